@@ -1,0 +1,98 @@
+// Kopfrechnen in den vier Grundrechenarten (Typen 0 bis 31): eine Gleichung in
+// einer Zeile mit einem Antwortfeld am Ende, am Anfang oder in der Mitte.
+#include <array>
+#include <string>
+
+#include "fragen/familien.h"
+
+namespace {
+
+enum Rechnung { plus, minus, mal, geteilt };
+
+// Welche Zahlen gezogen werden und was gefragt ist. In den Mustern steht
+// {a}, {b}, {s} (Summe), {d} (Differenz), {m} (Produkt) für Zahlen.
+struct Grundtyp {
+    Rechnung rechnung;
+    int bereich;          // Random(bereich) + 2
+    int punkte;
+    const char* text1;
+    const char* text2;
+    const char* antwort;
+};
+
+const std::array<Grundtyp, 32> grundtypen = {{
+    {plus, 18, 2, "{a} + {b} = ", "", "{s}"},
+    {plus, 98, 3, "{a} + {b} = ", "", "{s}"},
+    {plus, 18, 3, "{s} = {a} + ", "", "{b}"},
+    {plus, 98, 3, "{s} = {a} + ", "", "{b}"},
+    {plus, 18, 2, " = {a} + {b}", "", "{s}"},
+    {plus, 98, 3, " = {a} + {b}", "", "{s}"},
+    {plus, 18, 3, " + {a} = {s}", "", "{b}"},
+    {plus, 98, 3, " + {a} = {s}", "", "{b}"},
+    {minus, 19, 2, "{a} - {b} = ", "", "{d}"},
+    {minus, 99, 3, "{a} - {b} = ", "", "{d}"},
+    {minus, 19, 3, "{d} = {a} - ", "", "{b}"},
+    {minus, 99, 3, "{d} = {a} - ", "", "{b}"},
+    {minus, 19, 2, " = {a} - {b}", "", "{d}"},
+    {minus, 99, 3, " = {a} - {b}", "", "{d}"},
+    {minus, 19, 3, "{a} - ", " = {d}", "{b}"},
+    {minus, 99, 3, " - {b} = {d}", "", "{a}"},
+    {mal, 9, 2, "{a} · {b} = ", "", "{m}"},
+    {mal, 14, 3, "{a} · {b} = ", "", "{m}"},
+    {mal, 9, 2, "{m} = {a} · ", "", "{b}"},
+    {mal, 14, 3, "{m} = {a} · ", "", "{b}"},
+    {mal, 9, 2, " = {a} · {b}", "", "{m}"},
+    {mal, 14, 3, " = {a} · {b}", "", "{m}"},
+    {mal, 9, 2, "{a} · ", " = {m}", "{b}"},
+    {mal, 14, 3, " · {b} = {m}", "", "{a}"},
+    {geteilt, 9, 2, "{m} : {b} = ", "", "{a}"},
+    {geteilt, 14, 3, "{m} : {b} = ", "", "{a}"},
+    {geteilt, 9, 3, "{a} = {m} : ", "", "{b}"},
+    {geteilt, 14, 4, "{a} = {m} : ", "", "{b}"},
+    {geteilt, 9, 2, " = {m} : {b}", "", "{a}"},
+    {geteilt, 14, 3, " = {m} : {b}", "", "{a}"},
+    {geteilt, 9, 3, "{m} : ", " = {a}", "{b}"},
+    {geteilt, 14, 4, " : {b} = {a}", "", "{m}"},
+}};
+
+std::string Fuelle(const char* muster, long a, long b) {
+    std::string aus;
+    for (const char* p = muster; *p; ++p) {
+        if (p[0] == '{' && p[1] && p[2] == '}') {
+            long wert = 0;
+            switch (p[1]) {
+            case 'a': wert = a; break;
+            case 'b': wert = b; break;
+            case 's': wert = a + b; break;
+            case 'd': wert = a - b; break;
+            case 'm': wert = a * b; break;
+            }
+            aus += std::to_string(wert);
+            p += 2;
+        } else {
+            aus += *p;
+        }
+    }
+    return aus;
+}
+
+} // namespace
+
+void ErzeugeGrundrechnen(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
+    const Grundtyp& g = grundtypen[typ];
+    frage.fragetyp = typ;
+    frage.punkte = static_cast<TFrageWert>(g.punkte);
+    frage.platz.cy = 1;
+    long a, b;
+    for (;;) {
+        a = zufall.Random(g.bereich) + 2;
+        b = zufall.Random(g.bereich) + 2;
+        if (g.rechnung == plus && a + b > (g.bereich == 18 ? 20 : 100)) continue;
+        if (g.rechnung == minus && a < b) continue;
+        break;
+    }
+    frage.fragetext1 = Fuelle(g.text1, a, b);
+    frage.fragetext2 = Fuelle(g.text2, a, b);
+    frage.antwtext1 = Fuelle(g.antwort, a, b);
+    frage.ausgabetext = frage.antwtext1;
+}

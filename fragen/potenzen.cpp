@@ -1,0 +1,4 @@
+// Potenzrechnung: noch nicht gebaut; die Fragen bleiben "Unbekannter Fragetyp".
+#include "fragen/familien.h"
+
+void ErzeugePotenz(TFrage& frage, TFrageTyp, Zufall&) { ErzeugeUnbekannt(frage); }

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Richtet ein, baut mit AddressSanitizer und UBSan und lässt alle Tests laufen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/einrichten.sh -DMORVELLA_SANITIZE=ON
+cd build
+ctest -j2 --output-on-failure --timeout 1800

@@ -1,0 +1,71 @@
+// Der Bau eines Blatts: keine zwei Fragen mit gleichen Texten, 100 Versuche je Platz.
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+#include "fragen/blatt.h"
+#include "werkzeug_lauf.h"
+
+TEST(Blatt, FrageIstNeuVergleichtNurDieErstenBeidenTexte) {
+    auto fragen = std::make_unique<TFragen>();
+    (*fragen)[1].fragetext1 = "3 + 4 = ";
+    (*fragen)[2].fragetext1 = "5 - ";
+    (*fragen)[2].fragetext2 = " = 1";
+    TFrage q;
+    q.fragetext1 = "3 + 4 = ";
+    EXPECT_TRUE(FrageIstNeu(*fragen, q, 1));
+    EXPECT_FALSE(FrageIstNeu(*fragen, q, 2));
+    q.fragetext3 = "anders";
+    q.antwtext1 = "8";
+    EXPECT_FALSE(FrageIstNeu(*fragen, q, 3));
+    q.fragetext2 = " ";
+    EXPECT_TRUE(FrageIstNeu(*fragen, q, 3));
+    q.fragetext1 = "5 - ";
+    q.fragetext2 = " = 1";
+    EXPECT_TRUE(FrageIstNeu(*fragen, q, 2)); // Platz 2 selbst zählt nicht
+    EXPECT_FALSE(FrageIstNeu(*fragen, q, 3));
+}
+
+TEST(Blatt, GibtNachHundertVersuchenAuf) {
+    // Immer 2 + 2: Platz 1 gelingt, Platz 2 scheitert nach genau 100 Versuchen.
+    std::vector<SkriptZufall::Ziehung> ziehungen(2 * 101, {18, 0});
+    SkriptZufall z(ziehungen);
+    TKontext k;
+    k.zufall = &z;
+    k.festerTyp = ft_add1v;
+    auto fragen = std::make_unique<TFragen>();
+    EXPECT_EQ(BaueBlatt(*fragen, 3, k), 2);
+    EXPECT_TRUE(z.Verbraucht());
+}
+
+TEST(Blatt, EinzelneFrageUndVolleBlaetter) {
+    UhrZufall z(11);
+    TKontext k;
+    k.zufall = &z;
+    k.betrieb.art = tm_basis;
+    k.betrieb.thema = 1;
+    auto fragen = std::make_unique<TFragen>();
+    ASSERT_EQ(BaueBlatt(*fragen, 1, k), 0);
+    ASSERT_EQ(BaueBlatt(*fragen, 150, k), 0);
+    std::set<std::pair<std::string, std::string>> paare;
+    for (int i = 1; i <= 150; ++i) paare.insert({(*fragen)[i].fragetext1, (*fragen)[i].fragetext2});
+    EXPECT_EQ(paare.size(), 150u);
+}
+
+TEST(Blatt, WerkzeugMeldetZuWenigeFragenMitExitcode9) {
+    // mult1v kennt nur 81 verschiedene Fragen.
+    std::string fehlerdatei = ::testing::TempDir() + "blatt-stderr.txt";
+    Lauf lauf = Werkzeug("fragen --typ mult1v --anzahl 150 --seed 1", fehlerdatei);
+    EXPECT_EQ(lauf.exitcode, 9);
+    EXPECT_TRUE(lauf.ausgabe.empty());
+    std::ifstream ein(fehlerdatei);
+    std::string zeile;
+    std::getline(ein, zeile);
+    EXPECT_EQ(zeile, "+++ Es sind nicht genügend Fragen erzeugbar.");
+
+    auto blatt = WerkzeugFragen("--typ mult1v --anzahl 60 --seed 1");
+    std::set<std::string> texte;
+    for (const auto& f : blatt) texte.insert(f["fragetext1"].Text());
+    EXPECT_EQ(texte.size(), 60u);
+}

@@ -1,0 +1,14 @@
+// Die Unterbefehle des Werkzeugs. Jeder bekommt die Argumente nach seinem Namen
+// und gibt den Exitcode zurück; falsche Argumente geben 2 mit einer Meldung.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using Argumente = std::vector<std::string>;
+
+int BefehlCodes(const Argumente& args);
+int BefehlFragen(const Argumente& args);
+
+// Meldet einen Bedienfehler auf stderr und gibt 2 zurück.
+int Bedienfehler(const std::string& text);

@@ -1,0 +1,54 @@
+// morvella-werkzeug: die Bibliotheken des Trainers auf der Kommandozeile, für
+// Lehrkräfte (Blätter ohne Fenster) und für die Prüfungen der Tests.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <map>
+
+#include "werkzeug/befehle.h"
+
+namespace {
+
+const char* const Gebrauch =
+    "Aufruf: morvella-werkzeug BEFEHL [OPTIONEN]\n"
+    "Befehle:\n"
+    "  codes                       die 201 Aufgabenarten: Nummer TAB Kürzel\n"
+    "  fragen (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
+    "         [--anzahl N] [--seed S] [--einzeln] [--dezimal ,|.]\n"
+    "         [--daten ORDNER] [--benutzer NAME]\n"
+    "                              Fragen als JSON, eine Zeile je Frage\n";
+
+using Befehl = int (*)(const Argumente&);
+
+const std::map<std::string, Befehl>& Befehle() {
+    static const std::map<std::string, Befehl> befehle = {
+        {"codes", BefehlCodes},
+        {"fragen", BefehlFragen},
+    };
+    return befehle;
+}
+
+} // namespace
+
+int Bedienfehler(const std::string& text) {
+    std::cerr << "morvella-werkzeug: " << text << "\n\n" << Gebrauch;
+    return 2;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Bedienfehler("Es fehlt der Befehl.");
+    std::string name = argv[1];
+    if (name == "--hilfe" || name == "-h" || name == "--help") {
+        std::cout << Gebrauch;
+        return 0;
+    }
+    auto it = Befehle().find(name);
+    if (it == Befehle().end()) return Bedienfehler("Unbekannter Befehl \"" + name + "\".");
+    Argumente args(argv + 2, argv + argc);
+    try {
+        return it->second(args);
+    } catch (const std::exception& e) {
+        std::cerr << "morvella-werkzeug: " << e.what() << "\n";
+        return 1;
+    }
+}
