@@ -1,0 +1,43 @@
+// Was der Rahmen von ZeichneFrage den Layouts der Familien mitgibt: Ursprung,
+// Maße der "8", die Arbeitskopien der Texte und die ausgerechneten Felder.
+// Nur für die Quellen in zeichnen/.
+#pragma once
+
+#include <string>
+
+#include "zeichnen/zeichnen.h"
+
+// Lage eines Antwortfelds, wie der Satz sie ausrechnet (Gerätepixel der Leinwand).
+struct Feldlage {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct FrageZeichnung {
+    Leinwand& l;
+    Zeichenlage& lage;
+    const TFrage& frage;
+    bool drucken = false;
+    int x0 = 0; // linker Rand in logischen Einheiten
+    int y0 = 0; // oberer Rand in Gerätepixeln
+    int ch = 0; // Höhe und Breite der "8"
+    int cw = 0;
+    int H = 0; // ch * platz.cy
+    std::string T1, T2, T3, T4;
+    Feldlage box1, box2;
+    int p = 0; // laufende x-Lage in Gerätepixeln
+
+    int skalx(int n) const { return ::skalx(lage, n); }
+    int skaly(int n) const { return ::skaly(lage, n); }
+    int Breite(const std::string& text) { return l.TextBreite(text); }
+    // Ein Feld der üblichen Größe: Höhe ch, Breite eines Musters wie " 999 ".
+    Feldlage Feld(int left, int top, const std::string& muster) {
+        return Feldlage{left, top, l.TextBreite(muster), ch};
+    }
+};
+
+// Layouts der Familien; jede Quelle zeichnet die Typen, die sie kennt.
+void ZeichneGrundrechnenLayout(FrageZeichnung& z); // Typen 0..31
+void ZeichneBruchLayout(FrageZeichnung& z);        // Typen 32..41
+void ZeichneGanzzahlLayout(FrageZeichnung& z);     // Typen 42..57
+void ZeichneGeradenLayout(FrageZeichnung& z);      // Typen 62, 63
+void ZeichneStandardLayout(FrageZeichnung& z);     // alle übrigen
