@@ -1,0 +1,63 @@
+// Dateien und Texte an der Dateigrenze: atomares Ersetzen, Anhängen mit fsync,
+// Windows-1252 und UTF-8, Dateinamen aus Namen, die von außen kommen.
+//
+// Kodierung der Textdateien und Kurzstrings: Im Speicher ist alles UTF-8. Beim
+// Schreiben nehmen wir Windows-1252, solange jedes Zeichen hineinpasst (so lesen
+// ältere Installationen die Dateien weiter); sonst schreiben wir den ganzen Text
+// als UTF-8, damit ein Name wie «Łukasz» nicht verloren geht. Beim Lesen gilt ein
+// Text als UTF-8, wenn er gültiges UTF-8 ist und Bytes über 127 enthält, sonst
+// als Windows-1252. Ein vorangestelltes UTF-8-BOM wird überlesen.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Ersetzt die Datei atomar: temporäre Datei im selben Ordner, fsync, rename, fsync des Ordners.
+bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt);
+
+// Liest die ganze Datei; false, wenn sie nicht zu öffnen oder zu lesen ist.
+bool LiesDatei(const std::string& pfad, std::string& inhalt);
+
+// Wahr, wenn die Datei existiert (eine normale Datei ist).
+bool DateiExistiert(const std::string& pfad);
+
+// Löscht die Datei; false, wenn es sie danach noch gibt.
+bool LoescheDatei(const std::string& pfad);
+
+// Legt den Ordner an (auch die übergeordneten); Fehler zählen nicht, wahr wenn er danach existiert.
+bool LegeOrdnerAn(const std::string& pfad);
+
+// Die Namen der normalen Dateien im Ordner, sortiert (ohne "." und ".."); leer bei Fehlern.
+std::vector<std::string> DateienImOrdner(const std::string& ordner);
+
+// Wahr, wenn s gültiges UTF-8 ist (keine Überlängen, keine Surrogate, höchstens U+10FFFF).
+bool IstGueltigesUtf8(std::string_view s);
+
+// Windows-1252-Bytes nach UTF-8 (die fünf unbelegten Bytes 81, 8D, 8F, 90, 9D wie in Latin-1).
+std::string Cp1252NachUtf8(std::string_view s);
+
+// UTF-8 nach Windows-1252; false (und ziel unbestimmt), wenn ein Zeichen nicht hineinpasst.
+bool Utf8NachCp1252(std::string_view s, std::string& ziel);
+
+// Dateibytes nach UTF-8 nach der Regel oben (BOM weg, UTF-8 wenn gültig mit Bytes > 127).
+std::string DateitextNachUtf8(std::string_view bytes);
+
+// UTF-8 nach Dateibytes: Windows-1252, wenn alles passt, sonst UTF-8 unverändert.
+std::string Utf8NachDateitext(std::string_view utf8);
+
+// Zerlegt einen Text an LF in Zeilen und nimmt ein CR am Zeilenende weg; eine leere letzte Zeile
+// entfällt.
+std::vector<std::string> TextZeilen(std::string_view text);
+
+// Schneidet einen UTF-8-Text nach höchstens zeichen Zeichen ab (an einer Zeichengrenze).
+std::string SchneideZeichen(const std::string& utf8, std::size_t zeichen);
+
+// Schneidet nach höchstens bytes Bytes ab, ohne ein UTF-8-Zeichen zu zerteilen.
+std::string SchneideBytes(const std::string& utf8, std::size_t bytes);
+
+// Ein Dateiname für einen Namen von außen, der immer im Ordner bleibt: gewöhnliche Namen
+// bleiben, wie sie sind; "%", "/", "\\", Steuerzeichen und ein führender "." werden als
+// %XX geschrieben; zu lange Namen werden gekürzt und bekommen "~" und einen Hash. endung
+// bleibt beim Kürzen erhalten (sie wird nicht angehängt, nur geschützt).
+std::string SichererDateiname(const std::string& name, std::string_view endung = {});

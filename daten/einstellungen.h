@@ -1,0 +1,92 @@
+// Die Einstellungsdatei morvella312.init: Zeilen "schlüssel=wert" mit dem letzten
+// Benutzer, der Übungsart, Zeit, Fragenzahl, Fensterplätzen und der Gitterschrift;
+// dazu der Schrifttext, die einzeilige Form einer Schrift.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fragen/lehrplan.h"
+
+// Eine Farbe in der Form des alten Toolkits: 0x00BBGGRR, Systemfarben 0x800000nn,
+// clNone 0x1FFFFFFF, clDefault 0x20000000.
+using TFarbe = std::uint32_t;
+constexpr TFarbe clBlack = 0x000000, clWhite = 0xFFFFFF, clWindowText = 0x80000008;
+
+struct TSchriftStil {
+    bool fett = false, kursiv = false, unterstrichen = false, durchgestrichen = false;
+};
+
+// Eine Schrift ohne Qt; das Fenster bildet sie auf QFont ab.
+struct TSchrift {
+    std::string name = "MS Sans Serif";
+    int groesse = 10; // Punkte
+    TSchriftStil stil;
+    TFarbe farbe = clWindowText;
+};
+
+// Platz eines Fensters; das Fenster trägt seine Entwurfswerte ein, die Datei überschreibt sie.
+struct TFensterplatz {
+    int top = 0, left = 0, height = 0, width = 0;
+};
+
+struct TEinstellungen {
+    int maximalezeit = 300;
+    std::string benutzer = "Zifferix";       // höchstens 100 Zeichen
+    std::string klasse = "7A";               // höchstens 20 Zeichen
+    std::string schule = "Tansor";           // höchstens 100 Zeichen
+    TBetrieb betrieb;                        // tm_jahrgang, Jahrgang 7
+    int anzahlfragen = 10;                   // 1..150
+    std::string schrift;                     // Schrifttext; leer = Entwurfsschrift des Gitters
+    TFensterplatz form1{80, 80, 560, 760};   // Hauptfenster
+    TFensterplatz form2{120, 120, 420, 640}; // Ergebnisse
+    TFensterplatz form4{140, 140, 360, 480}; // Informationen
+    TFensterplatz form5{100, 100, 520, 620}; // Aufgabenblatt (Auswahleditor)
+};
+
+constexpr int MaxBenutzerLaenge = 100, MaxKlassenLaenge = 20, MaxSchulLaenge = 100;
+
+// Setzt die Vorgaben (alles außer den Fensterplätzen, die bleiben, wie sie sind).
+void SetzeVorgaben(TEinstellungen& e);
+
+// Vorgaben, dann die Datei lesen; false, wenn es die Datei nicht gibt (dann zeigt das Fenster den
+// Dialog).
+bool EinstellungenLaden(TEinstellungen& e, const std::string& datei);
+
+// Liest den Inhalt einer Einstellungsdatei (Bytes) in e, ohne vorher die Vorgaben zu setzen.
+void EinstellungenAusText(TEinstellungen& e, std::string_view bytes);
+
+// Die Datei mit ihren 26 Zeilen in CR LF, kodiert wie in daten/dateien.h beschrieben.
+std::string EinstellungenText(const TEinstellungen& e, const std::string& letzteraufruf);
+
+// Schreibt die Datei atomar mit dem jetzigen Zeitpunkt; false, wenn das nicht ging (ohne Meldung).
+bool EinstellungenSpeichern(const TEinstellungen& e, const std::string& datei);
+
+// Datum und Uhrzeit der Form "26.09.2017/03:50:13" (Ortszeit) für "letzteraufruf".
+std::string Aufrufzeit();
+
+// Liest eine ganze Zahl (getrimmt, optionales Vorzeichen); false bei allem anderen und bei
+// Überlauf.
+bool LiesGanzeZahl(std::string_view text, long long min, long long max, long long& wert);
+
+// Schrift -> Schrifttext "Name,Größe,FKUD,Farbe", z. B. "MS Sans Serif,10,1000,clBlack".
+std::string SchriftText(const TSchrift& schrift);
+// Der Name vor dem ersten ","; "MS Sans Serif" bei leerem Text.
+std::string SchriftName(const std::string& s);
+// Das zweite Feld als Zahl; 10 bei leerem Text oder unlesbarer Zahl.
+int SchriftGroesse(const std::string& s);
+// Die vier Ziffern nach dem zweiten ",": fett, kursiv, unterstrichen, durchgestrichen.
+TSchriftStil SchriftStil(const std::string& s);
+// Die Farbe nach dem dritten ","; clWindowText bei leerem Text oder unlesbarer Farbe.
+TFarbe SchriftFarbe(const std::string& s);
+// Alle vier Teile zusammen.
+TSchrift SchriftAusText(const std::string& s);
+
+// Farbe -> Farbtext des Toolkits ("clBlack", "clMoneyGreen", sonst "$00BBGGRR").
+std::string FarbText(TFarbe farbe);
+// Farbtext -> Farbe (Namen ohne Rücksicht auf Groß/Klein, "$hex", Dezimalzahl); false wenn
+// unlesbar.
+bool FarbeAusText(const std::string& text, TFarbe& farbe);
+// Die Farbe als 0xRRGGBB für die Anzeige; Systemfarben nach den üblichen Windows-Werten.
+std::uint32_t FarbeAlsRgb(TFarbe farbe);
