@@ -1,4 +1,103 @@
-// Rechnen mit ganzen Zahlen: noch nicht gebaut; die Fragen bleiben "Unbekannter Fragetyp".
-#include "fragen/familien.h"
+// Rechnen mit ganzen Zahlen (Typen 42 bis 57): die vier Grundrechenarten mit
+// Vorzeichen. Jede Zahl steht mit ausdrücklichem Vorzeichen in Klammern; die
+// Klammern um das Antwortfeld zeichnet die Darstellung.
+#include <array>
+#include <cstdlib>
+#include <string>
 
-void ErzeugeGanzzahl(TFrage& frage, TFrageTyp, Zufall&) { ErzeugeUnbekannt(frage); }
+#include "fragen/familien.h"
+#include "fragen/zahltext.h"
+
+namespace {
+
+// In den Mustern steht {a}, {b}, {s} (a+b), {d} (a-b), {e} (b-a), {m} (a·b)
+// für eine Zahl. Im Fragetext erscheint sie mit Vorzeichen, in der Antwort schlicht.
+struct Ganzzahltyp {
+    int bereich; // Random(bereich) - bereich/2: symmetrisch um 0, ohne die 0
+    int punkte;
+    const char* text1;
+    const char* text2;
+    const char* antwort;
+};
+
+const std::array<Ganzzahltyp, 16> ganzzahltypen = {{
+    {40, 2, "({a}) + ({b}) = ", "", "{s}"},
+    {40, 2, " = ({a}) + ({b})", "", "{s}"},
+    {30, 3, "({s}) = ({b}) + ", "", "{a}"},
+    {30, 3, " + ({b}) = ({s})", "", "{a}"},
+    {40, 2, "({a}) - ({b}) = ", "", "{d}"},
+    {40, 2, " = ({a}) - ({b})", "", "{d}"},
+    {30, 3, "({e}) = ({b}) - ", "", "{a}"},
+    {30, 3, "({s}) - ", " = ({b})", "{a}"},
+    {20, 2, "({a}) · ({b}) = ", "", "{m}"},
+    {20, 2, " = ({a}) · ({b})", "", "{m}"},
+    {20, 3, "({m}) = ({b}) · ", "", "{a}"},
+    {20, 3, " · ({b}) = ({m})", "", "{a}"},
+    // Beim Teilen ist m = a·b der Dividend, so geht die Division auf.
+    {20, 2, "({m}) : ({b}) = ", "", "{a}"},
+    {20, 2, " = ({m}) : ({b})", "", "{a}"},
+    {20, 3, "({b}) = ({m}) : ", "", "{a}"},
+    {20, 3, "({m}) : ", " = ({b})", "{a}"},
+}};
+
+// +7, -3 und 0.
+std::string MitVorzeichen(long long x) {
+    return VorzeichenText(x) + std::to_string(std::llabs(x));
+}
+
+std::string Fuelle(const char* muster, long long a, long long b, bool vorzeichen) {
+    std::string aus;
+    for (const char* p = muster; *p; ++p) {
+        if (p[0] == '{' && p[1] && p[2] == '}') {
+            long long wert = 0;
+            switch (p[1]) {
+            case 'a':
+                wert = a;
+                break;
+            case 'b':
+                wert = b;
+                break;
+            case 's':
+                wert = a + b;
+                break;
+            case 'd':
+                wert = a - b;
+                break;
+            case 'e':
+                wert = b - a;
+                break;
+            case 'm':
+                wert = a * b;
+                break;
+            }
+            aus += vorzeichen ? MitVorzeichen(wert) : std::to_string(wert);
+            p += 2;
+        } else {
+            aus += *p;
+        }
+    }
+    return aus;
+}
+
+// Eine Zahl ohne die 0: eine gezogene 0 wird sofort neu gezogen.
+long long OhneNull(Zufall& zufall, int bereich) {
+    long long x;
+    do x = zufall.Random(bereich) - bereich / 2;
+    while (x == 0);
+    return x;
+}
+
+} // namespace
+
+void ErzeugeGanzzahl(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
+    const Ganzzahltyp& g = ganzzahltypen[typ - ft_ganzzadd1v];
+    frage.fragetyp = typ;
+    frage.punkte = static_cast<TFrageWert>(g.punkte);
+    frage.platz.cy = 1;
+    const long long a = OhneNull(zufall, g.bereich);
+    const long long b = OhneNull(zufall, g.bereich);
+    frage.fragetext1 = Fuelle(g.text1, a, b, true);
+    frage.fragetext2 = Fuelle(g.text2, a, b, true);
+    frage.antwtext1 = Fuelle(g.antwort, a, b, false);
+    frage.ausgabetext = frage.antwtext1;
+}

@@ -1,0 +1,372 @@
+// Brüche, gemischte Zahlen und ganze Zahlen (Typen 32 bis 57): abgespielte
+// Ziehungen und je Typ 10.000 Fragen, deren Antworten aus den Texten nachgerechnet werden.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+#include <regex>
+
+#include "fragen/erzeugen.h"
+#include "fragen/katalog.h"
+#include "werkzeug_lauf.h"
+
+namespace {
+
+using Z = SkriptZufall::Ziehung;
+
+struct Erwartet {
+    int typ;
+    std::vector<Z> ziehungen;
+    const char *text1, *text2, *antwort1, *antwort2, *ausgabe;
+};
+
+void PruefeFall(const Erwartet& e) {
+    SCOPED_TRACE(TypCode(e.typ) + " " + e.text1 + " | " + e.text2);
+    SkriptZufall z(e.ziehungen);
+    TFrage f;
+    ErzeugeFrageVomTyp(f, e.typ, z);
+    EXPECT_TRUE(z.Verbraucht()) << "nur " << z.Position() << " Ziehungen verbraucht";
+    EXPECT_EQ(f.fragetyp, e.typ);
+    EXPECT_EQ(f.fragetext1, e.text1);
+    EXPECT_EQ(f.fragetext2, e.text2);
+    EXPECT_EQ(f.fragetext3, "");
+    EXPECT_EQ(f.antwtext1, e.antwort1);
+    EXPECT_EQ(f.antwtext2, e.antwort2);
+    EXPECT_EQ(f.ausgabetext, e.ausgabe);
+}
+
+// Ein Bruch zum Nachrechnen; Vergleich über Kreuz, das Vorzeichen darf oben oder unten stehen.
+struct Q {
+    long long z, n;
+    bool operator==(const Q& o) const { return z * o.n == o.z * n; }
+    bool Ganz() const { return z % n == 0; }
+};
+Q operator+(Q a, Q b) {
+    return {a.z * b.n + b.z * a.n, a.n * b.n};
+}
+Q operator-(Q a, Q b) {
+    return {a.z * b.n - b.z * a.n, a.n * b.n};
+}
+Q operator*(Q a, Q b) {
+    return {a.z * b.z, a.n * b.n};
+}
+Q operator/(Q a, Q b) {
+    return {a.z * b.n, a.n * b.z};
+}
+
+// "p/q" mit ganzen p, q ≠ 0; nullopt für alles andere.
+std::optional<Q> LiesBruch(const std::string& s) {
+    static const std::regex muster(R"(^(-?\d+)/(-?\d+)$)");
+    std::smatch m;
+    if (!std::regex_match(s, m, muster)) return std::nullopt;
+    Q q{std::stoll(m[1]), std::stoll(m[2])};
+    if (q.n == 0) return std::nullopt;
+    return q;
+}
+bool Gekuerzt(Q q) {
+    return std::gcd(q.z, q.n) == 1;
+}
+
+struct Rahmen {
+    int punkte, cy, felder;
+    const char* folge;
+};
+
+// Erzeugt 10.000 Fragen des Typs mit dem Werkzeug; pruefe nennt für eine falsche
+// Frage den Grund. Nur die ersten drei Fehler je Typ werden gemeldet.
+void PruefeZehntausend(int typ, Rahmen r, const std::function<std::string(const Json&)>& pruefe) {
+    SCOPED_TRACE(TypCode(typ));
+    auto fragen =
+        WerkzeugFragen("--typ " + TypCode(typ) + " --einzeln --anzahl 10000 --dezimal , --seed " +
+                       std::to_string(4000 + typ));
+    ASSERT_EQ(fragen.size(), 10000u);
+    int fehler = 0;
+    for (const auto& f : fragen) {
+        std::string grund;
+        if (f["typnummer"].Ganz() != typ || f["punkte"].Ganz() != r.punkte ||
+            f["platz"]["cy"].Ganz() != r.cy || f["einganzahl"].Ganz() != r.felder ||
+            f["loesfolge"].Text() != r.folge || !f["fragetext4"].Text().empty())
+            grund = "Rahmen";
+        else
+            grund = pruefe(f);
+        if (!grund.empty() && ++fehler <= 3)
+            ADD_FAILURE() << grund << ": " << f["fragetext1"].Text() << " | "
+                          << f["fragetext2"].Text() << " | " << f["fragetext3"].Text() << " -> "
+                          << f["antwtext1"].Text() << " ; " << f["antwtext2"].Text() << " ; "
+                          << f["ausgabetext"].Text();
+    }
+    EXPECT_EQ(fehler, 0);
+}
+
+// Kleinster und größter gesehener Wert, damit ein verrutschter Bereich auffällt.
+struct Spanne {
+    long long min = LLONG_MAX, max = LLONG_MIN;
+    void Sieh(long long x) {
+        min = std::min(min, x);
+        max = std::max(max, x);
+    }
+};
+
+} // namespace
+
+TEST(Brueche, AbgespielteBeispiele) {
+    const Erwartet faelle[] = {
+        // 4/4 und 4/6 werden verworfen, dann 3/3 und 3/6: erst 4/3 + 3/2.
+        {ft_bruchadd1v,
+         {{6, 2}, {5, 2}, {5, 4}, {5, 1}, {5, 1}, {6, 1}, {6, 4}, {6, 0}},
+         "4/3",
+         "3/2",
+         "17/6",
+         "17/6",
+         "17/6"},
+        // Ein ganzes Ergebnis gilt auch ohne Nenner.
+        {ft_bruchadd1v, {{6, 1}, {5, 0}, {5, 3}, {6, 0}}, "3/2", "5/2", "4/1", "4", "4/1"},
+        {ft_bruchadd1v, {{6, 5}, {5, 0}, {5, 0}, {6, 1}}, "7/2", "2/3", "25/6", "25/6", "25/6"},
+        // Das Minus landet, wo die Division mit dem ggT es hinlegt.
+        {ft_bruchsub1v, {{6, 0}, {5, 1}, {5, 3}, {6, 4}}, "2/3", "5/6", "1/-6", "1/-6", "1/-6"},
+        {ft_bruchsub1v, {{6, 0}, {5, 1}, {5, 0}, {6, 1}}, "2/3", "2/3", "0/1", "0", "0/1"},
+        // Die gegebene Seite steht ungekürzt über dem Hauptnenner.
+        {ft_bruchadd1r, {{6, 1}, {5, 0}, {5, 3}, {6, 4}}, "3/2", "14/6", "5/6", "", "5/6"},
+        {ft_bruchsub1r, {{6, 0}, {5, 1}, {5, 3}, {6, 4}}, "2/3", "-1/6", "5/6", "", "5/6"},
+        // Beim Multiplizieren und Dividieren wird nichts neu gezogen.
+        {ft_bruchmult1v, {{6, 0}, {5, 2}, {5, 1}, {6, 4}}, "2/4", "3/6", "1/4", "1/4", "1/4"},
+        {ft_bruchmult1r, {{6, 0}, {5, 2}, {5, 1}, {6, 4}}, "2/4", "1/4", "1/2", "", "1/2"},
+        {ft_bruchdiv1v, {{6, 2}, {5, 0}, {5, 0}, {6, 0}}, "4/2", "2/2", "2/1", "2", "2/1"},
+        {ft_bruchdiv1r, {{6, 1}, {5, 2}, {5, 1}, {6, 1}}, "3/4", "3/4", "1/1", "", "1/1"},
+        {ft_bruchdiv1r, {{6, 4}, {5, 1}, {5, 2}, {6, 1}}, "6/3", "3/2", "4/3", "", "4/3"},
+        // Gemischte Zahlen: c = 2 ist nicht größer als b = 2 und wird neu gezogen.
+        {ft_gembruchv, {{10, 1}, {7, 0}, {9, 0}, {9, 2}}, "3", "1/2", "7", "2", "7/2"},
+        {ft_gembruchr, {{10, 1}, {7, 0}, {9, 0}, {9, 2}}, "7/2", "2", "3", "1", "3; 1"},
+        {ft_gembruchv, {{10, 9}, {7, 6}, {9, 7}}, "11", "8/9", "107", "9", "107/9"},
+        {ft_gembruchr, {{10, 0}, {7, 4}, {9, 6}}, "11/4", "4", "2", "3", "2; 3"},
+    };
+    for (const auto& fall : faelle) PruefeFall(fall);
+
+    // Punkte, Höhe und Felder je Typ.
+    const struct {
+        int typ, punkte, cy, felder;
+        TFrageWahl folge;
+    } rahmen[] = {
+        {ft_bruchadd1v, 4, 2, 1, fw_keine},    {ft_bruchadd1r, 4, 2, 1, fw_keine},
+        {ft_bruchsub1v, 5, 2, 1, fw_keine},    {ft_bruchsub1r, 5, 2, 1, fw_keine},
+        {ft_bruchmult1v, 3, 2, 1, fw_keine},   {ft_bruchmult1r, 3, 2, 1, fw_keine},
+        {ft_bruchdiv1v, 3, 2, 1, fw_keine},    {ft_bruchdiv1r, 4, 2, 1, fw_keine},
+        {ft_gembruchv, 3, 3, 2, fw_nichtegal}, {ft_gembruchr, 3, 2, 2, fw_nichtegal},
+    };
+    UhrZufall zufall(7);
+    for (const auto& r : rahmen) {
+        TFrage f;
+        ErzeugeFrageVomTyp(f, r.typ, zufall);
+        EXPECT_EQ(f.punkte, r.punkte) << TypCode(r.typ);
+        EXPECT_EQ(f.platz.cy, r.cy) << TypCode(r.typ);
+        EXPECT_EQ(f.einganzahl, r.felder) << TypCode(r.typ);
+        EXPECT_EQ(f.loesfolge, r.folge) << TypCode(r.typ);
+    }
+}
+
+TEST(Ganzzahlen, AbgespielteBeispiele) {
+    const Erwartet faelle[] = {
+        // Eine gezogene 0 wird sofort neu gezogen; das Ergebnis 0 steht als (0).
+        {ft_ganzzadd1r, {{30, 15}, {30, 20}, {30, 10}}, "(0) = (-5) + ", "", "5", "", "5"},
+        {ft_ganzzadd1v, {{40, 0}, {40, 20}, {40, 39}}, "(-20) + (+19) = ", "", "-1", "", "-1"},
+        {ft_ganzzadd1vu, {{40, 27}, {40, 29}}, " = (+7) + (+9)", "", "16", "", "16"},
+        {ft_ganzzadd1ru, {{30, 0}, {30, 29}}, " + (+14) = (-1)", "", "-15", "", "-15"},
+        {ft_ganzzsub1v, {{40, 23}, {40, 23}}, "(+3) - (+3) = ", "", "0", "", "0"},
+        {ft_ganzzsub1vu, {{40, 15}, {40, 28}}, " = (-5) - (+8)", "", "-13", "", "-13"},
+        {ft_ganzzsub1r, {{30, 19}, {30, 8}}, "(-11) = (-7) - ", "", "4", "", "4"},
+        {ft_ganzzsub1ru, {{30, 19}, {30, 8}}, "(-3) - ", " = (-7)", "4", "", "4"},
+        {ft_ganzzmult1v, {{20, 0}, {20, 19}}, "(-10) · (+9) = ", "", "-90", "", "-90"},
+        {ft_ganzzmult1vu, {{20, 7}, {20, 6}}, " = (-3) · (-4)", "", "12", "", "12"},
+        {ft_ganzzmult1r, {{20, 13}, {20, 5}}, "(-15) = (-5) · ", "", "3", "", "3"},
+        {ft_ganzzmult1ru, {{20, 13}, {20, 10}, {20, 5}}, " · (-5) = (-15)", "", "3", "", "3"},
+        {ft_ganzzdiv1v, {{20, 0}, {20, 19}}, "(-90) : (+9) = ", "", "-10", "", "-10"},
+        {ft_ganzzdiv1vu, {{20, 8}, {20, 4}}, " = (+12) : (-6)", "", "-2", "", "-2"},
+        {ft_ganzzdiv1r, {{20, 8}, {20, 4}}, "(-6) = (+12) : ", "", "-2", "", "-2"},
+        {ft_ganzzdiv1ru, {{20, 12}, {20, 11}}, "(+2) : ", " = (+1)", "2", "", "2"},
+    };
+    for (const auto& fall : faelle) PruefeFall(fall);
+}
+
+TEST(Brueche, ZehntausendFragenJeTyp) {
+    static const std::regex einfach(R"(^([1-9])/([1-9])$)");
+    const int punkte[] = {4, 4, 5, 5, 3, 3, 3, 4};
+    for (int typ = ft_bruchadd1v; typ <= ft_bruchdiv1r; ++typ) {
+        const int art = (typ - ft_bruchadd1v) / 2; // plus, minus, mal, geteilt
+        const bool rueckwaerts = (typ - ft_bruchadd1v) % 2 == 1;
+        Spanne sa, sb;
+        PruefeZehntausend(typ, {punkte[typ - ft_bruchadd1v], 2, 1, "fw_keine"}, [&](const Json& f) {
+            std::smatch m1;
+            const std::string t1 = f["fragetext1"].Text();
+            if (!std::regex_match(t1, m1, einfach)) return std::string("erster Bruch");
+            const long long a = std::stoll(m1[1]), b = std::stoll(m1[2]);
+            sa.Sieh(a);
+            sb.Sieh(b);
+            if (a < 2 || a > 7 || b < 2 || b > 6) return std::string("a/b außerhalb");
+            if (art < 2 && (a == b || std::gcd(a, b) != 1)) return std::string("a/b nicht gekürzt");
+            if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return std::string("Ausgabe");
+            auto ergebnis = [&](Q x, Q y) {
+                return art == 0 ? x + y : art == 1 ? x - y : art == 2 ? x * y : x / y;
+            };
+            // Der zweite Bruch c/d, wie er gezogen sein kann.
+            auto zweiterBruchMoeglich = [&](Q x) {
+                for (long long c = 2; c <= 6; ++c)
+                    for (long long d = 2; d <= 7; ++d)
+                        if (Q{c, d} == x && (art >= 2 || (c != d && std::gcd(c, d) == 1)))
+                            return true;
+                return false;
+            };
+            if (!rueckwaerts) {
+                std::smatch m2;
+                const std::string t2 = f["fragetext2"].Text();
+                if (!std::regex_match(t2, m2, einfach)) return std::string("zweiter Bruch");
+                const Q cd{std::stoll(m2[1]), std::stoll(m2[2])};
+                if (cd.z < 2 || cd.z > 6 || cd.n < 2 || cd.n > 7 ||
+                    (art < 2 && (cd.z == cd.n || !Gekuerzt(cd))))
+                    return std::string("c/d außerhalb");
+                const Q soll = ergebnis({a, b}, cd);
+                auto ist = LiesBruch(f["antwtext1"].Text());
+                if (!ist || !(*ist == soll) || !Gekuerzt(*ist))
+                    return std::string("Ergebnis nicht gekürzt richtig");
+                const std::string zweite =
+                    soll.Ganz() ? std::to_string(soll.z / soll.n) : f["antwtext1"].Text();
+                if (f["antwtext2"].Text() != zweite) return std::string("Zweitform");
+            } else {
+                auto rechts = LiesBruch(f["fragetext2"].Text());
+                auto x = LiesBruch(f["antwtext1"].Text());
+                if (!rechts || !x || rechts->n <= 0) return std::string("Form");
+                if (!Gekuerzt(*x) || x->n <= 0 || x->z <= 0 || !zweiterBruchMoeglich(*x))
+                    return std::string("Antwort außerhalb oder ungekürzt");
+                if (!(ergebnis({a, b}, *x) == *rechts)) return std::string("Gleichung falsch");
+                // Summe und Differenz über dem Hauptnenner, Produkt und Quotient gekürzt.
+                if (art < 2 ? rechts->n != std::lcm(b, x->n) : !Gekuerzt(*rechts))
+                    return std::string("rechte Seite");
+                if (!f["antwtext2"].Text().empty()) return std::string("antwtext2");
+            }
+            return std::string();
+        });
+        EXPECT_EQ(sa.min, 2);
+        EXPECT_EQ(sa.max, 7);
+        EXPECT_EQ(sb.min, 2);
+        EXPECT_EQ(sb.max, 6);
+    }
+}
+
+TEST(GemischteZahlen, ZehntausendFragenJeTyp) {
+    static const std::regex zahl(R"(^([1-9]\d*)$)");
+    static const std::regex bruch(R"(^([1-9]\d*)/([1-9]\d*)$)");
+    // Der Bruchteil b/c muss aus b in 2..8, c in 2..10, b < c entstehen können.
+    auto bruchteilMoeglich = [](long long z, long long n) {
+        for (long long b = 2; b <= 8; ++b)
+            for (long long c = b + 1; c <= 10; ++c)
+                if (b * n == z * c) return true;
+        return false;
+    };
+    Spanne ganze;
+    PruefeZehntausend(ft_gembruchv, {3, 3, 2, "fw_nichtegal"}, [&](const Json& f) {
+        std::smatch m1, m2;
+        const std::string t1 = f["fragetext1"].Text(), t2 = f["fragetext2"].Text();
+        if (!std::regex_match(t1, m1, zahl) || !std::regex_match(t2, m2, bruch))
+            return std::string("Form");
+        const long long a = std::stoll(m1[1]), b = std::stoll(m2[1]), c = std::stoll(m2[2]);
+        ganze.Sieh(a);
+        if (a < 2 || a > 11 || std::gcd(b, c) != 1 || !bruchteilMoeglich(b, c))
+            return std::string("Zahl außerhalb");
+        const long long n = a * c + b;
+        if (f["antwtext1"].Text() != std::to_string(n) ||
+            f["antwtext2"].Text() != std::to_string(c))
+            return std::string("Antwort");
+        if (f["ausgabetext"].Text() != std::to_string(n) + "/" + std::to_string(c))
+            return std::string("Ausgabe");
+        return std::string();
+    });
+    EXPECT_EQ(ganze.min, 2);
+    EXPECT_EQ(ganze.max, 11);
+    PruefeZehntausend(ft_gembruchr, {3, 2, 2, "fw_nichtegal"}, [&](const Json& f) {
+        std::smatch m1, m2, a1, a2;
+        const std::string t1 = f["fragetext1"].Text(), t2 = f["fragetext2"].Text();
+        const std::string x1 = f["antwtext1"].Text(), x2 = f["antwtext2"].Text();
+        if (!std::regex_match(t1, m1, bruch) || !std::regex_match(t2, m2, zahl) ||
+            !std::regex_match(x1, a1, zahl) || !std::regex_match(x2, a2, zahl))
+            return std::string("Form");
+        const long long n = std::stoll(m1[1]), c = std::stoll(m1[2]);
+        const long long a = std::stoll(a1[1]), b = std::stoll(a2[1]);
+        if (std::gcd(n, c) != 1 || std::stoll(m2[1]) != c) return std::string("Nenner");
+        if (a * c + b != n || b >= c || a < 2 || a > 11 || !bruchteilMoeglich(b, c))
+            return std::string("Antwort");
+        if (f["ausgabetext"].Text() != x1 + "; " + x2) return std::string("Ausgabe");
+        return std::string();
+    });
+}
+
+TEST(Ganzzahlen, ZehntausendFragenJeTyp) {
+#define ZAHL R"(\(([+-][1-9]\d*|0)\))"
+    // Aus den beiden Zahlen im Text (n1, n2) und der Antwort x: a und b, oder false,
+    // wenn die Gleichung nicht stimmt.
+    using Rolle = bool (*)(long long n1, long long n2, long long x, long long& a, long long& b);
+    const struct {
+        int punkte, halb;   // Bereich -halb .. halb-1
+        const char* muster; // fragetext1 + "|" + fragetext2
+        Rolle rolle;
+    } regeln[16] = {
+        {2, 20, "^" ZAHL R"( \+ )" ZAHL R"( = \|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = n1, b = n2, x == a + b; }},
+        {2, 20, R"(^ = )" ZAHL R"( \+ )" ZAHL R"(\|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = n1, b = n2, x == a + b; }},
+        {3, 15, "^" ZAHL R"( = )" ZAHL R"( \+ \|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n2, n1 == a + b; }},
+        {3, 15, R"(^ \+ )" ZAHL R"( = )" ZAHL R"(\|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n1, n2 == a + b; }},
+        {2, 20, "^" ZAHL R"( - )" ZAHL R"( = \|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = n1, b = n2, x == a - b; }},
+        {2, 20, R"(^ = )" ZAHL R"( - )" ZAHL R"(\|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = n1, b = n2, x == a - b; }},
+        {3, 15, "^" ZAHL R"( = )" ZAHL R"( - \|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n2, n1 == b - a; }},
+        {3, 15, "^" ZAHL R"( - \| = )" ZAHL "$",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n2, n1 - a == b; }},
+        {2, 10, "^" ZAHL R"( · )" ZAHL R"( = \|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = n1, b = n2, x == a * b; }},
+        {2, 10, R"(^ = )" ZAHL R"( · )" ZAHL R"(\|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = n1, b = n2, x == a * b; }},
+        {3, 10, "^" ZAHL R"( = )" ZAHL R"( · \|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n2, n1 == a * b; }},
+        {3, 10, R"(^ · )" ZAHL R"( = )" ZAHL R"(\|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n1, n2 == a * b; }},
+        {2, 10, "^" ZAHL R"( : )" ZAHL R"( = \|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n2, n1 == a * b; }},
+        {2, 10, R"(^ = )" ZAHL R"( : )" ZAHL R"(\|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n2, n1 == a * b; }},
+        {3, 10, "^" ZAHL R"( = )" ZAHL R"( : \|$)",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n1, n2 == a * b; }},
+        {3, 10, "^" ZAHL R"( : \| = )" ZAHL "$",
+         [](auto n1, auto n2, auto x, auto& a, auto& b) { return a = x, b = n2, n1 == a * b; }},
+    };
+#undef ZAHL
+    static const std::regex antwort(R"(^(-?[1-9]\d*|0)$)");
+    for (int typ = ft_ganzzadd1v; typ <= ft_ganzzdiv1ru; ++typ) {
+        const auto& r = regeln[typ - ft_ganzzadd1v];
+        const std::regex muster(r.muster);
+        Spanne sa, sb;
+        PruefeZehntausend(typ, {r.punkte, 1, 1, "fw_keine"}, [&](const Json& f) {
+            std::smatch m;
+            const std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
+            const std::string x = f["antwtext1"].Text();
+            if (!std::regex_match(text, m, muster) || !std::regex_match(x, antwort))
+                return std::string("Form");
+            long long a = 0, b = 0;
+            if (!r.rolle(std::stoll(m[1]), std::stoll(m[2]), std::stoll(x), a, b))
+                return std::string("Rechnung");
+            sa.Sieh(a);
+            sb.Sieh(b);
+            if (a == 0 || b == 0 || a < -r.halb || a >= r.halb || b < -r.halb || b >= r.halb)
+                return std::string("a oder b außerhalb");
+            if (!f["antwtext2"].Text().empty() || f["ausgabetext"].Text() != x)
+                return std::string("Ausgabe");
+            return std::string();
+        });
+        EXPECT_EQ(sa.min, -r.halb);
+        EXPECT_EQ(sa.max, r.halb - 1);
+        EXPECT_EQ(sb.min, -r.halb);
+        EXPECT_EQ(sb.max, r.halb - 1);
+    }
+}
