@@ -1,8 +1,199 @@
 // Der Rahmen um die Layouts: Maßstab und Ursprung, Lage auf der Druckseite,
 // Verteilung nach Typ, das Standardlayout und die Antwortfelder am Schluss.
+#include <cstdio>
+
+#include "fragen/text.h"
 #include "zeichnen/rahmen.h"
 
-void ZeichneFrage(Leinwand&, Zeichenlage&, const Rechteck&, const TFragen&, int, bool,
-                  const std::string&) {}
-void ZeichneLoesung(Leinwand&, Zeichenlage&, const Rechteck&, const TFrage&, int, bool) {}
-void ZeichneStandardLayout(FrageZeichnung&) {}
+namespace {
+
+// Der Kopf und der Abstand jeder Spalte von oben hängen an der Höhe dieses Worts.
+const char* const KopfWort = "Morvella";
+
+// Beim Druck: wo Frage i steht. Die Lage wird jedes Mal aus den Höhen der Fragen
+// 1..i neu bestimmt; eine neue Druckseite beginnt nur, wenn keine frühere Frage sie
+// schon begonnen hat (lage.druckseite), damit jede Seite genau einmal kommt.
+void DruckLage(FrageZeichnung& z, const TFragen& fragen, int i) {
+    Leinwand& l = z.l;
+    const int breite = l.Seitenbreite(), hoehe = l.Seitenhoehe();
+    const int spaltenanfang = l.TextHoehe(KopfWort) + z.skaly(40);
+    z.y0 = spaltenanfang;
+    int s = 0, q = 0;
+    for (int k = 1; k <= i - 1; ++k) {
+        z.y0 += z.skaly(5) + fragen[k].platz.cy * z.ch;
+        if (z.skaly(20) + fragen[k + 1].platz.cy * z.ch + z.y0 >= hoehe) {
+            ++s;
+            if (s % 2 == 1) {
+                z.x0 = (breite / 2) / z.lage.faktorx + 60;
+            } else {
+                ++q;
+                if (q > z.lage.druckseite) {
+                    l.NeueSeite();
+                    z.lage.druckseite = q;
+                }
+                z.x0 = 80;
+            }
+            z.y0 = spaltenanfang;
+        }
+    }
+}
+
+bool IstGrundrechnen(int t) {
+    return t >= ft_add1v && t <= ft_div2ru;
+}
+bool IstBruch(int t) {
+    return t >= ft_bruchadd1v && t <= ft_gembruchr;
+}
+bool IstGanzzahl(int t) {
+    return t >= ft_ganzzadd1v && t <= ft_ganzzdiv1ru;
+}
+
+void Verteile(FrageZeichnung& z) {
+    const int t = z.frage.fragetyp;
+    if (IstGrundrechnen(t))
+        ZeichneGrundrechnenLayout(z);
+    else if (IstBruch(t))
+        ZeichneBruchLayout(z);
+    else if (IstGanzzahl(t))
+        ZeichneGanzzahlLayout(z);
+    else if (t == ft_gerade1v || t == ft_gerade1r)
+        ZeichneGeradenLayout(z);
+    else
+        // Die Typen ab 74 bekommen ihre eigenen Layouts in eigenen Quellen; bis dahin
+        // stehen sie wie Prozent- und Binomaufgaben in einer Zeile.
+        ZeichneStandardLayout(z);
+}
+
+// Hintergrund und Inhalt eines Felds: auf dem Bildschirm liegt das Eingabefeld darüber,
+// beim Druck bleibt genau dies stehen.
+void MaleFeld(FrageZeichnung& z, const Feldlage& b, const Antwortfeld* feld) {
+    Leinwand& l = z.l;
+    l.Rectangle(b.left - z.skaly(7), b.top - z.skaly(7), b.left + b.width - z.skaly(4),
+                b.top + b.height - z.skaly(4));
+    if (!feld) return;
+    const std::string text = feld->Text();
+    if (Trimme(text).empty()) return;
+    l.TextOut(b.left + (b.width - z.skaly(12) - l.TextBreite(text)) / 2, b.top - z.skaly(6), text);
+}
+
+Feldlage LageVon(const Antwortfeld* feld, int versatz) {
+    if (!feld) return {};
+    return {feld->Left() + versatz, feld->Top() + versatz, feld->Width(), feld->Height()};
+}
+
+} // namespace
+
+void ZeichneStandardLayout(FrageZeichnung& z) {
+    Leinwand& l = z.l;
+    const int ytext = z.y0 + z.skaly(2);
+    const int anzahl = z.frage.einganzahl;
+    if (anzahl != 1 && anzahl != 2) return;
+    l.TextOut(z.skalx(z.x0 + 4), ytext, z.T1);
+    z.box1 = z.Feld(z.skalx(z.x0 + 12) + z.Breite(z.T1), z.y0 + z.skaly(8), " 999 ");
+    const int ende1 = z.box1.left + z.box1.width;
+    if (anzahl == 1) {
+        l.TextOut(ende1 - z.skaly(2), ytext, z.T2);
+        return;
+    }
+    l.TextOut(ende1 - z.skalx(2), ytext, z.T2);
+    z.box2 = z.box1;
+    z.box2.left = ende1 + z.Breite(z.T2) + z.skalx(7);
+    l.TextOut(z.box2.left + z.box2.width, ytext, z.T3);
+}
+
+void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, const TFragen& fragen,
+                  int i, bool drucken, const std::string& betriebname) {
+    if (i < 1 || i > MaxFragen) return;
+    const TFrage& frage = fragen[i];
+    FrageZeichnung z(l, lage, frage, drucken);
+    // Das Eingabefeld steht auf dem Bildschirm FeldVersatz links und über der Stelle,
+    // die der Satz ausrechnet; ein Feld, das ein Layout nicht anfasst, bleibt, wo es ist.
+    const int versatz = drucken ? 0 : FeldVersatz;
+    z.box1 = LageVon(frage.edit1, versatz);
+    z.box2 = LageVon(frage.edit2, versatz);
+    z.ch = l.TextHoehe("8");
+    z.cw = l.TextBreite("8");
+    l.SetzePinselfarbe(farben::Weiss);
+    if (!drucken) {
+        lage.faktorx = 1;
+        lage.faktory = 1;
+        l.SetzeStiftbreite(1);
+        z.x0 = rechteck.left + 2;
+        z.y0 = rechteck.top + 2;
+    } else {
+        // Eine Seite hat 800 x 1100 logische Einheiten; kleiner als 1 wird kein Faktor,
+        // sonst fiele jede Lage auf null.
+        lage.faktorx = std::max(1, l.Seitenbreite() / 800);
+        lage.faktory = std::max(1, l.Seitenhoehe() / 1100);
+        l.SetzeStiftbreite(lage.faktorx);
+        z.x0 = 80;
+        if (i == 1) {
+            const int groesse = l.Schriftgroesse();
+            l.SetzeSchriftgroesse(groesse + 4);
+            l.TextOut(z.skalx(z.x0 - 40), z.skaly(20), "Morvella - " + betriebname);
+            l.SetzeSchriftgroesse(groesse);
+        }
+        DruckLage(z, fragen, i);
+        if (frage.edit1) frage.edit1->SetzeVisible(false);
+        if (frage.edit2) frage.edit2->SetzeVisible(false);
+        char nummer[16];
+        std::snprintf(nummer, sizeof nummer, "%3d)", i);
+        l.TextOut(z.skalx(z.x0 - 40), z.y0, nummer);
+    }
+    z.H = z.ch * frage.platz.cy;
+    z.T1 = frage.fragetext1;
+    z.T2 = frage.fragetext2;
+    z.T3 = frage.fragetext3;
+    z.T4 = frage.fragetext4;
+    l.SetzeStiftfarbe(farben::Schwarz);
+    Verteile(z);
+
+    l.SetzePinselfarbe(farben::Geldgruen);
+    if (drucken) l.SetzeStiftfarbe(farben::Weiss);
+    MaleFeld(z, z.box1, frage.edit1);
+    if (frage.einganzahl == 2) MaleFeld(z, z.box2, frage.edit2);
+    l.SetzeStiftfarbe(farben::Schwarz);
+
+    if (frage.edit1)
+        frage.edit1->SetzeRechteck(z.box1.left - versatz, z.box1.top - versatz, z.box1.width,
+                                   z.box1.height);
+    if (frage.edit2)
+        frage.edit2->SetzeRechteck(z.box2.left - versatz, z.box2.top - versatz, z.box2.width,
+                                   z.box2.height);
+}
+
+void ZeichneLoesung(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, const TFrage& frage,
+                    int i, bool drucken) {
+    const std::string& t = frage.ausgabetext;
+    if (!drucken) {
+        lage.faktorx = 1;
+        lage.faktory = 1;
+        const int typ = frage.fragetyp;
+        const bool bruch = (typ >= ft_bruchadd1v && typ <= ft_bruchdiv1r) ||
+                           (typ >= ft_verhgleich1 && typ <= ft_verhgleich4);
+        // Ein Bruch steht gestapelt; ein ganzzahliges Ergebnis hat keinen Strich und
+        // stünde sonst gar nicht da, es geht darum wie jede andere Antwort als Text.
+        if (bruch && t.find('/') != std::string::npos) {
+            const int x = (rechteck.Breite() - l.TextBreite("-")) / 2 + rechteck.left + 2;
+            ZeichneBruchText(l, lage, x, rechteck.top + 2, t);
+        } else {
+            l.TextOut((rechteck.Breite() - l.TextBreite(t)) / 2 + rechteck.left + 2,
+                      rechteck.top + 2, t);
+        }
+        return;
+    }
+    lage.faktorx = std::max(1, l.Seitenbreite() / 800);
+    lage.faktory = std::max(1, l.Seitenhoehe() / 1100);
+    const int spalte = (i - 1) / 50;
+    const int x = (l.Seitenbreite() * spalte) / 4 / lage.faktorx + 50;
+    const int groesse = l.Schriftgroesse();
+    l.SetzeSchriftgroesse(groesse + 4);
+    l.SetzePinselfarbe(farben::Weiss);
+    if (i == 1) l.TextOut(skalx(lage, x), skaly(lage, 20), "Lösungen:");
+    l.SetzeSchriftgroesse(groesse);
+    const int h = l.TextHoehe("A") / lage.faktory;
+    const int y = (h + 4) * ((i - 1) % 50) + 50;
+    char nummer[16];
+    std::snprintf(nummer, sizeof nummer, "%2d)  ", i);
+    l.TextOut(skalx(lage, x), skaly(lage, y), nummer + t);
+}

@@ -13,10 +13,13 @@ struct Feldlage {
 };
 
 struct FrageZeichnung {
+    FrageZeichnung(Leinwand& leinwand, Zeichenlage& zl, const TFrage& f, bool d)
+        : l(leinwand), lage(zl), frage(f), drucken(d) {}
+
     Leinwand& l;
     Zeichenlage& lage;
     const TFrage& frage;
-    bool drucken = false;
+    bool drucken;
     int x0 = 0; // linker Rand in logischen Einheiten
     int y0 = 0; // oberer Rand in Gerätepixeln
     int ch = 0; // Höhe und Breite der "8"

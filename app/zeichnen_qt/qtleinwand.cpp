@@ -1,49 +1,161 @@
-// QtLeinwand: die Zeichenbefehle des Satzes auf einem QPainter.
+// QtLeinwand: die Zeichenbefehle des Satzes auf einem QPainter. Rechtecke und
+// Ellipsen schließen die rechte und untere Kante aus, Text steht deckend auf der
+// Pinselfarbe: so sehen Zelle, Bild und Druck aus wie das Vorbild des Satzes.
 #include "app/zeichnen_qt/qtleinwand.h"
 
-QtLeinwand::QtLeinwand(QPainter& painter) : painter_(painter), schrift_(painter.font()) {}
-void QtLeinwand::TextOut(int, int, const std::string&) {}
-Textgroesse QtLeinwand::TextGroesse(const std::string&) {
-    return {};
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPaintDevice>
+#include <QPen>
+#include <QPolygon>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+QColor AlsQColor(Farbe f) {
+    return QColor(f.r, f.g, f.b);
 }
+QString AlsQString(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Richtung eines Punkts von der Mitte aus, in Grad gegen den Uhrzeigersinn (y nach oben).
+double Winkel(double mx, double my, int x, int y) {
+    return std::atan2(-(y - my), x - mx) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+QtLeinwand::QtLeinwand(QPainter& painter) : painter_(painter), schrift_(painter.font()) {
+    // Der Satz rechnet in Punkten (Hochzahlen drei Punkte kleiner); eine Schrift in
+    // Pixeln wird dafür umgerechnet.
+    if (schrift_.pointSize() <= 0 && schrift_.pixelSize() > 0 && painter_.device())
+        schrift_.setPointSize(
+            std::max(1, schrift_.pixelSize() * 72 / std::max(1, painter_.device()->logicalDpiY())));
+    painter_.setFont(schrift_);
+    StiftSetzen();
+}
+
+void QtLeinwand::StiftSetzen() {
+    QPen stift(AlsQColor(stiftfarbe_));
+    stift.setWidth(stiftbreite_);
+    stift.setStyle(stiftart_ == Stiftart::gepunktet ? Qt::DotLine : Qt::SolidLine);
+    stift.setCapStyle(Qt::FlatCap);
+    painter_.setPen(stift);
+}
+
+void QtLeinwand::TextOut(int x, int y, const std::string& text) {
+    const QString t = AlsQString(text);
+    const QFontMetrics m(schrift_, painter_.device());
+    painter_.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), AlsQColor(pinselfarbe_));
+    painter_.setPen(AlsQColor(schriftfarbe_));
+    painter_.drawText(QPoint(x, y + m.ascent()), t);
+    StiftSetzen();
+}
+
+Textgroesse QtLeinwand::TextGroesse(const std::string& text) {
+    const QFontMetrics m(schrift_, painter_.device());
+    return {m.horizontalAdvance(AlsQString(text)), m.height()};
+}
+
 void QtLeinwand::MoveTo(int x, int y) {
     stiftx_ = x;
     stifty_ = y;
 }
+
 void QtLeinwand::LineTo(int x, int y) {
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawLine(stiftx_, stifty_, x, y);
     stiftx_ = x;
     stifty_ = y;
 }
-void QtLeinwand::Polyline(const std::vector<Punkt>&) {}
-void QtLeinwand::Ellipse(int, int, int, int) {}
-void QtLeinwand::Arc(int, int, int, int, int, int, int, int) {}
-void QtLeinwand::Rectangle(int, int, int, int) {}
-void QtLeinwand::FillRect(int, int, int, int) {}
+
+void QtLeinwand::Polyline(const std::vector<Punkt>& punkte) {
+    if (punkte.empty()) return;
+    QPolygon zug;
+    for (const Punkt& p : punkte) zug << QPoint(p.x, p.y);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolyline(zug);
+    stiftx_ = punkte.back().x;
+    stifty_ = punkte.back().y;
+}
+
+void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
+    painter_.setBrush(AlsQColor(pinselfarbe_));
+    painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void QtLeinwand::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+    const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
+    const double anfang = Winkel(mx, my, x3, y3);
+    double spanne = Winkel(mx, my, x4, y4) - anfang;
+    while (spanne <= 0) spanne += 360.0;
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawArc(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1), int(std::lround(anfang * 16)),
+                     int(std::lround(spanne * 16)));
+}
+
+void QtLeinwand::Rectangle(int x1, int y1, int x2, int y2) {
+    painter_.setBrush(AlsQColor(pinselfarbe_));
+    painter_.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void QtLeinwand::FillRect(int x1, int y1, int x2, int y2) {
+    painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), AlsQColor(pinselfarbe_));
+}
+
 void QtLeinwand::SetzeStiftfarbe(Farbe f) {
     stiftfarbe_ = f;
+    StiftSetzen();
 }
-void QtLeinwand::SetzeStiftbreite(int b) {
-    stiftbreite_ = b;
+
+void QtLeinwand::SetzeStiftbreite(int breite) {
+    stiftbreite_ = breite;
+    StiftSetzen();
 }
-void QtLeinwand::SetzeStiftart(Stiftart a) {
-    stiftart_ = a;
+
+void QtLeinwand::SetzeStiftart(Stiftart art) {
+    stiftart_ = art;
+    StiftSetzen();
 }
-void QtLeinwand::SetzeSchriftname(const std::string&) {}
+
+void QtLeinwand::SetzeSchriftname(const std::string& name) {
+    schrift_.setFamily(AlsQString(name));
+    painter_.setFont(schrift_);
+}
+
 std::string QtLeinwand::Schriftname() const {
-    return {};
+    return schrift_.family().toStdString();
 }
-void QtLeinwand::SetzeSchriftgroesse(int) {}
+
+void QtLeinwand::SetzeSchriftgroesse(int punkte) {
+    // Eine Größe unter 1 Punkt kennt Qt nicht; die kleine Schrift der Hochzahlen
+    // kann bei sehr kleiner Grundschrift dorthin fallen.
+    schrift_.setPointSize(std::max(1, punkte));
+    painter_.setFont(schrift_);
+}
+
 int QtLeinwand::Schriftgroesse() const {
-    return 0;
+    return schrift_.pointSize();
 }
-void QtLeinwand::SetzeSchriftstil(int s) {
-    schriftstil_ = s;
+
+void QtLeinwand::SetzeSchriftstil(int stil) {
+    schriftstil_ = stil;
+    schrift_.setBold(stil & ss_fett);
+    schrift_.setItalic(stil & ss_kursiv);
+    schrift_.setUnderline(stil & ss_unterstrichen);
+    schrift_.setStrikeOut(stil & ss_durchgestrichen);
+    painter_.setFont(schrift_);
 }
+
 int QtLeinwand::Seitenbreite() const {
-    return 0;
+    return painter_.device() ? painter_.device()->width() : 0;
 }
 int QtLeinwand::Seitenhoehe() const {
-    return 0;
+    return painter_.device() ? painter_.device()->height() : 0;
 }
-void QtLeinwand::NeueSeite() {}
-void QtLeinwand::StiftSetzen() {}
+
+void QtLeinwand::NeueSeite() {
+    if (auto* seiten = dynamic_cast<QPagedPaintDevice*>(painter_.device())) seiten->newPage();
+}
