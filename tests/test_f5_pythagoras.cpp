@@ -1,0 +1,153 @@
+// Rechtwinklige Dreiecke, Typen 74 bis 78: abgespielte Beispiele und je Typ 10.000
+// Fragen, deren Seiten nachgerechnet und deren Dezimaltexte nachgeprüft werden.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "fragen/erzeugen.h"
+#include "fragen/katalog.h"
+#include "fragen/zahltext.h"
+#include "werkzeug_lauf.h"
+
+namespace {
+
+TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
+    SkriptZufall z(std::move(ziehungen));
+    TFrage f;
+    ErzeugeFrageVomTyp(f, typ, z);
+    EXPECT_TRUE(z.Verbraucht()) << TypCode(typ);
+    return f;
+}
+
+// Die erwartete kürzeste Dezimalform von n/teiler mit Komma, unabhängig vom Erzeuger.
+std::string Kommazahl(long long n, long long teiler) {
+    std::string s = std::to_string(n / teiler);
+    long long rest = n % teiler;
+    if (rest == 0) return s;
+    std::string ziffern;
+    for (long long t = teiler; t > 1; t /= 10) {
+        rest *= 10;
+        ziffern += static_cast<char>('0' + rest / teiler);
+        rest %= teiler;
+    }
+    while (!ziffern.empty() && ziffern.back() == '0') ziffern.pop_back();
+    return s + "," + ziffern;
+}
+
+// Alle Kathetenpaare (a, b) bis zur Grenze mit ganzer Hypotenuse, beide Reihenfolgen.
+std::set<std::pair<long long, long long>> GanzePaare(int grenze) {
+    std::set<std::pair<long long, long long>> paare;
+    for (long long a = 1; a <= grenze; ++a)
+        for (long long b = 1; b <= grenze; ++b) {
+            long long c = 1;
+            while (c * c < a * a + b * b) ++c;
+            if (c * c == a * a + b * b) paare.insert({a, b});
+        }
+    return paare;
+}
+
+} // namespace
+
+TEST(F5Pythagoras, AbgespielteBeispiele) {
+    SetzeDezimaltrenner(',');
+    struct Fall {
+        int typ;
+        std::vector<SkriptZufall::Ziehung> ziehungen;
+        const char *text1, *text2, *antwort;
+    } faelle[] = {
+        // 3-4-5 mit Teiler 10.
+        {ft_pythagor1, {{20, 2}, {20, 3}, {2, 1}}, "0,3", "0,4", "0,5"},
+        // 1-1 wird verworfen (Wurzel 2), dann 4-3 ohne Teiler.
+        {ft_pythagor1, {{20, 0}, {20, 0}, {20, 3}, {20, 2}, {2, 0}}, "4", "3", "5"},
+        // Nur Typ 75 zieht bis 24: 7-24-25, gefragt ist die zweite Kathete.
+        {ft_pythagor2, {{24, 6}, {24, 23}, {2, 0}}, "7", "25", "24"},
+        {ft_pythagor2, {{24, 19}, {24, 20}, {2, 1}}, "2", "2,9", "2,1"},
+        {ft_pythagor3, {{20, 11}, {20, 15}, {2, 1}}, "1,2", "1,6", "2"},
+        // Die zweite Seite als Quadrat unter der Wurzel.
+        {ft_pythagor4, {{20, 8}, {20, 11}, {2, 1}}, "0,9", "1,44", "1,5"},
+        {ft_pythagor4, {{20, 8}, {20, 11}, {2, 0}}, "9", "144", "15"},
+        // Eine ganze Hypotenuse steht ohne Trennzeichen, 0,8² als 0,64.
+        {ft_pythagor4, {{20, 5}, {20, 7}, {2, 1}}, "0,6", "0,64", "1"},
+        // Punkte ohne Maßstab: keine dritte Ziehung.
+        {ft_pythagor5, {{15, 7}, {15, 14}}, "8", "15", "17"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.text1);
+        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
+        EXPECT_EQ(f.fragetyp, fall.typ);
+        EXPECT_EQ(f.fragetext1, fall.text1);
+        EXPECT_EQ(f.fragetext2, fall.text2);
+        EXPECT_EQ(f.fragetext3, "");
+        EXPECT_EQ(f.antwtext1, fall.antwort);
+        EXPECT_EQ(f.antwtext2, "");
+        EXPECT_EQ(f.ausgabetext, fall.antwort);
+        EXPECT_EQ(f.punkte, fall.typ == ft_pythagor5 ? 5 : 4);
+        EXPECT_EQ(f.platz.cy, 5);
+        EXPECT_EQ(f.einganzahl, 1);
+        EXPECT_EQ(f.loesfolge, fw_keine);
+        EXPECT_FALSE(f.nachlernen);
+    }
+}
+
+// Je Typ 10.000 Fragen: Seiten aus den Texten zurückrechnen, Pythagoras prüfen, die
+// Dezimalform nachbauen; jedes ganze Kathetenpaar des Bereichs kommt vor, sonst keins.
+TEST(F5Pythagoras, ZehntausendFragenJeTyp) {
+    for (int t = ft_pythagor1; t <= ft_pythagor5; ++t) {
+        SCOPED_TRACE(TypCode(t));
+        const int grenze = t == ft_pythagor2 ? 24 : t == ft_pythagor5 ? 15 : 20;
+        auto fragen =
+            WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --dezimal , --seed " +
+                           std::to_string(500 + t));
+        ASSERT_EQ(fragen.size(), 10000u);
+        std::set<std::pair<long long, long long>> paare;
+        std::set<int> teiler;
+        int fehler = 0;
+        for (const auto& f : fragen) {
+            const std::string t1 = f["fragetext1"].Text(), t2 = f["fragetext2"].Text(),
+                              an = f["antwtext1"].Text();
+            // Mit Teiler 10 trägt mindestens eine Zahl ein Komma: kein Dreieck des
+            // Bereichs hat drei Seiten, die alle Vielfache von 10 sind.
+            const bool zehntel = (t1 + t2 + an).find(',') != std::string::npos;
+            const int k = zehntel ? 10 : 1;
+            auto ganz = [&](const std::string& s, int kk) {
+                std::string p = s;
+                for (char& c : p)
+                    if (c == ',') c = '.';
+                return std::llround(std::stod(p) * kk);
+            };
+            long long a = ganz(t1, k), b, c;
+            bool gut = true;
+            if (t == ft_pythagor2) {
+                c = ganz(t2, k);
+                b = ganz(an, k);
+                gut = t2 == Kommazahl(c, k) && an == Kommazahl(b, k);
+            } else if (t == ft_pythagor4) {
+                const long long bb = ganz(t2, k * k);
+                b = std::llround(std::sqrt(static_cast<double>(bb)));
+                c = ganz(an, k);
+                gut = b * b == bb && t2 == Kommazahl(bb, k * k) && an == Kommazahl(c, k);
+            } else {
+                b = ganz(t2, k);
+                c = ganz(an, k);
+                gut = t2 == Kommazahl(b, k) && an == Kommazahl(c, k);
+            }
+            gut = gut && t1 == Kommazahl(a, k) && a * a + b * b == c * c && a >= 1 && b >= 1 &&
+                  a <= grenze && b <= grenze && !(t == ft_pythagor5 && zehntel) &&
+                  f["fragetext3"].Text().empty() && f["antwtext2"].Text().empty() &&
+                  f["ausgabetext"].Text() == an &&
+                  f["punkte"].Ganz() == (t == ft_pythagor5 ? 5 : 4) &&
+                  f["platz"]["cy"].Ganz() == 5 && f["einganzahl"].Ganz() == 1 &&
+                  f["loesfolge"].Text() == "fw_keine" && !f["nachlernen"].Wahr() &&
+                  f["typnummer"].Ganz() == t;
+            paare.insert({a, b});
+            teiler.insert(k);
+            if (!gut && ++fehler <= 3)
+                ADD_FAILURE() << "falsch: " << t1 << " | " << t2 << " -> " << an;
+        }
+        EXPECT_EQ(fehler, 0);
+        EXPECT_EQ(paare, GanzePaare(grenze));
+        EXPECT_EQ(teiler.size(), t == ft_pythagor5 ? 1u : 2u);
+    }
+}
