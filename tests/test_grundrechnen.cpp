@@ -69,14 +69,14 @@ TEST(Grundrechnen, ZuruecksetzenLaesstDieAntwortfelder) {
     f.einganzahl = 2;
     f.fragetext3 = "alt";
     UhrZufall z(5);
-    for (int t = 0; t < AnzahlTypen; ++t) {
+    for (int t = AnzahlTypen - 1; t >= 0; --t) {
         ErzeugeFrageVomTyp(f, t, z);
         EXPECT_EQ(f.edit1, &e1);
         EXPECT_EQ(f.edit2, &e2);
         EXPECT_FALSE(f.geschafft);
         EXPECT_EQ(f.punkte2, 0);
     }
-    EXPECT_EQ(f.fragetext3, "");
+    EXPECT_EQ(f.fragetext3, ""); // zuletzt add1v, das Text 3 nicht braucht
 }
 
 // Rechnet jede Frage aus ihren Texten nach: das Muster des Typs mit x für das Feld.
