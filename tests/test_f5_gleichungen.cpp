@@ -1,0 +1,237 @@
+// Gleichungssysteme (Typen 79 bis 82) und Verhältnisgleichungen (83 bis 86): abgespielte
+// Beispiele und je Typ 10.000 Fragen, deren Lösung in die gezeigten Gleichungen eingesetzt wird.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "fragen/erzeugen.h"
+#include "fragen/katalog.h"
+#include "werkzeug_lauf.h"
+
+namespace {
+
+TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
+    SkriptZufall z(std::move(ziehungen));
+    TFrage f;
+    ErzeugeFrageVomTyp(f, typ, z);
+    EXPECT_TRUE(z.Verbraucht()) << TypCode(typ);
+    return f;
+}
+
+std::vector<Json> ZehntausendFragen(int typ) {
+    return WerkzeugFragen("--typ " + TypCode(typ) +
+                          " --einzeln --anzahl 10000 --dezimal , --seed " +
+                          std::to_string(700 + typ));
+}
+
+// "p/q" mit ganzen p, q (Vorzeichen dürfen vorn oder im Nenner stehen).
+bool LiesBruch(const std::string& s, long long& p, long long& q) {
+    static const std::regex muster(R"(^(-?\d+)/(-?\d+)$)");
+    std::smatch m;
+    if (!std::regex_match(s, m, muster)) return false;
+    p = std::stoll(m[1].str());
+    q = std::stoll(m[2].str());
+    return q != 0;
+}
+
+long long Teiler(long long a, long long b) {
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    while (b) {
+        long long r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+} // namespace
+
+TEST(F5Gleichungssysteme, AbgespielteBeispiele) {
+    // Immer x = 3, y = 1, m = 2: nur die Anordnung der Gleichungen wechselt.
+    const std::vector<SkriptZufall::Ziehung> ziehungen = {{5, 2}, {5, 0}, {4, 0}};
+    struct Fall {
+        int typ;
+        const char* text1;
+    } faelle[] = {
+        {ft_lingleich1, "x + y = 4 und 2x + y = 7  genau dann, wenn  x = "},
+        {ft_lingleich2, "x + y = 4 und x + 2y = 5  genau dann, wenn  x = "},
+        {ft_lingleich3, "2x + y = 7 und x + y = 4  genau dann, wenn  x = "},
+        {ft_lingleich4, "x + 2y = 5 und x + y = 4  genau dann, wenn  x = "},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(TypCode(fall.typ));
+        TFrage f = Erzeuge(fall.typ, ziehungen);
+        EXPECT_EQ(f.fragetyp, fall.typ);
+        EXPECT_EQ(f.fragetext1, fall.text1);
+        EXPECT_EQ(f.fragetext2, " und y = ");
+        EXPECT_EQ(f.fragetext3, ".");
+        EXPECT_EQ(f.antwtext1, "3");
+        EXPECT_EQ(f.antwtext2, "1");
+        EXPECT_EQ(f.ausgabetext, "(3; 1)");
+        EXPECT_EQ(f.punkte, 4);
+        EXPECT_EQ(f.einganzahl, 2);
+        EXPECT_EQ(f.loesfolge, fw_nichtegal);
+        EXPECT_EQ(f.platz.cy, 1);
+    }
+}
+
+// x und y in die beiden gezeigten Gleichungen eingesetzt; jede Lösung und jedes m kommt vor.
+TEST(F5Gleichungssysteme, ZehntausendFragenJeTyp) {
+    const std::string summe = R"(x \+ y = (\d+))";
+    const std::string mx = R"((\d+)x \+ y = (\d+))";
+    const std::string my = R"(x \+ (\d+)y = (\d+))";
+    const std::string ende = "  genau dann, wenn  x = $";
+    const std::string muster[4] = {
+        "^" + summe + " und " + mx + ende, "^" + summe + " und " + my + ende,
+        "^" + mx + " und " + summe + ende, "^" + my + " und " + summe + ende};
+    for (int t = ft_lingleich1; t <= ft_lingleich4; ++t) {
+        SCOPED_TRACE(TypCode(t));
+        const std::regex re(muster[t - ft_lingleich1]);
+        const bool summeZuerst = t == ft_lingleich1 || t == ft_lingleich2;
+        const bool mBeiX = t == ft_lingleich1 || t == ft_lingleich3;
+        auto fragen = ZehntausendFragen(t);
+        ASSERT_EQ(fragen.size(), 10000u);
+        std::set<std::pair<long long, long long>> loesungen;
+        std::set<long long> faktoren;
+        int fehler = 0;
+        for (const auto& f : fragen) {
+            std::smatch m;
+            const std::string text = f["fragetext1"].Text();
+            bool gut = std::regex_match(text, m, re);
+            if (gut) {
+                const long long x = std::stoll(f["antwtext1"].Text());
+                const long long y = std::stoll(f["antwtext2"].Text());
+                const int s = summeZuerst ? 1 : 3, k = summeZuerst ? 2 : 1;
+                const long long sum = std::stoll(m[s].str());
+                const long long fak = std::stoll(m[k].str());
+                const long long rechts = std::stoll(m[k + 1].str());
+                gut = sum == x + y && rechts == (mBeiX ? fak * x + y : x + fak * y) && x >= 1 &&
+                      x <= 5 && y >= 1 && y <= 5 && fak >= 2 && fak <= 5 &&
+                      f["ausgabetext"].Text() ==
+                          "(" + std::to_string(x) + "; " + std::to_string(y) + ")";
+                loesungen.insert({x, y});
+                faktoren.insert(fak);
+            }
+            gut = gut && f["fragetext2"].Text() == " und y = " && f["fragetext3"].Text() == "." &&
+                  f["punkte"].Ganz() == 4 && f["einganzahl"].Ganz() == 2 &&
+                  f["loesfolge"].Text() == "fw_nichtegal" && f["platz"]["cy"].Ganz() == 1 &&
+                  f["typnummer"].Ganz() == t;
+            if (!gut && ++fehler <= 3) ADD_FAILURE() << "falsch: " << text;
+        }
+        EXPECT_EQ(fehler, 0);
+        EXPECT_EQ(loesungen.size(), 25u);
+        EXPECT_EQ(faktoren.size(), 4u);
+    }
+}
+
+TEST(F5Verhaeltnisse, AbgespielteBeispiele) {
+    // Ziehung w gibt die Zahl w - 5.
+    struct Fall {
+        int typ;
+        std::vector<SkriptZufall::Ziehung> ziehungen;
+        const char *text1, *text2, *antw1, *antw2;
+        int punkte;
+    } faelle[] = {
+        // x/4 = -3/2: Ggt(-12, 2) = 2 kürzt zu -6/1.
+        {ft_verhgleich1, {{15, 9}, {15, 2}, {15, 7}}, "4", "-3/2", "-6/1", "-12/2", 2},
+        // a verwirft 1, -1 und 0, b nur die 0 (1 ist erlaubt), c die 1.
+        {ft_verhgleich1,
+         {{15, 6}, {15, 4}, {15, 5}, {15, 7}, {15, 5}, {15, 6}, {15, 6}, {15, 8}},
+         "2",
+         "1/3",
+         "2/3",
+         "2/3",
+         2},
+        // -5/x = 4/-2: x = 10/4.
+        {ft_verhgleich2, {{15, 0}, {15, 9}, {15, 3}}, "-5", "4/-2", "5/2", "10/4", 3},
+        // 3/-2 = x/6: Ggt(18, -2) = -2 bringt das Minus in den Zähler; b verwirft die 1.
+        {ft_verhgleich3, {{15, 8}, {15, 6}, {15, 3}, {15, 11}}, "3/-2", "6", "-9/1", "18/-2", 2},
+        // -4/6 = 1/x: c darf 1 sein; x = 6/-4, gekürzt 3/-2.
+        {ft_verhgleich4, {{15, 1}, {15, 11}, {15, 6}}, "-4/6", "1", "3/-2", "6/-4", 3},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.antw2);
+        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
+        EXPECT_EQ(f.fragetyp, fall.typ);
+        EXPECT_EQ(f.fragetext1, fall.text1);
+        EXPECT_EQ(f.fragetext2, fall.text2);
+        EXPECT_EQ(f.antwtext1, fall.antw1);
+        EXPECT_EQ(f.antwtext2, fall.antw2);
+        EXPECT_EQ(f.ausgabetext, fall.antw1);
+        EXPECT_EQ(f.punkte, fall.punkte);
+        EXPECT_EQ(f.platz.cy, 2);
+        EXPECT_EQ(f.einganzahl, 1);
+        EXPECT_EQ(f.loesfolge, fw_keine);
+    }
+}
+
+// Die Antwort in die gezeigte Gleichung eingesetzt (über Kreuz multipliziert); die Zahlen
+// kommen genau aus ihren Wertemengen, und jede Zahl der Menge kommt vor.
+TEST(F5Verhaeltnisse, ZehntausendFragenJeTyp) {
+    // Je Typ: ob a, b, c ohne -1 und 1 gezogen werden.
+    const bool ohneEins[4][3] = {
+        {true, false, true}, {false, false, true}, {false, true, true}, {false, true, false}};
+    for (int t = ft_verhgleich1; t <= ft_verhgleich4; ++t) {
+        SCOPED_TRACE(TypCode(t));
+        const int i = t - ft_verhgleich1;
+        const bool einzelZuerst = t == ft_verhgleich1 || t == ft_verhgleich2;
+        auto fragen = ZehntausendFragen(t);
+        ASSERT_EQ(fragen.size(), 10000u);
+        std::set<long long> gesehen[3];
+        int fehler = 0;
+        for (const auto& f : fragen) {
+            const std::string t1 = f["fragetext1"].Text(), t2 = f["fragetext2"].Text();
+            long long a = 0, b = 0, c = 0, r, s, p2, q2;
+            bool gut = true;
+            try {
+                if (einzelZuerst) {
+                    a = std::stoll(t1);
+                    gut = std::to_string(a) == t1 && LiesBruch(t2, b, c);
+                } else {
+                    c = std::stoll(t2);
+                    gut = std::to_string(c) == t2 && LiesBruch(t1, a, b);
+                }
+            } catch (...) {
+                gut = false;
+            }
+            gut = gut && LiesBruch(f["antwtext1"].Text(), r, s) &&
+                  LiesBruch(f["antwtext2"].Text(), p2, q2);
+            if (gut) {
+                const long long z[3] = {a, b, c};
+                for (int j = 0; j < 3; ++j) {
+                    gut = gut && z[j] >= -5 && z[j] <= 9 && z[j] != 0 &&
+                          !(ohneEins[i][j] && (z[j] == 1 || z[j] == -1));
+                    gesehen[j].insert(z[j]);
+                }
+                // x = r/s erfüllt die Gleichung; der ungekürzte Bruch ist der aus der Tabelle.
+                switch (t) {
+                case ft_verhgleich1: // x/a = b/c
+                    gut = gut && r * c == a * b * s && p2 == a * b && q2 == c;
+                    break;
+                case ft_verhgleich2: // a/x = b/c
+                    gut = gut && a * c * s == b * r && p2 == a * c && q2 == b;
+                    break;
+                case ft_verhgleich3: // a/b = x/c
+                    gut = gut && a * c * s == b * r && p2 == a * c && q2 == b;
+                    break;
+                default: // a/b = c/x
+                    gut = gut && a * r == b * c * s && p2 == b * c && q2 == a;
+                    break;
+                }
+                gut = gut && Teiler(r, s) == 1 && r * q2 == p2 * s;
+            }
+            gut = gut && f["ausgabetext"].Text() == f["antwtext1"].Text() &&
+                  f["punkte"].Ganz() == (t == ft_verhgleich2 || t == ft_verhgleich4 ? 3 : 2) &&
+                  f["platz"]["cy"].Ganz() == 2 && f["einganzahl"].Ganz() == 1 &&
+                  f["loesfolge"].Text() == "fw_keine" && f["fragetext3"].Text().empty() &&
+                  f["typnummer"].Ganz() == t;
+            if (!gut && ++fehler <= 3)
+                ADD_FAILURE() << "falsch: " << t1 << " | " << t2 << " -> " << f["antwtext1"].Text()
+                              << " / " << f["antwtext2"].Text();
+        }
+        EXPECT_EQ(fehler, 0);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(gesehen[j].size(), ohneEins[i][j] ? 12u : 14u);
+    }
+}
