@@ -1,4 +1,101 @@
-// Produkte von Summen und binomische Formeln: noch nicht gebaut; die Fragen bleiben "Unbekannter Fragetyp".
+// Produkte von Summen und Differenzen (Typen 64 bis 67) und die drei
+// binomischen Formeln (68 bis 73): ausmultiplizieren (v) oder zurück in
+// Faktoren zerlegen (r), mit ein oder zwei Antwortfeldern in der Gleichung.
+#include <array>
+#include <string>
+
 #include "fragen/familien.h"
 
-void ErzeugeProdukt(TFrage& frage, TFrageTyp, Zufall&) { ErzeugeUnbekannt(frage); }
+namespace {
+
+// In den Mustern: {a}, {b}, {s} (a+b), {m} (a·b), {z} (2a), {q} (a²).
+struct Produkttyp {
+    int punkte;
+    int felder;
+    TFrageWahl folge;
+    const char* text1;
+    const char* text2;
+    const char* text3;
+    const char* antwort1;
+    const char* antwort2;
+    const char* ausgabe; // leer: die erste Antwort
+};
+
+// Die breiten Gleichheitszeichen "  =  " trennen die beiden Seiten deutlich.
+const std::array<Produkttyp, 10> produkttypen = {{
+    {4, 2, fw_nichtegal, "(x + {a}) · (x + {b})  =  x² + ", " · x + ", "", "{s}", "{m}",
+     "x²+{s}x+{m}"},
+    {4, 2, fw_egal, "x² + {s} · x + {m}  =  (x + ", ") · (x + ", ")", "{a}", "{b}",
+     "(x+{a})·(x+{b})"},
+    {4, 2, fw_nichtegal, "(x - {a}) · (x - {b})  =  x² - ", " · x + ", "", "{s}", "{m}",
+     "x²-{s}x+{m}"},
+    {4, 2, fw_egal, "x² - {s} · x + {m}  =  (x - ", ") · (x - ", ")", "{a}", "{b}",
+     "(x-{a})·(x-{b})"},
+    {4, 2, fw_nichtegal, "(x + {a})²  =  x² + ", " · x + ", "", "{z}", "{q}", "x²+{z}x+{q}"},
+    {4, 1, fw_keine, "x² + {z} x + {q}  =  (x + ", ")²", "", "{a}", "", "(x+{a})²"},
+    {4, 2, fw_nichtegal, "(x - {a})²  =  x² - ", " · x + ", "", "{z}", "{q}", "x²-{z}x+{q}"},
+    {4, 1, fw_keine, "x² - {z} x + {q}  =  (x - ", ")²", "", "{a}", "", "(x-{a})²"},
+    {4, 1, fw_keine, "(x + {a}) · (x - {a})  =  x² - ", "", "", "{q}", "", ""},
+    {4, 2, fw_egal, "x² - {q}  =  (x + ", ") · (x - ", ")", "{a}", "{a}", "(x+{a})·(x-{a})"},
+}};
+
+std::string Fuelle(const char* muster, long long a, long long b) {
+    std::string aus;
+    for (const char* p = muster; *p; ++p) {
+        if (p[0] == '{' && p[1] && p[2] == '}') {
+            long long wert = 0;
+            switch (p[1]) {
+            case 'a':
+                wert = a;
+                break;
+            case 'b':
+                wert = b;
+                break;
+            case 's':
+                wert = a + b;
+                break;
+            case 'm':
+                wert = a * b;
+                break;
+            case 'z':
+                wert = 2 * a;
+                break;
+            case 'q':
+                wert = a * a;
+                break;
+            }
+            aus += std::to_string(wert);
+            p += 2;
+        } else {
+            aus += *p;
+        }
+    }
+    return aus;
+}
+
+} // namespace
+
+void ErzeugeProdukt(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
+    const Produkttyp& t = produkttypen[typ - ft_prodsum1v];
+    frage.fragetyp = typ;
+    frage.punkte = static_cast<TFrageWert>(t.punkte);
+    frage.platz.cy = 1;
+    frage.einganzahl = static_cast<std::uint8_t>(t.felder);
+    frage.loesfolge = t.folge;
+    long long a, b = 0;
+    if (typ < ft_binform1v) {
+        // Beim Zerlegen bleiben die Zahlen kleiner, damit a·b im Kopf zu zerlegen ist.
+        const bool zerlegen = typ == ft_prodsum1r || typ == ft_proddiff1r;
+        const int hoechstens = zerlegen ? 12 : 16;
+        a = zufall.Von(1, hoechstens);
+        b = zufall.Von(1, hoechstens);
+    } else {
+        a = zufall.Von(1, 20);
+    }
+    frage.fragetext1 = Fuelle(t.text1, a, b);
+    frage.fragetext2 = Fuelle(t.text2, a, b);
+    frage.fragetext3 = Fuelle(t.text3, a, b);
+    frage.antwtext1 = Fuelle(t.antwort1, a, b);
+    frage.antwtext2 = Fuelle(t.antwort2, a, b);
+    frage.ausgabetext = *t.ausgabe ? Fuelle(t.ausgabe, a, b) : frage.antwtext1;
+}

@@ -1,4 +1,93 @@
-// Prozentrechnung und Dreisatz: noch nicht gebaut; die Fragen bleiben "Unbekannter Fragetyp".
-#include "fragen/familien.h"
+// Prozentrechnung (Typen 58 bis 60) und Dreisatz (61): kurze Sätze mit einer
+// Einheit oder Ware, das Antwortfeld steht mitten im Satz.
+#include <array>
+#include <string>
 
-void ErzeugeProzent(TFrage& frage, TFrageTyp, Zufall&) { ErzeugeUnbekannt(frage); }
+#include "fragen/familien.h"
+#include "fragen/zahltext.h"
+
+namespace {
+
+// In den Mustern: {p} Prozentsatz, {g} Grundwert, {w} Prozentwert, {u} Einheit.
+struct Prozenttyp {
+    int punkte;
+    const char* text1;
+    const char* text2;
+    const char* antwort;
+};
+
+const std::array<Prozenttyp, 3> prozenttypen = {{
+    {3, "{p} Prozent von {g} {u} sind ", " {u}. ", "{w}"},
+    {4, "", " Prozent von {g} {u} sind {w} {u}. ", "{p}"},
+    {3, "{w} {u} von {g} {u} sind ", " Prozent.", "{p}"},
+}};
+
+std::string Fuelle(const char* muster, long long p, long long g, long long w,
+                   const std::string& einheit) {
+    std::string aus;
+    for (const char* s = muster; *s; ++s) {
+        if (s[0] == '{' && s[1] && s[2] == '}') {
+            switch (s[1]) {
+            case 'p':
+                aus += std::to_string(p);
+                break;
+            case 'g':
+                aus += std::to_string(g);
+                break;
+            case 'w':
+                aus += std::to_string(w);
+                break;
+            case 'u':
+                aus += einheit;
+                break;
+            }
+            s += 2;
+        } else {
+            aus += *s;
+        }
+    }
+    return aus;
+}
+
+void ErzeugeProzentsatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
+    const Prozenttyp& t = prozenttypen[typ - ft_proz1v];
+    frage.fragetyp = typ;
+    frage.punkte = static_cast<TFrageWert>(t.punkte);
+    frage.platz.cy = 1;
+    const long long p = zufall.Von(2, 7);
+    const long long g = zufall.Random(12) * 100 + 200; // volle Hunderter: w bleibt ganz
+    const std::string einheit = ZufallsEinheit(zufall);
+    const long long w = p * g / 100;
+    frage.fragetext1 = Fuelle(t.text1, p, g, w, einheit);
+    frage.fragetext2 = Fuelle(t.text2, p, g, w, einheit);
+    frage.antwtext1 = Fuelle(t.antwort, p, g, w, einheit);
+    frage.ausgabetext = frage.antwtext1;
+}
+
+void ErzeugeDreisatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
+    frage.fragetyp = typ;
+    frage.punkte = 4;
+    frage.platz.cy = 1;
+    const int a = zufall.Von(2, 6);
+    int b = zufall.Von(2, 7);
+    while (b == a) b = zufall.Von(2, 7); // sonst kostet eine Einheit genau einen Euro
+    int c = zufall.Von(2, 6);
+    while (c == a) c = zufall.Von(2, 6); // sonst steht der Preis schon da
+    const std::string ware = ZufallsWare(zufall);
+    frage.fragetext1 = std::to_string(a) + " " + ware + " kosten " + std::to_string(b) + " Euro. " +
+                       std::to_string(c) + " " + ware + " kosten ";
+    frage.fragetext2 = " Euro.";
+    // Geldbeträge immer mit zwei Nachkommastellen, auch wenn sie aufgehen.
+    frage.antwtext1 = ZweiDezimalText(static_cast<double>(c) * b / a);
+    PunktZuKomma(frage.antwtext1);
+    frage.ausgabetext = frage.antwtext1;
+}
+
+} // namespace
+
+void ErzeugeProzent(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
+    if (typ == ft_dreisatz1)
+        ErzeugeDreisatz(frage, typ, zufall);
+    else
+        ErzeugeProzentsatz(frage, typ, zufall);
+}
