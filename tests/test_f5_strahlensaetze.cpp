@@ -1,0 +1,160 @@
+// Strahlensätze, Typen 87 bis 96: abgespielte Beispiele samt verworfenen Ziehungen und
+// je Typ 10.000 Fragen: Annahmebedingung, Antwortbruch, nie ganz (außer bei Typ 92).
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "fragen/erzeugen.h"
+#include "fragen/katalog.h"
+#include "werkzeug_lauf.h"
+
+namespace {
+
+TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
+    SkriptZufall z(std::move(ziehungen));
+    TFrage f;
+    ErzeugeFrageVomTyp(f, typ, z);
+    EXPECT_TRUE(z.Verbraucht()) << TypCode(typ);
+    return f;
+}
+
+bool LiesBruch(const std::string& s, long long& p, long long& q) {
+    static const std::regex muster(R"(^(-?\d+)/(-?\d+)$)");
+    std::smatch m;
+    if (!std::regex_match(s, m, muster)) return false;
+    p = std::stoll(m[1].str());
+    q = std::stoll(m[2].str());
+    return q != 0;
+}
+
+long long Teiler(long long a, long long b) {
+    while (b) {
+        long long r = a % b;
+        a = b;
+        b = r;
+    }
+    return a < 0 ? -a : a;
+}
+
+} // namespace
+
+TEST(F5Strahlensaetze, AbgespielteBeispiele) {
+    // Ziehung w gibt die Zahl w + 2.
+    struct Fall {
+        int typ;
+        std::vector<SkriptZufall::Ziehung> ziehungen;
+        const char *a, *b, *c, *antw1, *antw2;
+        int punkte;
+    } faelle[] = {
+        // a = 2 fest; 2, 4, 2 ergäbe die ganze Zahl 4 und wird verworfen, 2, 5, 3 nicht.
+        {ft_strahl1, {{8, 0}, {8, 2}, {8, 0}, {8, 3}, {8, 1}}, "2", "5", "3", "10/3", "10/3", 3},
+        // c = 4 fest: b = a (5, 5) und 4·6/4 werden verworfen, dann a = 7, b = 3.
+        {ft_strahl3,
+         {{8, 2}, {8, 3}, {8, 3}, {8, 4}, {8, 2}, {8, 5}, {8, 1}},
+         "7",
+         "3",
+         "4",
+         "28/3",
+         "28/3",
+         3},
+        // c ≤ b verletzt (c = 6 > b = 5), dann a·(b-c)/c = 4·4/3.
+        {ft_strahl5, {{8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 1}}, "4", "7", "3", "16/3", "16/3", 4},
+        // Typ 92 prüft a·b/c: 15/2 ist kein Ganzes, die Antwort 6/3 aber schon.
+        {ft_strahl6, {{8, 1}, {8, 3}, {8, 0}}, "3", "5", "2", "2/1", "6/3", 4},
+        // Kreuzfigur: a + 2 ≤ b verlangt (2, 3 verworfen), dann c·b/a = 15/2.
+        {ft_strahl9, {{8, 1}, {8, 0}, {8, 1}, {8, 0}, {8, 3}}, "2", "5", "3", "15/2", "15/2", 3},
+        // c·a/b = 6·2/8 = 12/8, gekürzt 3/2.
+        {ft_strahl10, {{8, 4}, {8, 0}, {8, 6}}, "2", "8", "6", "3/2", "12/8", 3},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.antw2);
+        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
+        EXPECT_EQ(f.fragetyp, fall.typ);
+        EXPECT_EQ(f.fragetext1, fall.a);
+        EXPECT_EQ(f.fragetext2, fall.b);
+        EXPECT_EQ(f.fragetext3, fall.c);
+        EXPECT_EQ(f.antwtext1, fall.antw1);
+        EXPECT_EQ(f.antwtext2, fall.antw2);
+        EXPECT_EQ(f.ausgabetext, fall.antw1);
+        EXPECT_EQ(f.punkte, fall.punkte);
+        EXPECT_EQ(f.platz.cy, 6);
+        EXPECT_EQ(f.einganzahl, 1);
+        EXPECT_EQ(f.loesfolge, fw_keine);
+    }
+}
+
+// Für jeden Typ: die Annahmebedingung, der gesuchte Bruch (über Kreuz), gekürzt und
+// ungekürzt; nie ganz außer bei 92, wo ganze Antworten vorkommen; jede Zahl 2..9 als
+// feste Zahl kommt vor, die Schleife endet also für jede.
+TEST(F5Strahlensaetze, ZehntausendFragenJeTyp) {
+    for (int t = ft_strahl1; t <= ft_strahl10; ++t) {
+        SCOPED_TRACE(TypCode(t));
+        auto fragen =
+            WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --dezimal , --seed " +
+                           std::to_string(900 + t));
+        ASSERT_EQ(fragen.size(), 10000u);
+        const bool festA =
+            !(t == ft_strahl3 || t == ft_strahl4 || t == ft_strahl9 || t == ft_strahl10);
+        std::set<long long> feste;
+        int fehler = 0, ganze = 0;
+        for (const auto& f : fragen) {
+            const std::string ta = f["fragetext1"].Text(), tb = f["fragetext2"].Text(),
+                              tc = f["fragetext3"].Text();
+            const long long a = std::stoll(ta), b = std::stoll(tb), c = std::stoll(tc);
+            bool gut = std::to_string(a) == ta && std::to_string(b) == tb &&
+                       std::to_string(c) == tc && a >= 2 && a <= 9 && b >= 2 && b <= 9 && c >= 2 &&
+                       c <= 9;
+            long long p = 0, q = 1; // erwarteter ungekürzter Bruch
+            bool annahme = false;
+            switch (t) {
+            case ft_strahl1:
+            case ft_strahl7:
+                annahme = c <= b && a * b % c != 0, p = a * b, q = c;
+                break;
+            case ft_strahl2:
+            case ft_strahl8:
+                annahme = c <= b && a * c % b != 0, p = a * c, q = b;
+                break;
+            case ft_strahl3:
+                annahme = b <= a && c * a % b != 0, p = c * a, q = b;
+                break;
+            case ft_strahl4:
+                annahme = b <= a && c * b % a != 0, p = c * b, q = a;
+                break;
+            case ft_strahl5:
+                annahme = c <= b && a * b % c != 0, p = a * (b - c), q = c;
+                break;
+            case ft_strahl6:
+                annahme = c <= b && a * b % c != 0, p = a * c, q = b - c;
+                break;
+            case ft_strahl9:
+                annahme = a + 2 <= b && c * b % a != 0, p = c * b, q = a;
+                break;
+            default:
+                annahme = a + 2 <= b && c * a % b != 0, p = c * a, q = b;
+                break;
+            }
+            long long r, s, r2, s2;
+            gut = gut && annahme && LiesBruch(f["antwtext1"].Text(), r, s) &&
+                  LiesBruch(f["antwtext2"].Text(), r2, s2) && r2 == p && s2 == q &&
+                  r * q == p * s && Teiler(r, s) == 1 && s > 0;
+            if (gut && s == 1) {
+                ++ganze;
+                gut = t == ft_strahl6;
+            }
+            gut = gut && f["ausgabetext"].Text() == f["antwtext1"].Text() &&
+                  f["punkte"].Ganz() == (t == ft_strahl5 || t == ft_strahl6 ? 4 : 3) &&
+                  f["platz"]["cy"].Ganz() == 6 && f["einganzahl"].Ganz() == 1 &&
+                  f["loesfolge"].Text() == "fw_keine" && f["fragetext4"].Text().empty() &&
+                  f["typnummer"].Ganz() == t;
+            feste.insert(festA ? a : c);
+            if (!gut && ++fehler <= 3)
+                ADD_FAILURE() << "falsch: " << ta << ", " << tb << ", " << tc << " -> "
+                              << f["antwtext1"].Text() << " / " << f["antwtext2"].Text();
+        }
+        EXPECT_EQ(fehler, 0);
+        EXPECT_EQ(feste.size(), 8u);
+        if (t == ft_strahl6) EXPECT_GT(ganze, 0);
+    }
+}
