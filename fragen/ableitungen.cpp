@@ -1,4 +1,238 @@
-// Ableitungen: noch nicht gebaut; die Fragen bleiben "Unbekannter Fragetyp".
-#include "fragen/familien.h"
+// Ableitungen (Typen 184 bis 195): Polynome, Sinus und Kosinus ableiten oder
+// aufleiten, Wurzeln als Potenzen ableiten und Werte der Ableitung an einer Stelle.
+// Die Antworten stehen zweimal da ("*" und "^2" gegen Leerzeichen und "²"), weil
+// der Vergleich diese Zeichen übergeht und beide Schreibweisen gelten sollen.
+#include <map>
+#include <string>
 
-void ErzeugeAbleitung(TFrage& frage, TFrageTyp, Zufall&) { ErzeugeUnbekannt(frage); }
+#include "fragen/familien.h"
+#include "fragen/zahltext.h"
+
+namespace {
+
+std::string Ganz(long long n) {
+    return std::to_string(n);
+}
+
+// Ersetzt {name} im Muster durch die Zahl unter diesem Namen ("{2a}", "{e}", ...).
+std::string Fuelle(const std::string& muster, const std::map<std::string, long long>& werte) {
+    std::string aus;
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        if (muster[i] == '{') {
+            std::size_t ende = muster.find('}', i);
+            aus += Ganz(werte.at(muster.substr(i + 1, ende - i - 1)));
+            i = ende;
+        } else {
+            aus += muster[i];
+        }
+    }
+    return aus;
+}
+
+// Gemeinsamer Kopf der Typen mit breitem Antwortfeld.
+void Kopf(TFrage& frage, TFrageTyp typ, int punkte, int cy) {
+    frage.fragetyp = typ;
+    frage.punkte = static_cast<TFrageWert>(punkte);
+    frage.platz.cy = cy;
+}
+
+// Sinus und Kosinus: die acht Formen von 188 (ableiten) und 189 (aufleiten).
+struct Trigform {
+    const char* text188;
+    const char* antwort188a;
+    const char* antwort188b;
+    const char* text189;
+    const char* antwort189a;
+    const char* antwort189b;
+};
+
+const Trigform trigformen[8] = {
+    {"Der Ableitungsterm zu {a}·sin(x) lautet ", "{a}*cos(x)", "{a} cos(x)",
+     " ergibt abgeleitet {a}·cos(x) .", "{a}*sin(x) + C", "{a} sin(x) + C"},
+    {"Der Ableitungsterm zu {a}·cos(x) lautet ", "-{a}*sin(x)", "-{a} sin(x)",
+     " ergibt abgeleitet -{a}·sin(x) .", "{a}*cos(x) + C", "{a} cos(x) + C"},
+    {"Der Ableitungsterm zu -{a}·sin(x) lautet ", "-{a}*cos(x)", "-{a} cos(x)",
+     " ergibt abgeleitet -{a}·cos(x) .", "-{a}*sin(x) + C", "-{a} sin(x) + C"},
+    {"Der Ableitungsterm zu -{a}·cos(x) lautet ", "{a}*sin(x)", "{a} sin(x)",
+     " ergibt abgeleitet {a}·sin(x) .", "-{a}*cos(x) + C", "-{a} cos(x) + C"},
+    {"Der Ableitungsterm zu {a}·sin(x) + {e} lautet ", "{a}*cos(x)", "{a} cos(x)",
+     " ergibt abgeleitet {a}·cos(x) + {e}.", "{a}*sin(x) + {e}*x + C", "{a} sin(x) + {e}x + C"},
+    {"Der Ableitungsterm zu {a}·cos(x) + {e} lautet ", "-{a}*sin(x)", "-{a} sin(x)",
+     " ergibt abgeleitet -{a}·sin(x) + {e}.", "{a}*cos(x) + {e}*x + C", "{a} cos(x) + {e}x + C"},
+    {"Der Ableitungsterm zu -{a}·sin(x) + {e} lautet ", "-{a}*cos(x)", "-{a} cos(x)",
+     " ergibt abgeleitet -{a}·cos(x) + {e}.", "-{a}*sin(x) + {e}*x + C", "-{a} sin(x) + {e}x + C"},
+    {"Der Ableitungsterm zu -{a}·cos(x) + {e} lautet ", "{a}*sin(x)", "{a} sin(x)",
+     " ergibt abgeleitet {a}·sin(x) + {e}.", "-{a}*cos(x) + {e}*x + C", "-{a} cos(x) + {e}x + C"},
+};
+
+} // namespace
+
+void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
+    switch (typ) {
+    case ft_ableit1v:
+    case ft_ableit1r: {
+        // Quadratische Polynome: 184 fragt die Ableitung, 185 die Stammfunktion.
+        Kopf(frage, typ, 3, 1);
+        frage.editleer = 12;
+        std::map<std::string, long long> w;
+        w["a"] = zufall.Von(2, 8);
+        w["b"] = zufall.Von(2, 9);
+        if (typ == ft_ableit1v) w["c"] = zufall.Von(2, 10);
+        w["2a"] = 2 * w["a"];
+        // Form 1 zieht das lineare Glied ab, Form 0 zählt es dazu.
+        bool minus = zufall.Random(2) == 1;
+        std::string op = minus ? "-" : "+";
+        if (typ == ft_ableit1v) {
+            frage.fragetext1 =
+                Fuelle("Der Ableitungsterm zu {a}x² " + op + " {b}x + {c} lautet ", w);
+            frage.fragetext2 = ".";
+            frage.antwtext1 = Fuelle("{2a}x" + op + "{b}", w);
+        } else {
+            frage.fragetext2 = Fuelle(" ergibt abgeleitet {2a}x " + op + " {b}.", w);
+            frage.antwtext1 = Fuelle("{a}x²" + op + "{b}x + C", w);
+            frage.antwtext2 = Fuelle("{a}x²" + op + "{b}x", w);
+        }
+        frage.ausgabetext = frage.antwtext1;
+        break;
+    }
+    case ft_ableit2v:
+    case ft_ableit2r: {
+        // Kubische Polynome: 186 ableiten, 187 aufleiten.
+        Kopf(frage, typ, 3, 1);
+        frage.editleer = 12;
+        std::map<std::string, long long> w;
+        w["a"] = zufall.Von(2, 10);
+        w["b"] = zufall.Von(2, 10);
+        w["c"] = zufall.Von(2, 10);
+        if (typ == ft_ableit2v) w["d"] = zufall.Von(2, 10);
+        w["3a"] = 3 * w["a"];
+        w["2b"] = 2 * w["b"];
+        bool minus = zufall.Random(2) == 1;
+        std::string op = minus ? "-" : "+";
+        if (typ == ft_ableit2v) {
+            frage.fragetext1 =
+                Fuelle("Der Ableitungsterm zu {a}x³ " + op + " {b}x² + {c}x + {d} lautet ", w);
+            frage.fragetext2 = ".";
+            frage.antwtext1 = Fuelle("{3a}x^2" + op + "{2b}x+{c}", w);
+            frage.antwtext2 = Fuelle("{3a}x²" + op + "{2b}x+{c}", w);
+            frage.ausgabetext = frage.antwtext2;
+        } else {
+            frage.fragetext2 = Fuelle(" ergibt abgeleitet {3a}x² " + op + " {2b}x + {c}.", w);
+            frage.antwtext1 = Fuelle("{a}x³" + op + "{b}x²+{c}x + C", w);
+            frage.antwtext2 = Fuelle("{a}x³" + op + "{b}x²+{c}x", w);
+            frage.ausgabetext = frage.antwtext1;
+        }
+        break;
+    }
+    case ft_ableit3v:
+    case ft_ableit3r: {
+        // Sinus und Kosinus mit Faktor, in vier Formen auch mit Konstante e.
+        Kopf(frage, typ, 3, 1);
+        frage.editleer = 12;
+        std::map<std::string, long long> w;
+        w["a"] = zufall.Von(2, 8);
+        w["e"] = zufall.Von(1, 50);
+        const Trigform& form = trigformen[zufall.Random(8)];
+        if (typ == ft_ableit3v) {
+            frage.fragetext1 = Fuelle(form.text188, w);
+            frage.fragetext2 = ".";
+            frage.antwtext1 = Fuelle(form.antwort188a, w);
+            frage.antwtext2 = Fuelle(form.antwort188b, w);
+        } else {
+            frage.fragetext2 = Fuelle(form.text189, w);
+            frage.antwtext1 = Fuelle(form.antwort189a, w);
+            frage.antwtext2 = Fuelle(form.antwort189b, w);
+        }
+        frage.ausgabetext = frage.antwtext2;
+        break;
+    }
+    case ft_ableit4v: {
+        // n-te Wurzel aus x = x^(1/n): Faktor und Exponent der Ableitung gefragt.
+        Kopf(frage, typ, 4, 2);
+        frage.einganzahl = 2;
+        frage.loesfolge = fw_nichtegal;
+        int n = zufall.Von(2, 9);
+        frage.fragetext1 = Ganz(n);
+        frage.antwtext1 = "1/" + Ganz(n);
+        frage.antwtext2 = Ganz(1 - n) + "/" + Ganz(n);
+        frage.ausgabetext = frage.antwtext1 + ", " + frage.antwtext2;
+        break;
+    }
+    case ft_ableit4r: {
+        // Aus der Ableitung 1/n · n-te Wurzel aus x^(1-n) den Wurzelexponenten finden.
+        Kopf(frage, typ, 3, 2);
+        frage.einganzahl = 1;
+        frage.loesfolge = fw_keine;
+        int n = zufall.Von(2, 9);
+        frage.fragetext1 = Ganz(n);
+        frage.fragetext2 = Ganz(1 - n);
+        frage.antwtext1 = Ganz(n);
+        frage.ausgabetext = frage.antwtext1;
+        break;
+    }
+    case ft_ableit5v: {
+        // q-te Wurzel aus x^p = x^(p/q); BruchOderZahl gibt ganze Ergebnisse als Zahl.
+        Kopf(frage, typ, 5, 2);
+        frage.einganzahl = 2;
+        frage.loesfolge = fw_nichtegal;
+        int p = zufall.Von(2, 9);
+        int q;
+        do q = zufall.Von(2, 9);
+        while (q == p);
+        frage.fragetext1 = Ganz(p);
+        frage.fragetext2 = Ganz(q);
+        frage.antwtext1 = BruchOderZahl(p, q);
+        frage.antwtext2 = BruchOderZahl(p - q, q);
+        frage.ausgabetext = frage.antwtext1 + ", " + frage.antwtext2;
+        break;
+    }
+    case ft_ableit5r: {
+        // Aus m/n · n-te Wurzel aus x^(m-n) Wurzelexponent n und Potenz m zurückgewinnen.
+        Kopf(frage, typ, 5, 2);
+        frage.einganzahl = 2;
+        frage.loesfolge = fw_nichtegal;
+        int n = zufall.Von(2, 9);
+        int m;
+        do m = zufall.Von(2, 9);
+        while (m == n);
+        frage.fragetext1 = Ganz(n);
+        frage.fragetext2 = Ganz(m);
+        frage.fragetext3 = Ganz(m - n);
+        frage.antwtext1 = Ganz(n);
+        frage.antwtext2 = Ganz(m);
+        frage.ausgabetext = frage.antwtext1 + ", " + frage.antwtext2;
+        break;
+    }
+    case ft_ableit6:
+    case ft_ableit7: {
+        // Wert der Ableitung an der Stelle p; bei 195 bleibt p klein, sonst wird x³ groß.
+        bool kubisch = typ == ft_ableit7;
+        Kopf(frage, typ, kubisch ? 4 : 3, 1);
+        frage.editleer = 12;
+        long long a = zufall.Von(2, 8);
+        long long b = zufall.Von(2, 9);
+        long long c = zufall.Von(2, 10);
+        long long d = kubisch ? zufall.Von(2, 10) : 0;
+        long long p = kubisch ? zufall.Von(-2, 2) : zufall.Von(-2, 4);
+        bool minus = zufall.Random(2) == 1;
+        std::string op = minus ? " - " : " + ";
+        long long s = minus ? -1 : 1;
+        if (kubisch) {
+            frage.fragetext1 = "Der Wert der Ableitung von " + Ganz(a) + "x³" + op + Ganz(b) +
+                               "x² + " + Ganz(c) + "x + " + Ganz(d) + " an der Stelle " + Ganz(p) +
+                               " beträgt: ";
+            frage.antwtext1 = Ganz(3 * a * p * p + s * 2 * b * p + c);
+        } else {
+            frage.fragetext1 = "Der Wert der Ableitung von " + Ganz(a) + "x²" + op + Ganz(b) +
+                               "x + " + Ganz(c) + " an der Stelle " + Ganz(p) + " beträgt: ";
+            frage.antwtext1 = Ganz(2 * a * p + s * b);
+        }
+        frage.fragetext2 = ".";
+        frage.ausgabetext = frage.antwtext1;
+        break;
+    }
+    default:
+        ErzeugeUnbekannt(frage);
+        break;
+    }
+}
