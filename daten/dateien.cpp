@@ -1,49 +1,327 @@
-// Dateien und Texte an der Dateigrenze.
+// Dateien und Texte an der Dateigrenze: atomares Ersetzen, Kodierung, sichere
+// Dateinamen. Die Kodierungsregel steht in dateien.h.
 #include "daten/dateien.h"
 
-bool ErsetzeDateiAtomar(const std::string&, std::string_view) {
-    return false;
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// Die Zeichen 0x80..0x9F von Windows-1252; 0 = unbelegt (dort gilt Latin-1).
+constexpr std::array<std::uint16_t, 32> Cp1252Oben = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void HaengeUtf8An(std::string& ziel, std::uint32_t cp) {
+    if (cp < 0x80) {
+        ziel += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        ziel += static_cast<char>(0xC0 | (cp >> 6));
+        ziel += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        ziel += static_cast<char>(0xE0 | (cp >> 12));
+        ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xF0 | (cp >> 18));
+        ziel += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        ziel += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
-bool LiesDatei(const std::string&, std::string&) {
-    return false;
-}
-bool DateiExistiert(const std::string&) {
-    return false;
-}
-bool LoescheDatei(const std::string&) {
-    return false;
-}
-bool LegeOrdnerAn(const std::string&) {
-    return false;
-}
-std::vector<std::string> DateienImOrdner(const std::string&) {
-    return {};
-}
-bool IstGueltigesUtf8(std::string_view) {
-    return true;
-}
-std::string Cp1252NachUtf8(std::string_view s) {
-    return std::string(s);
-}
-bool Utf8NachCp1252(std::string_view s, std::string& z) {
-    z = s;
-    return true;
-}
-std::string DateitextNachUtf8(std::string_view b) {
-    return std::string(b);
-}
-std::string Utf8NachDateitext(std::string_view u) {
-    return std::string(u);
-}
-std::vector<std::string> TextZeilen(std::string_view) {
-    return {};
-}
-std::string SchneideZeichen(const std::string& s, std::size_t) {
-    return s;
-}
-std::string SchneideBytes(const std::string& s, std::size_t) {
-    return s;
-}
-std::string SichererDateiname(const std::string& n, std::string_view) {
+
+// Liest ein UTF-8-Zeichen ab s[i]; Länge 0 bei ungültiger Folge.
+std::size_t Utf8Zeichen(std::string_view s, std::size_t i, std::uint32_t& cp) {
+    auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = b(i);
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    std::size_t n;
+    std::uint32_t min;
+    if ((c & 0xE0) == 0xC0)
+        n = 2, cp = c & 0x1F, min = 0x80;
+    else if ((c & 0xF0) == 0xE0)
+        n = 3, cp = c & 0x0F, min = 0x800;
+    else if ((c & 0xF8) == 0xF0)
+        n = 4, cp = c & 0x07, min = 0x10000;
+    else
+        return 0;
+    if (i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return n;
+}
+
+bool SyncOrdner(const std::string& ordner) {
+    int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::fsync(fd);
+    ::close(fd);
+    return true;
+}
+
+std::string OrdnerVon(const std::string& pfad) {
+    auto p = pfad.rfind('/');
+    if (p == std::string::npos) return ".";
+    if (p == 0) return "/";
+    return pfad.substr(0, p);
+}
+
+bool SchreibeAlles(int fd, std::string_view inhalt) {
+    const char* p = inhalt.data();
+    std::size_t rest = inhalt.size();
+    while (rest > 0) {
+        ssize_t n = ::write(fd, p, rest);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
+    const std::string ordner = OrdnerVon(pfad);
+    const std::string name =
+        pfad.substr(pfad.rfind('/') == std::string::npos ? 0 : pfad.rfind('/') + 1);
+    // Die temporäre Datei beginnt mit ".", so gerät sie nie in eine Namensliste
+    // (SichererDateiname erzeugt keinen führenden Punkt).
+    static std::mt19937_64 zufall{std::random_device{}()};
+    std::string temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 20 && fd < 0; ++versuch) {
+        char endung[32];
+        std::snprintf(endung, sizeof endung, ".%016llx.tmp",
+                      static_cast<unsigned long long>(zufall()));
+        temp = ordner + "/." + name.substr(0, 180) + endung;
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool gut = SchreibeAlles(fd, inhalt) && ::fsync(fd) == 0;
+    gut = ::close(fd) == 0 && gut;
+    if (!gut || ::rename(temp.c_str(), pfad.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncOrdner(ordner);
+    return true;
+}
+
+bool LiesDatei(const std::string& pfad, std::string& inhalt) {
+    int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    inhalt.clear();
+    inhalt.reserve(static_cast<std::size_t>(st.st_size));
+    char puffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        inhalt.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool DateiExistiert(const std::string& pfad) {
+    struct stat st {};
+    return ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool LoescheDatei(const std::string& pfad) {
+    if (::unlink(pfad.c_str()) == 0) {
+        SyncOrdner(OrdnerVon(pfad));
+        return true;
+    }
+    return !DateiExistiert(pfad);
+}
+
+bool LegeOrdnerAn(const std::string& pfad) {
+    if (pfad.empty()) return false;
+    for (std::size_t p = 1; p <= pfad.size(); ++p)
+        if (p == pfad.size() || pfad[p] == '/') ::mkdir(pfad.substr(0, p).c_str(), 0755);
+    struct stat st {};
+    return ::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> DateienImOrdner(const std::string& ordner) {
+    std::vector<std::string> namen;
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d) return namen;
+    while (dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..") continue;
+        // Unsere temporären Dateien (".name.xxxx.tmp") gehören nicht zur Liste.
+        if (n[0] == '.' && n.size() > 4 && n.compare(n.size() - 4, 4, ".tmp") == 0) continue;
+        if (DateiExistiert(ordner + "/" + n)) namen.push_back(n);
+    }
+    ::closedir(d);
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+bool IstGueltigesUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        std::uint32_t cp;
+        std::size_t n = Utf8Zeichen(s, i, cp);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string Cp1252NachUtf8(std::string_view s) {
+    std::string z;
+    z.reserve(s.size() + s.size() / 8);
+    for (unsigned char c : s) {
+        std::uint32_t cp = c;
+        if (c >= 0x80 && c < 0xA0 && Cp1252Oben[c - 0x80] != 0) cp = Cp1252Oben[c - 0x80];
+        HaengeUtf8An(z, cp);
+    }
+    return z;
+}
+
+bool Utf8NachCp1252(std::string_view s, std::string& ziel) {
+    ziel.clear();
+    ziel.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        std::uint32_t cp;
+        std::size_t n = Utf8Zeichen(s, i, cp);
+        if (n == 0) return false;
+        i += n;
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            ziel += static_cast<char>(cp);
+            continue;
+        }
+        int byte = -1;
+        for (int k = 0; k < 32; ++k)
+            if (Cp1252Oben[k] == cp || (Cp1252Oben[k] == 0 && cp == 0x80u + k)) byte = 0x80 + k;
+        if (byte < 0) return false;
+        ziel += static_cast<char>(byte);
+    }
+    return true;
+}
+
+std::string DateitextNachUtf8(std::string_view bytes) {
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return std::string(bytes.substr(3));
+    bool hoch = std::any_of(bytes.begin(), bytes.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!hoch) return std::string(bytes);
+    if (IstGueltigesUtf8(bytes)) return std::string(bytes);
+    return Cp1252NachUtf8(bytes);
+}
+
+std::string Utf8NachDateitext(std::string_view utf8) {
+    std::string z;
+    if (Utf8NachCp1252(utf8, z)) return z;
+    return std::string(utf8);
+}
+
+std::vector<std::string> TextZeilen(std::string_view text) {
+    std::vector<std::string> zeilen;
+    std::size_t a = 0;
+    while (a < text.size()) {
+        std::size_t e = text.find('\n', a);
+        std::size_t ende = e == std::string_view::npos ? text.size() : e;
+        std::size_t z = ende;
+        if (z > a && text[z - 1] == '\r') --z;
+        zeilen.emplace_back(text.substr(a, z - a));
+        if (e == std::string_view::npos) break;
+        a = e + 1;
+    }
+    return zeilen;
+}
+
+std::string SchneideZeichen(const std::string& utf8, std::size_t zeichen) {
+    std::size_t i = 0, n = 0;
+    while (i < utf8.size() && n < zeichen) {
+        std::uint32_t cp;
+        std::size_t l = Utf8Zeichen(utf8, i, cp);
+        i += l == 0 ? 1 : l; // ein ungültiges Byte zählt als ein Zeichen
+        ++n;
+    }
+    return utf8.substr(0, i);
+}
+
+std::string SchneideBytes(const std::string& utf8, std::size_t bytes) {
+    if (utf8.size() <= bytes) return utf8;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::uint32_t cp;
+        std::size_t l = Utf8Zeichen(utf8, i, cp);
+        if (l == 0) l = 1;
+        if (i + l > bytes) break;
+        i += l;
+    }
+    return utf8.substr(0, i);
+}
+
+std::string SichererDateiname(const std::string& name, std::string_view endung) {
+    // Gewöhnliche Namen bleiben unverändert, damit die Dateien dieselben Namen tragen
+    // wie bisher. Alles, was den Ordner verlassen oder die Datei verstecken könnte,
+    // wird als %XX geschrieben; "%" selbst auch, damit zwei Namen nie auf dieselbe
+    // Datei fallen.
+    std::string z;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        bool schuetzen =
+            c < 32 || c == 127 || c == '%' || c == '/' || c == '\\' || (i == 0 && c == '.');
+        if (schuetzen) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            z += hex;
+        } else {
+            z += static_cast<char>(c);
+        }
+    }
+    if (z.empty()) z = "%00"; // ein leerer Name bekommt eine eigene, nicht leere Datei
+    if (z == ".." || z == ".") z = "%2E" + z.substr(1);
+    // Die meisten Dateisysteme erlauben 255 Byte je Name; mit Luft für die
+    // temporäre Datei beim Ersetzen bleiben wir bei 180.
+    constexpr std::size_t Grenze = 180;
+    if (z.size() > Grenze) {
+        std::uint64_t h = 1469598103934665603ULL;
+        for (unsigned char c : name) h = (h ^ c) * 1099511628211ULL;
+        char hash[20];
+        std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(h));
+        bool mitEndung = !endung.empty() && z.size() >= endung.size() &&
+                         z.compare(z.size() - endung.size(), endung.size(), endung) == 0;
+        std::size_t platz = Grenze - 17 - (mitEndung ? endung.size() : 0);
+        std::string kopf = SchneideBytes(z, platz);
+        // Nicht mitten in einem %XX abschneiden.
+        std::size_t pz = kopf.rfind('%');
+        if (pz != std::string::npos && kopf.size() - pz < 3) kopf.resize(pz);
+        z = kopf + hash + (mitEndung ? std::string(endung) : std::string());
+    }
+    return z;
 }

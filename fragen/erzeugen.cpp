@@ -2,7 +2,9 @@
 // auf die Familienquellen, gewichtete Jahrgangsziehung.
 #include "fragen/erzeugen.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "fragen/familien.h"
@@ -49,25 +51,63 @@ void SetzeFrageZurueck(TFrage& frage) {
     frage.edit2 = e2;
 }
 
-TFrageTyp ZufallsTyp(const TGewichte* gewichte, int ergebnisanzahl, Zufall& zufall) {
-    if (ergebnisanzahl == 0 || gewichte == nullptr)
-        return static_cast<TFrageTyp>(zufall.Random(AnzahlTypen));
-    const TGewichte& g = *gewichte;
+namespace {
+
+// Was die gewichtete Ziehung aus den Gewichten macht, hängt nur von ihnen ab:
+// entweder gleichverteilt über alle Typen, oder für jede Ziehung r = 1..1000 ein
+// fester Typ. Wir rechnen das einmal je Gewichtsstand aus; jede Ziehung kostet
+// dann nur noch den Vergleich der Gewichte und einen Tabellenzugriff.
+struct Ziehtabelle {
+    TGewichte gewichte{};
+    bool gueltig = false;
+    bool gleichverteilt = true;
+    std::array<std::uint8_t, 1001> typ{}; // typ[r] für r = 1..1000
+};
+
+const Ziehtabelle& TabelleFuer(const TGewichte& g) {
+    thread_local Ziehtabelle tab;
+    if (tab.gueltig && tab.gewichte == g) return tab;
+    tab.gewichte = g;
+    tab.gueltig = true;
     double m = 0;
     for (int t = 0; t < AnzahlTypen; ++t)
         if (g[t] > m) m = g[t];
     double s = 0;
     for (int t = 0; t < AnzahlTypen; ++t) s += m - g[t];
-    double d = s / 1000;
-    if (std::fabs(d) < 0.01) return static_cast<TFrageTyp>(zufall.Random(AnzahlTypen));
-    int r = zufall.Random(1000) + 1;
+    const double d = s / 1000;
+    // Nicht endliche Gewichte (nur aus beschädigten Journalen) steuern nichts.
+    tab.gleichverteilt = !std::isfinite(d) || std::fabs(d) < 0.01;
+    if (tab.gleichverteilt) return tab;
+    // Der Gang über die Typen für jedes r: solange r*d > a, den Beitrag m - g[t]
+    // addieren und weitergehen; der zuletzt addierte Typ kommt heraus. Weil a nie
+    // fällt und r*d mit r wächst, setzt jedes r den Gang des vorigen fort.
     double a = 0;
-    int t = 0;
-    while (r * d > a && t < AnzahlTypen) {
-        a += m - g[t];
-        ++t;
+    int t = 0;              // nächster zu addierender Typ
+    int letzterEchter = -1; // letzter Typ mit Beitrag > 0
+    for (int r = 1; r <= 1000; ++r) {
+        while (r * d > a && t < AnzahlTypen) {
+            double beitrag = m - g[t];
+            a += beitrag;
+            if (beitrag > 0) letzterEchter = t;
+            ++t;
+        }
+        // Läuft der Gang durch alle Typen, ohne r*d zu erreichen (nur durch Rundung
+        // bei r = 1000 möglich), nehmen wir den letzten Typ mit Beitrag: ein Typ mit
+        // dem größten Gewicht darf nie herauskommen.
+        tab.typ[r] = static_cast<std::uint8_t>(r * d > a ? letzterEchter : t - 1);
     }
-    return static_cast<TFrageTyp>(t == 0 ? 0 : t - 1);
+    return tab;
+}
+
+} // namespace
+
+TFrageTyp ZufallsTyp(const TGewichte* gewichte, int ergebnisanzahl, Zufall& zufall) {
+    if (ergebnisanzahl == 0 || gewichte == nullptr)
+        return static_cast<TFrageTyp>(zufall.Random(AnzahlTypen));
+    const Ziehtabelle& tab = TabelleFuer(*gewichte);
+    if (tab.gleichverteilt) return static_cast<TFrageTyp>(zufall.Random(AnzahlTypen));
+    int r = zufall.Random(1000) + 1;
+    return static_cast<TFrageTyp>(tab.typ[r]);
 }
 
 TFrageTyp ZieheJahrgangsTyp(TKontext& k) {
@@ -75,24 +115,23 @@ TFrageTyp ZieheJahrgangsTyp(TKontext& k) {
     // möglich) hat keine Typen: wir üben dann im nächstgelegenen Jahrgang.
     int jahrgang = k.betrieb.jahrgang < 2 ? 2 : k.betrieb.jahrgang > 13 ? 13 : k.betrieb.jahrgang;
 
-    // Tragen alle Typen des Jahrgangs das größte Gewicht, kann die gewichtete
-    // Ziehung keinen von ihnen liefern; dann ziehen wir gleichverteilt im Jahrgang.
+    // Kann keine der 1000 gewichteten Ziehungen einen Typ des Jahrgangs liefern
+    // (etwa wenn alle seine Typen das größte Gewicht tragen), käme die Schleife nie
+    // zum Ende; dann ziehen wir gleichverteilt unter den Typen des Jahrgangs.
     if (k.gewichte && k.ergebnisanzahl > 0) {
-        const TGewichte& g = *k.gewichte;
-        double m = 0, s = 0;
-        for (int t = 0; t < AnzahlTypen; ++t)
-            if (g[t] > m) m = g[t];
-        for (int t = 0; t < AnzahlTypen; ++t) s += m - g[t];
-        bool erreichbar = std::fabs(s / 1000) < 0.01;
-        std::vector<int> imJahrgang;
-        for (int t = 0; t < AnzahlTypen; ++t)
-            if (FrageImJahrgang(t, jahrgang, nullptr)) {
-                imJahrgang.push_back(t);
-                if (m - g[t] > 0) erreichbar = true;
+        const Ziehtabelle& tab = TabelleFuer(*k.gewichte);
+        if (!tab.gleichverteilt) {
+            bool erreichbar = false;
+            for (int r = 1; r <= 1000 && !erreichbar; ++r)
+                erreichbar = FrageImJahrgang(tab.typ[r], jahrgang, nullptr);
+            if (!erreichbar) {
+                std::vector<int> imJahrgang;
+                for (int t = 0; t < AnzahlTypen; ++t)
+                    if (FrageImJahrgang(t, jahrgang, nullptr)) imJahrgang.push_back(t);
+                return static_cast<TFrageTyp>(
+                    imJahrgang[k.zufall->Random(static_cast<int>(imJahrgang.size()))]);
             }
-        if (!erreichbar)
-            return static_cast<TFrageTyp>(
-                imJahrgang[k.zufall->Random(static_cast<int>(imJahrgang.size()))]);
+        }
     }
     for (;;) {
         TFrageTyp t = ZufallsTyp(k.gewichte, k.ergebnisanzahl, *k.zufall);

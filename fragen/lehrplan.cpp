@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <iterator>
 
 #include "fragen/katalog.h"
 #include "fragen/text.h"
@@ -133,19 +134,34 @@ bool FrageImThema(int typ, int thema) {
     return false;
 }
 
+std::optional<std::vector<std::string>> AuswahlCodesAusText(std::string_view inhalt) {
+    // Ein BOM gehört zur Kodierung, nicht zum Text der ersten Zeile.
+    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
+    std::vector<std::string> codes;
+    bool ersteZeile = true;
+    while (!inhalt.empty()) {
+        std::size_t e = inhalt.find('\n');
+        std::string z = Trimme(std::string(inhalt.substr(0, e))); // nimmt auch das CR mit
+        inhalt.remove_prefix(e == std::string_view::npos ? inhalt.size() : e + 1);
+        if (ersteZeile) {
+            if (z != AuswahlVersionszeile) return std::nullopt;
+            ersteZeile = false;
+            continue;
+        }
+        if (z.empty() || z[0] == '%') continue;
+        codes.push_back(z);
+    }
+    if (ersteZeile) return std::nullopt; // leere Datei: keine Versionszeile
+    return codes;
+}
+
 std::optional<std::vector<std::string>> LiesAuswahlCodes(const std::string& pfad) {
     if (pfad.empty()) return std::nullopt;
     std::ifstream ein(pfad, std::ios::binary);
     if (!ein) return std::nullopt;
-    std::string zeile;
-    if (!std::getline(ein, zeile) || Trimme(zeile) != AuswahlVersionszeile) return std::nullopt;
-    std::vector<std::string> codes;
-    while (std::getline(ein, zeile)) {
-        std::string z = Trimme(zeile); // nimmt auch das CR der CR-LF-Zeilen mit
-        if (z.empty() || z[0] == '%') continue;
-        codes.push_back(z);
-    }
-    return codes;
+    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    if (ein.bad()) return std::nullopt;
+    return AuswahlCodesAusText(inhalt);
 }
 
 std::string AuswahlPfad(const std::string& spezialordner, const std::string& spezname) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fragen/frage.h"
@@ -37,6 +38,10 @@ const std::vector<TFrageTyp>& TypenImThema(int thema);
 // sein; Leerzeilen und "%"-Zeilen fallen weg, Zeilen sind getrimmt). nullopt, wenn
 // die Datei nicht zu öffnen ist oder ihre erste Zeile nicht stimmt.
 std::optional<std::vector<std::string>> LiesAuswahlCodes(const std::string& pfad);
+
+// Dieselben Leseregeln auf den Bytes einer Auswahldatei (LF oder CR LF, ein BOM vorn
+// wird überlesen); nullopt, wenn die erste Zeile nicht die Versionszeile ist.
+std::optional<std::vector<std::string>> AuswahlCodesAusText(std::string_view inhalt);
 
 // Der Pfad der Auswahldatei spezname im Ordner spezialordner; leer, wenn der Name
 // den Ordner verlassen würde.

@@ -9,6 +9,10 @@ using Argumente = std::vector<std::string>;
 
 int BefehlCodes(const Argumente& args);
 int BefehlFragen(const Argumente& args);
+int BefehlPruefe(const Argumente& args);
+int BefehlGewichte(const Argumente& args);
+int BefehlJournal(const Argumente& args);
+int BefehlEinstellungen(const Argumente& args);
 
 // Meldet einen Bedienfehler auf stderr und gibt 2 zurück.
 int Bedienfehler(const std::string& text);

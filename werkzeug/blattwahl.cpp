@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "daten/datenordner.h"
+#include "daten/journal.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
 
@@ -100,5 +102,13 @@ bool RichteBlattwahlEin(Blattwahl& w, std::string& fehler) {
     w.kontext.zufall = w.zufall.get();
     if (w.kontext.spezialordner.empty())
         w.kontext.spezialordner = (w.daten.empty() ? std::string(".") : w.daten) + "/spezial312";
+    if (!w.benutzer.empty()) {
+        // Die Gewichte hängen nur vom Journal ab: einmal berechnet, gelten sie für das ganze Blatt.
+        TErgebnisliste liste = ErgebnisseLaden(
+            JournalPfad(AbsoluterPfad(w.daten.empty() ? std::string(".") : w.daten) + "/daten312", w.benutzer));
+        w.gewichte = std::make_unique<TGewichte>(BerechneGewichte(liste));
+        w.kontext.gewichte = w.gewichte.get();
+        w.kontext.ergebnisanzahl = static_cast<int>(liste.size());
+    }
     return true;
 }

@@ -21,6 +21,7 @@ struct Blattwahl {
     std::string daten;    // Datenordner (--daten)
     std::string benutzer; // --benutzer
     std::unique_ptr<Zufall> zufall;
+    std::unique_ptr<TGewichte> gewichte; // aus dem Journal von --benutzer
 };
 
 // Liest eine Option der Blattwahl bei args[i]; rückt i weiter. Gibt false zurück,

@@ -16,7 +16,11 @@ const char* const Gebrauch =
     "  fragen (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
     "         [--anzahl N] [--seed S] [--einzeln] [--dezimal ,|.]\n"
     "         [--daten ORDNER] [--benutzer NAME]\n"
-    "                              Fragen als JSON, eine Zeile je Frage\n";
+    "                              Fragen als JSON, eine Zeile je Frage\n"
+    "  pruefe --typ KÜRZEL GEGEBEN ERWARTET   richtig oder falsch\n"
+    "  gewichte --daten ORDNER --benutzer NAME   Gewichte aus dem Journal\n"
+    "  journal --daten ORDNER --benutzer NAME    Journalsätze als JSON\n"
+    "  einstellungen --daten ORDNER [--neu-schreiben]   Einstellungen als JSON\n";
 
 using Befehl = int (*)(const Argumente&);
 
@@ -24,6 +28,10 @@ const std::map<std::string, Befehl>& Befehle() {
     static const std::map<std::string, Befehl> befehle = {
         {"codes", BefehlCodes},
         {"fragen", BefehlFragen},
+        {"pruefe", BefehlPruefe},
+        {"gewichte", BefehlGewichte},
+        {"journal", BefehlJournal},
+        {"einstellungen", BefehlEinstellungen},
     };
     return befehle;
 }

@@ -1,0 +1,39 @@
+// journal --daten ORDNER --benutzer NAME: die Sätze des Journals als JSON, ein
+// Objekt je Zeile, ältester zuerst.
+#include <iostream>
+
+#include "daten/datenordner.h"
+#include "daten/journal.h"
+#include "werkzeug/befehle.h"
+#include "werkzeug/datenjson.h"
+#include "werkzeug/json.h"
+
+int BefehlJournal(const Argumente& args) {
+    std::string daten, benutzer;
+    if (!OptionsWert(args, "--daten", daten)) return Bedienfehler("Es fehlt --daten ORDNER.");
+    if (!OptionsWert(args, "--benutzer", benutzer))
+        return Bedienfehler("Es fehlt --benutzer NAME.");
+    for (const TErgebnis& e :
+         ErgebnisseLaden(JournalPfad(AbsoluterPfad(daten) + "/daten312", benutzer))) {
+        std::string s = "{\"benutzer\":" + JsonText(e.benutzer);
+        s += ",\"klasse\":" + JsonText(e.klasse);
+        s += ",\"schule\":" + JsonText(e.schule);
+        s += ",\"betrieb\":" + BetriebAlsJson(e.betrieb);
+        s += ",\"uhrzeit\":" + DoubleAlsJson(e.uhrzeit);
+        s += ",\"typen\":[";
+        for (int k = 1; k <= MaxFragen; ++k) s += (k > 1 ? "," : "") + std::to_string(e.typen[k]);
+        s += "],\"erfolg\":{";
+        bool erster = true;
+        for (int t = 0; t < 202; ++t)
+            if (e.vorhanden[t]) {
+                s += (erster ? "\"" : ",\"") + std::to_string(t) +
+                     "\":" + DoubleAlsJson(e.erfolg[t]);
+                erster = false;
+            }
+        s += "},\"punktsumme\":" + std::to_string(e.punktsumme);
+        s += ",\"dauer\":" + std::to_string(e.dauer);
+        s += ",\"maxzeit\":" + std::to_string(e.maxzeit) + "}";
+        std::cout << s << "\n";
+    }
+    return 0;
+}

@@ -1,0 +1,18 @@
+// JSON-Formen der gespeicherten Daten für die Werkzeugbefehle journal und
+// einstellungen: die Übungsart und Zahlen, die JSON halten kann.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fragen/lehrplan.h"
+
+// {"art":"tm_jahrgang","jahrgang":7}, {"art":"tm_basis","thema":2} oder
+// {"art":"tm_spezial","spezname":"x.auswahl"}.
+std::string BetriebAlsJson(const TBetrieb& b);
+
+// Eine Kommazahl mit %.17g; null für NaN und Unendlich, die JSON nicht kennt.
+std::string DoubleAlsJson(double d);
+
+// Der Wert der Option name in args (z. B. "--daten"); leer, wenn sie fehlt.
+bool OptionsWert(const std::vector<std::string>& args, const std::string& name, std::string& wert);
