@@ -37,6 +37,9 @@ QtLeinwand::QtLeinwand(QPainter& painter) : painter_(painter), schrift_(painter.
     StiftSetzen();
 }
 
+// Der Painter kann zwischen zwei Befehlen von anderen benutzt worden sein (das
+// Gitter malt Kopf und Nachbarzellen mit demselben): Stift und Schrift werden darum
+// vor jedem Zeichnen neu gesetzt.
 void QtLeinwand::StiftSetzen() {
     QPen stift(AlsQColor(stiftfarbe_));
     stift.setWidth(stiftbreite_);
@@ -49,6 +52,7 @@ void QtLeinwand::TextOut(int x, int y, const std::string& text) {
     const QString t = AlsQString(text);
     const QFontMetrics m(schrift_, painter_.device());
     painter_.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), AlsQColor(pinselfarbe_));
+    painter_.setFont(schrift_);
     painter_.setPen(AlsQColor(schriftfarbe_));
     painter_.drawText(QPoint(x, y + m.ascent()), t);
     StiftSetzen();
@@ -65,6 +69,7 @@ void QtLeinwand::MoveTo(int x, int y) {
 }
 
 void QtLeinwand::LineTo(int x, int y) {
+    StiftSetzen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawLine(stiftx_, stifty_, x, y);
     stiftx_ = x;
@@ -72,6 +77,7 @@ void QtLeinwand::LineTo(int x, int y) {
 }
 
 void QtLeinwand::Polyline(const std::vector<Punkt>& punkte) {
+    StiftSetzen();
     if (punkte.empty()) return;
     QPolygon zug;
     for (const Punkt& p : punkte) zug << QPoint(p.x, p.y);
@@ -82,6 +88,7 @@ void QtLeinwand::Polyline(const std::vector<Punkt>& punkte) {
 }
 
 void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
+    StiftSetzen();
     painter_.setBrush(AlsQColor(pinselfarbe_));
     painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
@@ -91,12 +98,14 @@ void QtLeinwand::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
     const double anfang = Winkel(mx, my, x3, y3);
     double spanne = Winkel(mx, my, x4, y4) - anfang;
     while (spanne <= 0) spanne += 360.0;
+    StiftSetzen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawArc(QRectF(x1, y1, x2 - x1 - 1, y2 - y1 - 1), int(std::lround(anfang * 16)),
                      int(std::lround(spanne * 16)));
 }
 
 void QtLeinwand::Rectangle(int x1, int y1, int x2, int y2) {
+    StiftSetzen();
     painter_.setBrush(AlsQColor(pinselfarbe_));
     painter_.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
