@@ -17,6 +17,9 @@ const char* const Gebrauch =
     "         [--anzahl N] [--seed S] [--einzeln] [--dezimal ,|.]\n"
     "         [--daten ORDNER] [--benutzer NAME]\n"
     "                              Fragen als JSON, eine Zeile je Frage\n"
+    "  drucke (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
+    "         [--anzahl N] [--seed S] [--antworten] --pdf DATEI\n"
+    "                              Blatt mit Lösungsseite als PDF\n"
     "  pruefe --typ KÜRZEL GEGEBEN ERWARTET   richtig oder falsch\n"
     "  gewichte --daten ORDNER --benutzer NAME   Gewichte aus dem Journal\n"
     "  journal --daten ORDNER --benutzer NAME    Journalsätze als JSON\n"
@@ -28,6 +31,9 @@ const std::map<std::string, Befehl>& Befehle() {
     static const std::map<std::string, Befehl> befehle = {
         {"codes", BefehlCodes},
         {"fragen", BefehlFragen},
+#ifdef MORVELLA_MIT_QT
+        {"drucke", BefehlDrucke},
+#endif
         {"pruefe", BefehlPruefe},
         {"gewichte", BefehlGewichte},
         {"journal", BefehlJournal},

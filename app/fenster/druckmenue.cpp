@@ -1,0 +1,74 @@
+// "Drucken" und "Drucker einrichten". Ohne eingerichteten Drucker nimmt der Druck
+// den Standarddrucker; ein Rechner ganz ohne Drucker bekommt dieselben Seiten als
+// PDF-Datei, damit das Blatt trotzdem aufs Papier kommen kann.
+#include "app/fenster/druckmenue.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "app/zeichnen_qt/druck.h"
+
+TDruckerwahl::TDruckerwahl() = default;
+TDruckerwahl::~TDruckerwahl() = default;
+
+namespace {
+
+bool DruckerVorhanden(const TDruckerwahl& wahl) {
+    if (wahl.druckerVorhanden) return wahl.druckerVorhanden();
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+QString PdfNameFragen(const TDruckerwahl& wahl, QWidget* eltern) {
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (ordner.isEmpty()) ordner = QDir::homePath();
+    const QString vorschlag = QDir(ordner).filePath(QStringLiteral("Morvella-Blatt.pdf"));
+    if (wahl.pdfNameFragen) return wahl.pdfNameFragen(eltern, vorschlag);
+    return QFileDialog::getSaveFileName(eltern, QStringLiteral("Blatt als PDF speichern"),
+                                        vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
+}
+
+} // namespace
+
+bool Drucken1Click(QWidget* eltern, const TFragen& fragen, int anzahl,
+                   const std::string& betriebname, const QFont& gitterschrift, Zeichenlage& lage,
+                   TDruckerwahl& wahl) {
+    // Der eingerichtete Drucker gilt weiter, auch wenn er eine Datei ist ("Drucken in
+    // Datei" im Druckdialog).
+    if (QPrinter* drucker = wahl.Drucker())
+        return DruckeBlatt(*drucker, fragen, anzahl, betriebname, gitterschrift, lage);
+
+    if (DruckerVorhanden(wahl)) {
+        QPrinter drucker(QPrinter::HighResolution);
+        return DruckeBlatt(drucker, fragen, anzahl, betriebname, gitterschrift, lage);
+    }
+
+    QString name = PdfNameFragen(wahl, eltern);
+    if (name.isEmpty()) return false;
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(name);
+    return DruckeBlatt(pdf, fragen, anzahl, betriebname, gitterschrift, lage);
+}
+
+void Druckereinrichten1Click(QWidget* eltern, TDruckerwahl& wahl) {
+    // Der Dialog arbeitet auf einem eigenen Drucker; erst ein OK macht ihn zum
+    // Drucker der späteren Drucke, ein Abbruch lässt die bisherige Wahl stehen.
+    auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (QPrinter* bisher = wahl.Drucker()) {
+        drucker->setOutputFormat(bisher->outputFormat());
+        if (bisher->outputFormat() == QPrinter::NativeFormat)
+            drucker->setPrinterName(bisher->printerName());
+        drucker->setOutputFileName(bisher->outputFileName());
+        drucker->setPageLayout(bisher->pageLayout());
+    }
+    QPrintDialog dialog(drucker.get(), eltern);
+    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    const bool ok = wahl.druckdialogAusfuehren ? wahl.druckdialogAusfuehren(dialog)
+                                               : dialog.exec() == QDialog::Accepted;
+    if (ok) wahl.drucker_ = std::move(drucker);
+}
