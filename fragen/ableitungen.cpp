@@ -1,7 +1,6 @@
-// Ableitungen (Typen 184 bis 195): Polynome, Sinus und Kosinus ableiten oder
-// aufleiten, Wurzeln als Potenzen ableiten und Werte der Ableitung an einer Stelle.
-// Die Antworten stehen zweimal da ("*" und "^2" gegen Leerzeichen und "²"), weil
-// der Vergleich diese Zeichen übergeht und beide Schreibweisen gelten sollen.
+// Ableitungen (Typen 184 bis 195): Polynome, Sinus und Kosinus ab- und aufleiten,
+// Wurzeln als Potenzen ableiten und Werte der Ableitung an einer Stelle.
+// Termantworten stehen in zwei Schreibweisen da ("*", "^2" gegen Leerzeichen, "²").
 #include <map>
 #include <string>
 
