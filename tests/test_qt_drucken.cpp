@@ -1,0 +1,311 @@
+// Der Druck eines ganzen Blatts: Reihenfolge des Auftrags auf einer mitschreibenden
+// Seite (Fragenseiten je einmal, dann die Lösungsseite in Arial 11), dieselben
+// Seiten als PDF über QPrinter (mit pdftotext und pdftoppm nachgelesen) und der
+// Werkzeugbefehl drucke.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "app/zeichnen_qt/druck.h"
+#include "fragen/antwortfeld.h"
+#include "fragen/zahltext.h"
+#include "werkzeug_lauf.h"
+#include "zeichnen/aufzeichnung.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_qt_drucken";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+std::string Shell(const std::string& befehl) {
+    std::string aus;
+    FILE* rohr = popen(befehl.c_str(), "r");
+    if (!rohr) return aus;
+    char puffer[4096];
+    std::size_t n;
+    while ((n = fread(puffer, 1, sizeof puffer, rohr)) > 0) aus.append(puffer, n);
+    pclose(rohr);
+    return aus;
+}
+
+int PdfSeiten(const std::string& pdf) {
+    const std::string info = Shell("pdfinfo '" + pdf + "' 2>/dev/null");
+    const auto p = info.find("Pages:");
+    return p == std::string::npos ? 0 : std::stoi(info.substr(p + 6));
+}
+
+std::string PdfText(const std::string& pdf, int seite) {
+    const std::string s = std::to_string(seite);
+    return Shell("pdftotext -raw -f " + s + " -l " + s + " '" + pdf + "' - 2>/dev/null");
+}
+
+// Die Wörter einer Seite mit ihrer linken oberen Ecke in Punkten; bei gleichen
+// Wörtern zählt das erste.
+std::map<std::string, std::pair<double, double>> PdfWoerter(const std::string& pdf, int seite) {
+    const std::string s = std::to_string(seite);
+    const QString html = QString::fromStdString(
+        Shell("pdftotext -bbox -f " + s + " -l " + s + " '" + pdf + "' - 2>/dev/null"));
+    static const QRegularExpression wort(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    std::map<std::string, std::pair<double, double>> woerter;
+    for (auto it = wort.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        woerter.emplace(m.captured(3).toStdString(),
+                        std::pair{m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return woerter;
+}
+
+// Ein Blatt aus dem Erzeuger, mit Antwortfeldern; mit Antworten stehen die
+// erwarteten darin, als hätte sie jemand eingetippt.
+struct Blatt {
+    std::unique_ptr<TFragen> fragen = std::make_unique<TFragen>();
+    std::vector<EinfachesAntwortfeld> felder = std::vector<EinfachesAntwortfeld>(2 * MaxFragen + 2);
+    int anzahl;
+
+    Blatt(int n, TModus art, int wert, unsigned saat, bool antworten) : anzahl(n) {
+        SetzeDezimaltrenner(',');
+        UhrZufall z(saat);
+        TKontext k;
+        k.zufall = &z;
+        k.betrieb.art = art;
+        if (art == tm_basis)
+            k.betrieb.thema = wert;
+        else
+            k.betrieb.jahrgang = wert;
+        EXPECT_EQ(BaueBlatt(*fragen, n, k), 0);
+        for (int i = 1; i <= n; ++i) {
+            TFrage& f = (*fragen)[i];
+            f.edit1 = &felder[2 * i];
+            f.edit2 = &felder[2 * i + 1];
+            felder[2 * i].visible = true;
+            if (antworten) {
+                f.edit1->SetzeText(f.antwtext1);
+                f.edit2->SetzeText(f.antwtext2);
+            }
+        }
+    }
+
+    bool DruckeAlsPdf(const std::string& pdf, Zeichenlage& lage) {
+        App();
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(pdf));
+        QFont schrift(QStringLiteral("DejaVu Sans"));
+        schrift.setPointSize(10);
+        return DruckeBlatt(drucker, *fragen, anzahl, "Jahrgang 7", schrift, lage);
+    }
+};
+
+std::string Loesungszeile(int i, const std::string& text) {
+    char nummer[16];
+    std::snprintf(nummer, sizeof nummer, "%2d)  ", i);
+    return nummer + text;
+}
+
+} // namespace
+
+// Der ganze Auftrag auf einer Seite wie bei einem 1200-dpi-Drucker, mit Zeichen von
+// 100 x 200: 150 Fragen der Höhe 2 brauchen drei Seiten zu zwei Spalten à 26.
+// Ein alter Seitenzähler aus einem früheren Druck darf keine Seite verschlucken.
+TEST(DruckeBlatt, FragenseitenJeEinmalDannLoesungsseite) {
+    auto fragen = std::make_unique<TFragen>();
+    std::vector<EinfachesAntwortfeld> felder(MaxFragen + 1);
+    for (int i = 1; i <= MaxFragen; ++i) {
+        TFrage& f = (*fragen)[i];
+        f.fragetyp = ft_add1v;
+        f.fragetext1 = "1 + 1 = ";
+        f.ausgabetext = std::to_string(i % 7) + "/3";
+        f.platz.cy = 2;
+        f.edit1 = &felder[i];
+        felder[i].visible = true;
+    }
+    Aufzeichnung a{9600, 13200};
+    a.zeichenbreite = 100;
+    a.zeichenhoehe = 200;
+    a.SetzeSchriftname("MS Sans Serif");
+    a.SetzeSchriftgroesse(10);
+    Zeichenlage lage;
+    lage.druckseite = 7;
+    DruckeBlatt(a, lage, *fragen, MaxFragen, "Jahrgang 7");
+
+    EXPECT_EQ(lage.druckseite, 2);
+    EXPECT_EQ(a.Seiten(), 3); // zwei Fragenseiten-Wechsel und der zur Lösungsseite
+    // Jede Fragenseite beginnt mit der ersten Frage, die nicht mehr auf die vorige passt.
+    for (const auto& [frage, seite] :
+         std::vector<std::pair<int, int>>{{1, 0}, {52, 0}, {53, 1}, {104, 1}, {105, 2}, {150, 2}}) {
+        char nummer[16];
+        std::snprintf(nummer, sizeof nummer, "%3d)", frage);
+        const Zeichenbefehl* label = a.Text(nummer);
+        ASSERT_NE(label, nullptr) << frage;
+        EXPECT_EQ(label->seite, seite) << frage;
+        EXPECT_EQ(label->schriftgroesse, 10) << frage;
+    }
+    for (int i = 1; i <= MaxFragen; ++i) EXPECT_FALSE(felder[i].visible) << i;
+
+    const Zeichenbefehl* kopf = a.Text("Lösungen:");
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(kopf->seite, 3);
+    EXPECT_EQ(kopf->schriftgroesse, 15);
+    EXPECT_EQ(a.Schriftname(), "Arial");
+    // Drei Spalten zu 50, je eine Viertelseite auseinander, 50 Einheiten vom Rand.
+    const int spaltex[] = {(0 + 50) * 12, (2400 / 12 + 50) * 12, (4800 / 12 + 50) * 12};
+    for (int i = 1; i <= MaxFragen; ++i) {
+        const Zeichenbefehl* zeile = a.Text(Loesungszeile(i, (*fragen)[i].ausgabetext));
+        ASSERT_NE(zeile, nullptr) << i;
+        EXPECT_EQ(zeile->seite, 3) << i;
+        EXPECT_EQ(zeile->schriftgroesse, 11) << i;
+        EXPECT_EQ(zeile->x1, spaltex[(i - 1) / 50]) << i;
+        EXPECT_EQ(
+            zeile->y1,
+            a.Text(Loesungszeile((i - 1) % 50 + 1, (*fragen)[(i - 1) % 50 + 1].ausgabetext))->y1)
+            << i;
+    }
+}
+
+// Zehn Fragen als PDF: eine Fragenseite mit Kopf, dann "Lösungen:" mit den Zeilen
+// 1) bis 10); die Antworten stehen in geldgrünen Kästchen.
+TEST(DruckeBlatt, ZehnFragenAlsPdf) {
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("blatt.pdf").toStdString();
+    Blatt blatt(10, tm_basis, 2, 3, true);
+    Zeichenlage lage;
+    ASSERT_TRUE(blatt.DruckeAlsPdf(pdf, lage));
+    // 1200 dpi: eine logische Einheit sind zwölf Gerätepixel oder etwas mehr.
+    EXPECT_GE(lage.faktorx, 11);
+    EXPECT_GE(lage.faktory, 11);
+    EXPECT_EQ(lage.druckseite, 0);
+    ASSERT_EQ(PdfSeiten(pdf), 2);
+
+    const std::string fragenseite = PdfText(pdf, 1);
+    EXPECT_NE(fragenseite.find("Morvella - Jahrgang 7"), std::string::npos);
+    EXPECT_EQ(fragenseite.find("Lösungen:"), std::string::npos);
+
+    const std::string loesungen = PdfText(pdf, 2);
+    ASSERT_EQ(loesungen.rfind("Lösungen:\n", 0), 0u) << loesungen;
+    std::size_t pos = 0;
+    for (int i = 1; i <= 10; ++i) {
+        // pdftotext lässt die führende Leerstelle und die doppelte weg.
+        const std::string zeile =
+            "\n" + std::to_string(i) + ") " + (*blatt.fragen)[i].ausgabetext + "\n";
+        const std::size_t neu = loesungen.find(zeile, pos);
+        ASSERT_NE(neu, std::string::npos) << zeile << loesungen;
+        pos = neu + 1;
+    }
+    // Die einstelligen Nummern stehen rechtsbündig: "10)" beginnt links von "9)".
+    auto woerter = PdfWoerter(pdf, 2);
+    EXPECT_LT(woerter.at("10)").first, woerter.at("9)").first);
+
+    // Die Kästchen auf Papier: geldgrüne Flächen auf der Fragenseite.
+    Shell("pdftoppm -r 50 -f 1 -l 1 -png '" + pdf + "' '" + ordner.filePath("s").toStdString() +
+          "'");
+    QImage bild(ordner.filePath("s-1.png"));
+    ASSERT_FALSE(bild.isNull());
+    int gruen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (bild.pixelColor(x, y) == QColor(192, 220, 192)) ++gruen;
+    EXPECT_GT(gruen, 100);
+}
+
+// 150 Fragen: jede Fragenseite genau einmal (PDF-Seiten = Fragenseiten + 1), keine
+// leer, und die Lösungen 101 bis 150 in der dritten Spalte auf denselben Zeilen
+// wie 1 bis 50.
+TEST(DruckeBlatt, HundertfuenfzigFragenAlsPdf) {
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("blatt.pdf").toStdString();
+    Blatt blatt(150, tm_jahrgang, 7, 5, false);
+    Zeichenlage lage;
+    ASSERT_TRUE(blatt.DruckeAlsPdf(pdf, lage));
+    EXPECT_GE(lage.druckseite, 1);
+    const int seiten = PdfSeiten(pdf);
+    ASSERT_EQ(seiten, lage.druckseite + 2);
+    for (int s = 1; s < seiten; ++s) {
+        const std::string text = PdfText(pdf, s);
+        EXPECT_EQ(text.find("Lösungen:"), std::string::npos) << s;
+        EXPECT_NE(QString::fromStdString(text).trimmed(), QString()) << "leere Seite " << s;
+    }
+    auto w = PdfWoerter(pdf, seiten);
+    ASSERT_TRUE(w.count("Lösungen:"));
+    for (int i : {10, 60, 110, 50, 100, 150}) ASSERT_TRUE(w.count(std::to_string(i) + ")")) << i;
+    const auto at = [&](int i) { return w.at(std::to_string(i) + ")"); };
+    const double spalte = at(60).first - at(10).first;
+    EXPECT_GT(spalte, 100.0); // eine Viertelseite A4 sind rund 130 Punkte
+    EXPECT_NEAR(at(110).first - at(60).first, spalte, 1.0);
+    EXPECT_NEAR(at(110).second, at(10).second, 0.5);
+    EXPECT_NEAR(at(150).second, at(50).second, 0.5);
+    EXPECT_NEAR(at(150).first, at(110).first, 0.5);
+}
+
+// Der Werkzeugbefehl: dasselbe Blatt wie "fragen" mit gleicher Saat, mit
+// --antworten die erwarteten Antworten in den Kästchen.
+TEST(Werkzeug, DruckeSchreibtPdfMitLoesungsseite) {
+    QTemporaryDir ordner;
+    const std::string leer = ordner.filePath("leer.pdf").toStdString();
+    const std::string voll = ordner.filePath("voll.pdf").toStdString();
+    const std::string wahl = "--thema 2 --anzahl 10 --seed 3";
+    ASSERT_EQ(Werkzeug("drucke " + wahl + " --pdf '" + leer + "' 2>/dev/null").exitcode, 0);
+    ASSERT_EQ(Werkzeug("drucke " + wahl + " --antworten --pdf '" + voll + "' 2>/dev/null").exitcode,
+              0);
+    const std::vector<Json> fragen = WerkzeugFragen(wahl);
+    ASSERT_EQ(fragen.size(), 10u);
+    ASSERT_EQ(PdfSeiten(leer), 2);
+    ASSERT_EQ(PdfSeiten(voll), 2);
+    EXPECT_NE(PdfText(leer, 1).find("Morvella - Bruchrechnung"), std::string::npos);
+    const std::string loesungen = PdfText(leer, 2);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_NE(loesungen.find(std::to_string(i) + ") " + fragen[i - 1]["ausgabetext"].Text()),
+                  std::string::npos)
+            << i;
+    // Ohne --antworten steht keine Antwort in der Zeile von Frage 5; mit ihnen schon.
+    const std::string antwort = fragen[4]["antwtext1"].Text();
+    auto zeileVon5 = [&](const std::string& pdf) {
+        const auto w = PdfWoerter(pdf, 1);
+        const double y5 = w.at("5)").second, y6 = w.at("6)").second;
+        const QString html =
+            QString::fromStdString(Shell("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null"));
+        static const QRegularExpression wort(
+            QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        std::string zeile;
+        for (auto it = wort.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            const double y = m.captured(1).toDouble();
+            if (y >= y5 - 2 && y < y6 - 2) zeile += m.captured(2).toStdString() + " ";
+        }
+        return zeile;
+    };
+    EXPECT_EQ(zeileVon5(leer).find(antwort), std::string::npos) << zeileVon5(leer);
+    EXPECT_NE(zeileVon5(voll).find(antwort), std::string::npos) << zeileVon5(voll);
+}
+
+TEST(Werkzeug, DruckeBedienfehler) {
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("x.pdf").toStdString();
+    struct Fall {
+        std::string args;
+        int exitcode;
+    } faelle[] = {
+        {"--thema 2", 2},                                  // ohne --pdf
+        {"--pdf '" + pdf + "'", 2},                        // ohne Blattwahl
+        {"--thema 2 --anzahl 151 --pdf '" + pdf + "'", 2}, // mehr als ein Blatt
+        {"--thema 2 --einzeln --pdf '" + pdf + "'", 2},    // kein Blatt
+        {"--thema 2 --pdf", 2},                            // --pdf ohne Wert
+        {"--thema 2 --pdf '" + ordner.path().toStdString() + "/fehlt/x.pdf'", 1},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Werkzeug("drucke " + f.args + " 2>/dev/null").exitcode, f.exitcode) << f.args;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
