@@ -1,0 +1,48 @@
+// Das Antwortfeld über QLineEdit.
+#include "app/fenster/antwortfeld_qt.h"
+
+#include <QKeyEvent>
+
+TAntwortEdit::TAntwortEdit(QWidget* eltern, std::function<QPoint(QPoint)> abbildung)
+    : QLineEdit(eltern), abbildung_(std::move(abbildung)) {
+    // Das Feld steht mitten in der Formel und hat nur die Höhe einer Textzeile;
+    // ein dicker Rahmen mit Innenabstand würde die Ziffern abschneiden.
+    setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid #7a7a7a; padding: 0px; margin: 0px; background: white; }"));
+    hide();
+}
+
+void TAntwortEdit::SetzeRechteck(int left, int top, int width, int height) {
+    lage_ = QRect(left, top, width, height);
+    Nachfuehren();
+}
+
+void TAntwortEdit::Nachfuehren() {
+    const QRect ziel(abbildung_ ? abbildung_(lage_.topLeft()) : lage_.topLeft(), lage_.size());
+    if (geometry() != ziel) setGeometry(ziel);
+}
+
+void TAntwortEdit::SetzeVisible(bool sichtbar) {
+    setVisible(sichtbar);
+    if (sichtbar) raise();
+}
+
+bool TAntwortEdit::event(QEvent* e) {
+    // Tab gehört der Frage: vom ersten ins zweite Feld, nicht durch alle Fenster.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
+            emit TabVor();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void TAntwortEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit EingabeFertig();
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}

@@ -1,0 +1,155 @@
+// Der Auswahleditor: zwei Listen, Name, Speichern.
+#include "app/fenster/aufgabenblatt.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/fenster/ergebnisse.h"
+#include "app/fenster/zustand.h"
+#include "daten/auswahldatei.h"
+#include "fragen/katalog.h"
+#include "fragen/text.h"
+
+TForm5::TForm5(TZustand& zustand, QWidget* eltern) : QWidget(eltern, Qt::Window), z_(zustand) {
+    setWindowTitle(QStringLiteral(" Aufgabenblatt erzeugen"));
+    auto fett = [](QWidget* w, int pixel) {
+        QFont f = w->font();
+        f.setPixelSize(pixel);
+        f.setBold(true);
+        w->setFont(f);
+    };
+    ListBox1 = new QListWidget(this);
+    ListBox1->setGeometry(8, 8, 121, 457);
+    ListBox1->setStyleSheet(QStringLiteral("QListWidget { background: rgb(192, 220, 192); }"));
+    Button1 = new QPushButton(QStringLiteral(">>"), this);
+    Button1->setGeometry(136, 176, 25, 25);
+    fett(Button1, 13);
+    Button2 = new QPushButton(QStringLiteral("<<"), this);
+    Button2->setGeometry(136, 216, 25, 25);
+    fett(Button2, 13);
+    ListBox2 = new QListWidget(this);
+    ListBox2->setGeometry(168, 8, 121, 457);
+    ListBox2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Label1 = new QLabel(QStringLiteral("Aufgabenblatt:"), this);
+    Label1->setGeometry(312, 16, 101, 16);
+    fett(Label1, 13);
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    Label1->setPalette(p);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setGeometry(312, 40, 145, 21);
+    Button3 = new QPushButton(QStringLiteral("Abbruch"), this);
+    Button3->setGeometry(400, 416, 55, 21);
+    Button4 = new QPushButton(QStringLiteral("OK"), this);
+    Button4->setGeometry(400, 440, 55, 21);
+    Button4->setDefault(true);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int i) { ComboBox1Select(i); });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
+    resize(482, 502);
+    move(534, 88);
+}
+
+void TForm5::Leeren() {
+    ComboBox1->clear();
+    ListBox2->clear();
+}
+
+void TForm5::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TForm5::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TForm5::FormShow() {
+    const QString text = ComboBox1->currentText();
+    for (const std::string& n : AuswahlDateien(z_.ordner.spezialordner))
+        ComboBox1->addItem(QString::fromStdString(n));
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(text);
+
+    // Nach Zeichencodes sortiert: "ableit1r" vor "ableit1v" vor "add1r".
+    std::vector<std::string> codes;
+    for (int t = 0; t < AnzahlTypen; ++t) codes.push_back(TypCode(t));
+    std::sort(codes.begin(), codes.end());
+    ListBox1->clear();
+    for (const std::string& c : codes) ListBox1->addItem(QString::fromStdString(c));
+
+    const TBetrieb& b = z_.einstellungen.betrieb;
+    if (b.art == tm_spezial) {
+        ComboBox1->setEditText(QString::fromStdString(b.spezname));
+        LadeAuswahl(b.spezname);
+    }
+}
+
+void TForm5::LadeAuswahl(const std::string& name) {
+    ListBox2->clear();
+    const std::string pfad = AuswahlPfad(z_.ordner.spezialordner, name);
+    if (pfad.empty()) return;
+    if (const auto zeilen = AuswahlZeilenFuerEditor(pfad))
+        for (const std::string& z : *zeilen) ListBox2->addItem(QString::fromStdString(z));
+}
+
+void TForm5::ComboBox1Select(int index) {
+    if (index < 0 || index >= ComboBox1->count()) return;
+    LadeAuswahl(ComboBox1->itemText(index).toStdString());
+}
+
+void TForm5::Button1Click() {
+    if (QListWidgetItem* markiert = ListBox1->currentItem(); markiert && markiert->isSelected())
+        ListBox2->addItem(markiert->text());
+}
+
+void TForm5::Button2Click() {
+    if (ListBox2->count() == 0) return;
+    for (QListWidgetItem* zeile : ListBox2->selectedItems()) delete zeile;
+    if (ListBox2->count() > 0) {
+        ListBox2->clearSelection();
+        ListBox2->setCurrentRow(ListBox2->count() - 1);
+        ListBox2->item(ListBox2->count() - 1)->setSelected(true);
+    }
+}
+
+void TForm5::Button3Click() {
+    close();
+}
+
+void TForm5::Button4Click() {
+    const std::string name = ComboBox1->currentText().toStdString();
+    if (!Trimme(name).empty() && ListBox2->count() > 0) {
+        std::vector<std::string> codes;
+        for (int i = 0; i < ListBox2->count(); ++i)
+            codes.push_back(ListBox2->item(i)->text().toStdString());
+        AuswahlSpeichern(z_.ordner.spezialordner, name, codes);
+    }
+    close();
+}
+
+void TForm5::FormResize() {
+    AufBildschirmHolen(this);
+    if (width() < 450) resize(450, height());
+    const int h = height();
+    ListBox1->setGeometry(2, 2, 120, h - 4);
+    Button1->move(ListBox1->x() + ListBox1->width() + 8, ListBox1->height() / 2 - 40);
+    Button2->move(Button1->x(), Button1->y() + Button1->height() + 4);
+    ListBox2->setGeometry(Button1->x() + Button1->width() + 8, 2, 120, h - 4);
+    Label1->move(ListBox2->x() + ListBox2->width() + 16, 6);
+    ComboBox1->setGeometry(Label1->x(), Label1->y() + Label1->height() + 4, width() - 315,
+                           ComboBox1->height());
+    Button4->move(width() - Button4->width() - 4, h - 28);
+    Button3->move(Button4->x(), Button4->y() - 25);
+}

@@ -1,0 +1,40 @@
+// Der Auswahleditor: Fragetypen zu einer Auswahl zusammenstellen und als
+// Auswahldatei speichern. Nicht modal; der Countdown läuft weiter.
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+struct TZustand;
+
+class TForm5 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm5(TZustand& zustand, QWidget* eltern = nullptr);
+
+    // Leert Namensliste und rechte Liste (vor jedem Öffnen aus dem Menü).
+    void Leeren();
+    void FormShow();
+    void FormResize();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void ComboBox1Select(int index);
+
+    QListWidget *ListBox1, *ListBox2;
+    QPushButton *Button1, *Button2, *Button3, *Button4;
+    QLabel* Label1;
+    QComboBox* ComboBox1;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void LadeAuswahl(const std::string& name);
+    TZustand& z_;
+};

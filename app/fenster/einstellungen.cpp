@@ -1,0 +1,303 @@
+// Der Einstellungsdialog: Aufbau, Füllen, Handler und Übernahme.
+#include "app/fenster/einstellungen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "daten/dateien.h"
+#include "daten/journal.h"
+#include "fragen/text.h"
+
+namespace {
+
+const QColor Kastanie(128, 0, 0);
+
+QFont Beschriftung(int pixel, bool fett = false) {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+QLabel* NeuesLabel(QWidget* eltern, const char* text, QRect platz, int pixel = 15,
+                   bool fett = false) {
+    auto* l = new QLabel(QString::fromUtf8(text), eltern);
+    l->setGeometry(platz);
+    l->setFont(Beschriftung(pixel, fett));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Kastanie);
+    l->setPalette(p);
+    return l;
+}
+
+QComboBox* NeueAuswahl(QWidget* eltern, QRect platz) {
+    auto* c = new QComboBox(eltern);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setGeometry(platz);
+    return c;
+}
+
+QFrame* NeuesPanel(QWidget* eltern, QRect platz, QColor farbe) {
+    auto* p = new QFrame(eltern);
+    p->setGeometry(platz);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, farbe);
+    p->setPalette(pal);
+    return p;
+}
+
+// Setzt den Text ohne die Handler auszulösen: die reagieren nur auf den Benutzer.
+void SetzeText(QComboBox* c, const std::string& text) {
+    const QSignalBlocker sperre(c);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString::fromStdString(text));
+}
+
+const char* const Themen[AnzahlThemen] = {"Grundrechenarten",
+                                          "Bruchrechnung",
+                                          "Ganze Zahlen",
+                                          "Prozentrechnung",
+                                          "Dreisatz",
+                                          "Geradengleichungen",
+                                          "Äquivalenzumformungen",
+                                          "Produkte von Summen",
+                                          "Binomische Formeln",
+                                          "Quadratische Gleichungen/Satz von Viëta",
+                                          "Wurzelrechnung",
+                                          "Rechtwinkliges Dreieck",
+                                          "Trigonometrie",
+                                          "Gleichungssysteme",
+                                          "Verhältnisgleichungen",
+                                          "Strahlensätze",
+                                          "Wahrscheinlichkeitsbäume",
+                                          "Vierfeldertafeln/W'bäume",
+                                          "Potenzrechnung",
+                                          "Potenzfunktionen",
+                                          "Sinusfunktionen",
+                                          "Exponentialfunktionen",
+                                          "Ab- und aufleiten I",
+                                          "Ab- und aufleiten II",
+                                          "Integralrechnung I"};
+
+// Ein getippter Text, der genau einem Eintrag gleicht, zählt wie dessen Wahl.
+int GewaehlterIndex(QComboBox* c, int index) {
+    if (index >= 0) return index;
+    return c->findText(c->currentText(), Qt::MatchExactly);
+}
+
+} // namespace
+
+std::string KeinIntegerwert(const std::string& text) {
+    return "'" + text + "' ist kein gültiger Integerwert";
+}
+
+TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
+    setWindowTitle(QStringLiteral(" Einstellungen"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(305, 423);
+    setModal(true);
+
+    Label1 = NeuesLabel(this, "Mein Name lautet:", {8, 8, 121, 21});
+    ComboBox1 = NeueAuswahl(this, {128, 8, 169, 21});
+    Label3 = NeuesLabel(this, "Meine Klasse heißt:", {8, 32, 121, 21});
+    Edit2 = new QLineEdit(this);
+    Edit2->setGeometry(128, 32, 169, 21);
+    Label5 = NeuesLabel(this, "Meine Schule heißt:", {8, 56, 121, 21});
+    Edit3 = new QLineEdit(this);
+    Edit3->setGeometry(128, 56, 169, 21);
+    Label6 = NeuesLabel(this, "Ich möchte", {8, 80, 121, 21});
+
+    // Je Übungsart ein Feld: oben die Beschreibung, links der Name, rechts die Liste.
+    auto art = [this](QRect platz, QColor farbe, const char* beschreibung, const char* name,
+                      QLabel*& lBeschreibung, QLabel*& lName, QComboBox*& box) {
+        QFrame* panel = NeuesPanel(this, platz, farbe);
+        lBeschreibung = NeuesLabel(panel, beschreibung, {8, 3, 273, 34}, 12);
+        lBeschreibung->setWordWrap(true);
+        lBeschreibung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lName = NeuesLabel(panel, name, {8, 40, 110, 21}, 15, true);
+        box = NeueAuswahl(panel, {120, 40, 161, 21});
+        return panel;
+    };
+    Panel2 = art({8, 100, 289, 65}, QColor(255, 251, 240),
+                 "üben, was man in einem bestimmten Jahrgang der Schule können sollte.",
+                 "Kopfübungen", Label9, Label8, ComboBox2);
+    Panel1 = art({8, 168, 289, 65}, QColor(192, 220, 192),
+                 "üben, was man zu einem bestimmten Unterrichtsthema können sollte.", "Basiswissen",
+                 Label10, Label7, ComboBox3);
+    Panel3 = art({8, 240, 289, 65}, QColor(166, 202, 240),
+                 "üben, was ich mir an Aufgabensorten zusammengestellt habe.", "Spezialwissen",
+                 Label13, Label12, ComboBox4);
+
+    Label2 =
+        NeuesLabel(this, "Für die Bearbeitung eines Aufgabenblatts möchte ich folgende Zeit haben:",
+                   {8, 308, 289, 36});
+    Label2->setWordWrap(true);
+    Label4 = NeuesLabel(this, "(in Sekunden)", {8, 344, 121, 21});
+    Edit4 = new QLineEdit(this);
+    Edit4->setGeometry(128, 344, 169, 21);
+    Label11 = NeuesLabel(this, "Aufgabenanzahl:", {8, 368, 121, 21});
+    Edit5 = new QLineEdit(this);
+    Edit5->setGeometry(128, 368, 169, 21);
+    CheckBox1 = new QCheckBox(QStringLiteral("Bisherige Ergebnisse löschen?"), this);
+    CheckBox1->setGeometry(8, 400, 177, 17);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setGeometry(240, 398, 55, 21);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Nur was der Benutzer tut, löst die Handler aus; Texte, die das Programm setzt, nicht.
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int i) {
+        ComboBox1Change();
+        ComboBox1Select(i);
+    });
+    connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(-1); });
+    connect(ComboBox2, &QComboBox::activated, this, [this](int i) { ComboBox2Change(i); });
+    connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox3Change(-1); });
+    connect(ComboBox3, &QComboBox::activated, this, [this](int i) { ComboBox3Change(i); });
+    connect(ComboBox4->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox4Change(-1); });
+    connect(ComboBox4, &QComboBox::activated, this, [this](int i) { ComboBox4Change(i); });
+}
+
+void TForm3::Fuellen(const TEinstellungen& e, const TDatenordner& ordner) {
+    ordner_ = ordner;
+    for (QComboBox* c : {ComboBox1, ComboBox2, ComboBox3, ComboBox4}) {
+        const QSignalBlocker sperre(c);
+        c->clear();
+    }
+    SetzeText(ComboBox1, e.benutzer);
+    SetzeText(ComboBox2, " ");
+    SetzeText(ComboBox3, " ");
+    SetzeText(ComboBox4, " ");
+    switch (e.betrieb.art) {
+    case tm_jahrgang:
+        SetzeText(ComboBox2, BetriebName(e.betrieb) + ". Jahrgang");
+        break;
+    case tm_basis:
+        SetzeText(ComboBox3, BetriebName(e.betrieb));
+        break;
+    case tm_spezial:
+        SetzeText(ComboBox4, e.betrieb.spezname);
+        break;
+    }
+    Edit2->setText(QString::fromStdString(e.klasse));
+    Edit3->setText(QString::fromStdString(e.schule));
+    Edit4->setText(QString::number(e.maximalezeit));
+    Edit5->setText(QString::number(e.anzahlfragen));
+    betriebsart = e.betrieb;
+    CheckBox1->setChecked(false);
+}
+
+void TForm3::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TForm3::FormShow() {
+    // Die Listen kommen beim Zeigen dazu; der Text jedes Felds bleibt, wie er gesetzt wurde.
+    auto fuelle = [](QComboBox* c, const QStringList& eintraege) {
+        const QSignalBlocker sperre(c);
+        const QString text = c->currentText();
+        c->clear();
+        c->addItems(eintraege);
+        c->setCurrentIndex(-1);
+        c->setEditText(text);
+    };
+    QStringList benutzer, jahrgaenge, themen, auswahlen;
+    for (const std::string& n : DateienImOrdner(ordner_.datenordner))
+        benutzer << QString::fromStdString(n);
+    for (int j = 2; j <= 12; ++j) jahrgaenge << QStringLiteral("%1. Jahrgang").arg(j);
+    for (const char* t : Themen) themen << QString::fromUtf8(t);
+    for (const std::string& n : DateienImOrdner(ordner_.spezialordner))
+        auswahlen << QString::fromStdString(n);
+    fuelle(ComboBox1, benutzer);
+    fuelle(ComboBox2, jahrgaenge);
+    fuelle(ComboBox3, themen);
+    fuelle(ComboBox4, auswahlen);
+}
+
+void TForm3::ComboBox1Change() {
+    benutzername = ComboBox1->currentText().toStdString();
+}
+
+void TForm3::ComboBox1Select(int index) {
+    if (index < 0 || index >= ComboBox1->count()) return;
+    const std::string datei = ComboBox1->itemText(index).toStdString();
+    if (!NameBleibtImOrdner(datei)) return;
+    const TErgebnisliste liste = ErgebnisseLaden(ordner_.datenordner + "/" + datei);
+    if (liste.empty()) return;
+    const TErgebnis& r = liste.front();
+    benutzername = r.benutzer;
+    betriebsart = r.betrieb;
+    Edit2->setText(QString::fromStdString(r.klasse));
+    Edit3->setText(QString::fromStdString(r.schule));
+    Edit4->setText(QString::number(r.maxzeit));
+}
+
+void TForm3::ComboBox2Change(int index) {
+    SetzeText(ComboBox3, " ");
+    SetzeText(ComboBox4, " ");
+    index = GewaehlterIndex(ComboBox2, index);
+    betriebsart.art = tm_jahrgang;
+    betriebsart.jahrgang = index >= 0 ? index + 2 : 7;
+}
+
+void TForm3::ComboBox3Change(int index) {
+    SetzeText(ComboBox2, " ");
+    SetzeText(ComboBox4, " ");
+    index = GewaehlterIndex(ComboBox3, index);
+    betriebsart.art = tm_basis;
+    betriebsart.thema = index >= 0 ? index + 1 : 0;
+}
+
+void TForm3::ComboBox4Change(int index) {
+    SetzeText(ComboBox2, " ");
+    SetzeText(ComboBox3, " ");
+    index = GewaehlterIndex(ComboBox4, index);
+    betriebsart.art = tm_spezial;
+    // Jede Datei der Liste gilt, auch die einundzwanzigste und alle weiteren.
+    betriebsart.spezname =
+        index >= 0 ? SchneideZeichen(ComboBox4->itemText(index).toStdString(), MaxSpeznameLaenge)
+                   : std::string();
+}
+
+void TForm3::Anwenden(TEinstellungen& e, Meldungen& meldungen,
+                      const std::function<void(int von, int bis)>& felderAnlegen) {
+    const std::string name = SchneideZeichen(Trimme(benutzername), MaxBenutzerLaenge);
+    if (!name.empty()) e.benutzer = name;
+    e.betrieb = betriebsart;
+    const std::string klasse = Trimme(Edit2->text().toStdString());
+    if (!klasse.empty()) e.klasse = SchneideZeichen(klasse, MaxKlassenLaenge);
+    const std::string schule = Trimme(Edit3->text().toStdString());
+    if (!schule.empty()) e.schule = SchneideZeichen(schule, MaxSchulLaenge);
+
+    // Die Zeit nur mit 1 bis 5 Zeichen; längere Eingaben fallen still weg.
+    const std::string zeit = Trimme(Edit4->text().toStdString());
+    const std::size_t zeichen = QString::fromStdString(zeit).size();
+    if (zeichen >= 1 && zeichen <= 5) {
+        long long wert;
+        if (LiesGanzeZahl(zeit, INT32_MIN, INT32_MAX, wert))
+            e.maximalezeit = static_cast<int>(wert);
+        else
+            meldungen.Zeige("+++ Zeit fehlerhaft angegeben: " + KeinIntegerwert(zeit));
+    }
+
+    const std::string anzahl = Trimme(Edit5->text().toStdString());
+    if (!anzahl.empty()) {
+        long long n;
+        if (!LiesGanzeZahl(anzahl, INT32_MIN, INT32_MAX, n)) {
+            meldungen.Zeige("+++ Fragenanzahl fehlerhaft angegeben: " + KeinIntegerwert(anzahl));
+        } else if (n >= 1 && n <= MaxFragen) {
+            if (n > e.anzahlfragen && felderAnlegen)
+                felderAnlegen(e.anzahlfragen + 1, static_cast<int>(n));
+            e.anzahlfragen = static_cast<int>(n);
+        }
+    }
+}

@@ -1,0 +1,281 @@
+// Das gemalte Gitter: Geometrie, Malen, Maus, Tastatur und Bildlauf.
+#include "app/fenster/gitter.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+
+namespace {
+constexpr int Linie = 1; // Breite der Gitterlinien
+const QColor Festfarbe(240, 240, 240);
+} // namespace
+
+TDrawGrid::TDrawGrid(QWidget* eltern) : QAbstractScrollArea(eltern) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+    viewport()->setAutoFillBackground(false);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int wert) {
+        if (imBildlauf_) return;
+        SetzeTopRow(wert + 1);
+    });
+}
+
+void TDrawGrid::SetzeGroesse(int spalten, int zeilen) {
+    breiten_.resize(std::max(1, spalten), 64);
+    hoehen_.resize(std::max(1, zeilen), 24);
+    spalte_ = std::clamp(spalte_, 1, std::max(1, spalten - 1));
+    zeile_ = std::clamp(zeile_, 1, std::max(1, zeilen - 1));
+    BildlaufNeu();
+    viewport()->update();
+}
+
+void TDrawGrid::SetzeSpaltenbreite(int spalte, int breite) {
+    if (spalte < 0 || spalte >= ColCount()) return;
+    breiten_[spalte] = breite;
+    viewport()->update();
+}
+
+void TDrawGrid::SetzeZeilenhoehe(int zeile, int hoehe) {
+    if (zeile < 0 || zeile >= RowCount()) return;
+    hoehen_[zeile] = hoehe;
+    BildlaufNeu();
+    viewport()->update();
+}
+
+int TDrawGrid::SpaltenLinks(int spalte) const {
+    int x = 0;
+    for (int c = 0; c < spalte; ++c) x += breiten_[c] + Linie;
+    return x;
+}
+
+int TDrawGrid::LetzteTopRow() const {
+    // Die größte oberste Zeile, bei der die letzten Zeilen die Fläche noch füllen.
+    const int frei = viewport()->height() - (hoehen_[0] + Linie);
+    int summe = 0, oben = RowCount() - 1;
+    for (int r = RowCount() - 1; r >= 1; --r) {
+        summe += hoehen_[r] + Linie;
+        if (summe > frei) break;
+        oben = r;
+    }
+    return std::max(1, oben);
+}
+
+void TDrawGrid::BildlaufNeu() {
+    const int letzte = LetzteTopRow();
+    oben_ = std::clamp(oben_, 1, letzte);
+    imBildlauf_ = true;
+    verticalScrollBar()->setRange(0, letzte - 1);
+    verticalScrollBar()->setPageStep(std::max(1, RowCount() - letzte));
+    verticalScrollBar()->setValue(oben_ - 1);
+    imBildlauf_ = false;
+}
+
+void TDrawGrid::SetzeTopRow(int zeile) {
+    zeile = std::clamp(zeile, 1, LetzteTopRow());
+    if (zeile == oben_) return;
+    oben_ = zeile;
+    imBildlauf_ = true;
+    verticalScrollBar()->setValue(oben_ - 1);
+    imBildlauf_ = false;
+    viewport()->update();
+    emit TopLeftChanged();
+}
+
+void TDrawGrid::ZeileZeigen(int zeile) {
+    if (zeile < 1 || zeile >= RowCount()) return;
+    if (zeile < oben_) {
+        SetzeTopRow(zeile);
+        return;
+    }
+    // Von der gewünschten Zeile nach oben so viele Zeilen, wie ganz in die Fläche passen.
+    const int frei = viewport()->height() - (hoehen_[0] + Linie);
+    int summe = hoehen_[zeile] + Linie, oben = zeile;
+    while (oben > 1 && summe + hoehen_[oben - 1] + Linie <= frei) {
+        --oben;
+        summe += hoehen_[oben] + Linie;
+    }
+    // Schon ganz zu sehen? Dann nicht blättern.
+    const QRect r = ZellRechteck(0, zeile);
+    if (!r.isEmpty() && r.bottom() < viewport()->height()) return;
+    SetzeTopRow(std::max(oben_, oben));
+}
+
+void TDrawGrid::SetzeAktuell(int spalte, int zeile) {
+    spalte_ = std::clamp(spalte, 1, std::max(1, ColCount() - 1));
+    zeile_ = std::clamp(zeile, 1, std::max(1, RowCount() - 1));
+    viewport()->update();
+}
+
+void TDrawGrid::WaehleZelle(int spalte, int zeile) {
+    if (spalte < 1 || spalte >= ColCount() || zeile < 1 || zeile >= RowCount()) return;
+    ZeileZeigen(zeile);
+    SetzeAktuell(spalte, zeile);
+    emit SelectCell(spalte, zeile);
+}
+
+QRect TDrawGrid::ZellRechteck(int spalte, int zeile) const {
+    if (spalte < 0 || spalte >= ColCount() || zeile < 0 || zeile >= RowCount()) return {};
+    int y;
+    if (zeile == 0) {
+        y = 0;
+    } else {
+        if (zeile < oben_) return {};
+        y = hoehen_[0] + Linie;
+        for (int r = oben_; r < zeile; ++r) y += hoehen_[r] + Linie;
+        if (y >= viewport()->height()) return {};
+    }
+    return QRect(SpaltenLinks(spalte), y, breiten_[spalte], hoehen_[zeile]);
+}
+
+bool TDrawGrid::ZelleBei(QPoint p, int& spalte, int& zeile) const {
+    spalte = -1;
+    zeile = -1;
+    int x = 0;
+    for (int c = 0; c < ColCount(); ++c) {
+        if (p.x() >= x && p.x() < x + breiten_[c] + Linie) {
+            spalte = c;
+            break;
+        }
+        x += breiten_[c] + Linie;
+    }
+    if (p.y() >= 0 && p.y() < hoehen_[0] + Linie) {
+        zeile = 0;
+    } else {
+        int y = hoehen_[0] + Linie;
+        for (int r = oben_; r < RowCount(); ++r) {
+            if (p.y() >= y && p.y() < y + hoehen_[r] + Linie) {
+                zeile = r;
+                break;
+            }
+            y += hoehen_[r] + Linie;
+        }
+    }
+    return spalte >= 0 && zeile >= 0;
+}
+
+void TDrawGrid::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), Qt::white);
+    p.setFont(font());
+    auto maleZeile = [&](int r, int y) {
+        int x = 0;
+        for (int c = 0; c < ColCount(); ++c) {
+            const QRect zelle(x, y, breiten_[c], hoehen_[r]);
+            const bool fest = r == 0 || c == 0;
+            p.fillRect(zelle, fest ? Festfarbe : QColor(Qt::white));
+            if (DrawCell) {
+                p.save();
+                p.setClipRect(zelle);
+                DrawCell(p, c, r, zelle);
+                p.restore();
+            }
+            if (auswahlZeigen && !fest && c == spalte_ && r == zeile_) {
+                p.save();
+                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(zelle.adjusted(0, 0, -1, -1));
+                p.restore();
+            }
+            // Linien rechts und unten; die der festen Zellen dunkler.
+            p.setPen(fest ? QColor(128, 128, 128) : QColor(192, 192, 192));
+            p.drawLine(zelle.right() + 1, zelle.top(), zelle.right() + 1, zelle.bottom() + 1);
+            p.drawLine(zelle.left(), zelle.bottom() + 1, zelle.right() + 1, zelle.bottom() + 1);
+            x += breiten_[c] + Linie;
+        }
+    };
+    maleZeile(0, 0);
+    int y = hoehen_[0] + Linie;
+    for (int r = oben_; r < RowCount() && y < viewport()->height(); ++r) {
+        maleZeile(r, y);
+        y += hoehen_[r] + Linie;
+    }
+}
+
+void TDrawGrid::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    const int vorher = oben_;
+    BildlaufNeu();
+    if (oben_ != vorher) emit TopLeftChanged();
+}
+
+void TDrawGrid::mousePressEvent(QMouseEvent* e) {
+    int spalte, zeile;
+    if (!ZelleBei(e->position().toPoint(), spalte, zeile)) return;
+    if (e->button() == Qt::LeftButton && spalte >= 1 && zeile >= 1) WaehleZelle(spalte, zeile);
+    emit MouseDown(spalte, zeile);
+}
+
+void TDrawGrid::mouseMoveEvent(QMouseEvent* e) {
+    int spalte, zeile;
+    const bool da = ZelleBei(e->position().toPoint(), spalte, zeile);
+    const QString text = da && Hinweis ? Hinweis(spalte, zeile) : QString();
+    viewport()->setToolTip(text);
+    QAbstractScrollArea::mouseMoveEvent(e);
+}
+
+bool TDrawGrid::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* h = static_cast<QHelpEvent*>(e);
+        int spalte, zeile;
+        const bool da = ZelleBei(h->pos(), spalte, zeile);
+        const QString text = da && Hinweis ? Hinweis(spalte, zeile) : QString();
+        viewport()->setToolTip(text);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(h->globalPos(), text, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* e) {
+    int spalte = spalte_, zeile = zeile_;
+    const int letzte = RowCount() - 1;
+    switch (e->key()) {
+    case Qt::Key_Up:
+        --zeile;
+        break;
+    case Qt::Key_Down:
+        ++zeile;
+        break;
+    case Qt::Key_Left:
+        --spalte;
+        break;
+    case Qt::Key_Right:
+        ++spalte;
+        break;
+    case Qt::Key_PageUp:
+        zeile -= 5;
+        break;
+    case Qt::Key_PageDown:
+        zeile += 5;
+        break;
+    case Qt::Key_Home:
+        zeile = 1;
+        break;
+    case Qt::Key_End:
+        zeile = letzte;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        // Die aktuelle Frage aufmachen: so kommt man ohne Maus an ihre Felder.
+        WaehleZelle(spalte_, zeile_);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
+    }
+    spalte = std::clamp(spalte, 1, std::max(1, ColCount() - 1));
+    zeile = std::clamp(zeile, 1, std::max(1, letzte));
+    WaehleZelle(spalte, zeile);
+}

@@ -1,0 +1,71 @@
+// Ein selbst gemaltes Gitter wie das des alten Toolkits: feste Zeile 0 und Spalte 0,
+// Spaltenbreiten und Zeilenhöhen von außen, senkrechter Bildlauf zeilenweise. Was in
+// einer Zelle steht, malt der Besitzer; das Gitter meldet Auswahl, Bildlauf, Klicks
+// und fragt nach dem Hinweistext.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <functional>
+#include <vector>
+
+class TDrawGrid : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit TDrawGrid(QWidget* eltern = nullptr);
+
+    void SetzeGroesse(int spalten, int zeilen);
+    int ColCount() const { return static_cast<int>(breiten_.size()); }
+    int RowCount() const { return static_cast<int>(hoehen_.size()); }
+    void SetzeSpaltenbreite(int spalte, int breite);
+    void SetzeZeilenhoehe(int zeile, int hoehe);
+    int ColWidth(int spalte) const { return breiten_.at(spalte); }
+    int RowHeight(int zeile) const { return hoehen_.at(zeile); }
+
+    // Die oberste sichtbare bewegliche Zeile (1..).
+    int TopRow() const { return oben_; }
+    void SetzeTopRow(int zeile);
+    // Blättert so, dass die Zeile ganz zu sehen ist (soweit sie in die Fläche passt).
+    void ZeileZeigen(int zeile);
+    int Col() const { return spalte_; }
+    int Row() const { return zeile_; }
+    // Setzt die aktuelle Zelle ohne Meldung.
+    void SetzeAktuell(int spalte, int zeile);
+    // Die aktuelle Zelle wählen, wie es Maus und Tastatur tun: zeigen, setzen, melden.
+    void WaehleZelle(int spalte, int zeile);
+
+    // Rechteck der Zelle in Koordinaten der Zeichenfläche (viewport); leer, wenn nicht zu sehen.
+    QRect ZellRechteck(int spalte, int zeile) const;
+    // Die Zelle unter einem Punkt der Zeichenfläche; false außerhalb jeder Zelle.
+    bool ZelleBei(QPoint p, int& spalte, int& zeile) const;
+
+    // Mal den Inhalt der Zelle (Hintergrund ist schon gefüllt).
+    std::function<void(QPainter&, int spalte, int zeile, const QRect&)> DrawCell;
+    // Der Hinweis zu einer Zelle; leer = kein Hinweis.
+    std::function<QString(int spalte, int zeile)> Hinweis;
+    // Zeigt die aktuelle Zelle eingerahmt (nach der Auswertung).
+    bool auswahlZeigen = false;
+
+  signals:
+    void SelectCell(int spalte, int zeile);
+    void TopLeftChanged();
+    void MouseDown(int spalte, int zeile);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    bool viewportEvent(QEvent*) override;
+
+  private:
+    void BildlaufNeu();
+    int LetzteTopRow() const;
+    int SpaltenLinks(int spalte) const;
+
+    std::vector<int> breiten_{64};
+    std::vector<int> hoehen_{24};
+    int oben_ = 1;
+    int spalte_ = 1, zeile_ = 1;
+    bool imBildlauf_ = false;
+};

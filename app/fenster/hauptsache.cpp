@@ -1,0 +1,631 @@
+// Das Hauptfenster: Programmstart, Bau eines Blatts, Layout, Countdown,
+// Auswertung, Gitter mit Antwortfeldern und die Menüabläufe.
+#include "app/fenster/hauptsache.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/fenster/antwortfeld_qt.h"
+#include "app/fenster/aufgabenblatt.h"
+#include "app/fenster/druckmenue.h"
+#include "app/fenster/einstellungen.h"
+#include "app/fenster/ergebnisse.h"
+#include "app/fenster/gitter.h"
+#include "app/fenster/informationen.h"
+#include "app/zeichnen_qt/qtleinwand.h"
+#include "daten/dateien.h"
+#include "fragen/antwort.h"
+#include "fragen/katalog.h"
+#include "fragen/text.h"
+
+namespace {
+
+Farbe AlsFarbe(const QColor& c) {
+    return Farbe{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                 static_cast<std::uint8_t>(c.blue())};
+}
+
+// Eine Leinwand mit der Schrift und Auflösung eines Fensters, aber ohne Bildschirm:
+// zum Messen und um die Felder zu legen, ohne auf das nächste Malen zu warten.
+template <class F> void MitMessleinwand(const QWidget* w, const QFont& schrift, F tu) {
+    QImage bild(1, 1, QImage::Format_RGB32);
+    const int dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
+    bild.setDotsPerMeterX(qRound(dpi / 0.0254));
+    bild.setDotsPerMeterY(qRound((w->logicalDpiY() > 0 ? w->logicalDpiY() : 96) / 0.0254));
+    QPainter p(&bild);
+    p.setFont(schrift);
+    QtLeinwand l(p);
+    tu(l);
+}
+
+Rechteck AlsRechteck(const QRect& r) {
+    return Rechteck{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+TFensterplatz PlatzVon(const QWidget* w) {
+    return TFensterplatz{w->pos().y(), w->pos().x(), w->height(), w->width()};
+}
+
+void PlatzSetzen(QWidget* w, const TFensterplatz& p) {
+    if (p.width <= 0 || p.height <= 0) return;
+    w->move(p.left, p.top);
+    w->resize(p.width, p.height);
+}
+
+} // namespace
+
+TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
+    : QMainWindow(eltern), ui_(std::move(oberflaeche)) {
+    if (!ui_.meldungen) {
+        eigeneMeldungen_ = std::make_unique<TMeldungsfenster>(this);
+        ui_.meldungen = eigeneMeldungen_.get();
+    }
+    if (!ui_.oeffner) {
+        eigenerOeffner_ = std::make_unique<TDesktopOeffner>();
+        ui_.oeffner = eigenerOeffner_.get();
+    }
+    if (!ui_.dialogAusfuehren)
+        ui_.dialogAusfuehren = [](QDialog& d) { return d.exec() == QDialog::Accepted; };
+    if (!ui_.beenden) ui_.beenden = [](int code) { std::exit(code); };
+    if (!ui_.schriftWaehlen)
+        ui_.schriftWaehlen = [](const QFont& vorher, QWidget* eltern) -> std::optional<QFont> {
+            bool ok = false;
+            const QFont f = QFontDialog::getFont(&ok, vorher, eltern);
+            if (!ok) return std::nullopt;
+            return f;
+        };
+
+    // Eine Zufallsquelle für das ganze Programm, und der Datenordner.
+    z_.zufall = std::make_unique<UhrZufall>();
+    z_.ordner = RichteDatenordnerEin();
+    z_.lage = Zeichenlage{};
+    // Die Entwurfsplätze der Dialoge; die Einstellungsdatei überschreibt sie.
+    z_.einstellungen.form2 = {151, 530, 329, 451};
+    z_.einstellungen.form4 = {107, 192, 252, 378};
+    z_.einstellungen.form5 = {88, 534, 502, 482};
+
+    setWindowTitle(QStringLiteral(" Morvella"));
+    Flaeche = new QWidget(this);
+    setCentralWidget(Flaeche);
+    Flaeche->setMinimumSize(480, 260);
+    Bevel1 = new QFrame(Flaeche);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    DrawGrid1 = new TDrawGrid(Flaeche);
+    gitterschrift_ = QFont(QStringLiteral("MS Sans Serif"));
+    gitterschrift_.setPointSize(10);
+    DrawGrid1->setFont(gitterschrift_);
+    DrawGrid1->DrawCell = [this](QPainter& p, int c, int r, const QRect& rect) {
+        ZeichneZelle(p, c, r, rect);
+    };
+    DrawGrid1->Hinweis = [this](int c, int r) { return DrawGrid1Hinweis(c, r); };
+    connect(DrawGrid1, &TDrawGrid::SelectCell, this,
+            [this](int c, int r) { DrawGrid1SelectCell(c, r); });
+    connect(DrawGrid1, &TDrawGrid::TopLeftChanged, this, [this] { DrawGrid1TopLeftChanged(); });
+    connect(DrawGrid1, &TDrawGrid::MouseDown, this,
+            [this](int c, int r) { DrawGrid1MouseDown(c, r); });
+
+    ProgressBar1 = new QProgressBar(Flaeche);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, z_.einstellungen.maximalezeit);
+    ProgressBar1->setValue(0);
+    ButtonFertig = new QPushButton(QStringLiteral("Fertig!"), Flaeche);
+    connect(ButtonFertig, &QPushButton::clicked, this, [this] { ButtonFertigClick(); });
+    ButtonFertig->installEventFilter(this);
+    StaticTextSumme = new QLabel(QStringLiteral("Summe:"), Flaeche);
+    QFont summenschrift = StaticTextSumme->font();
+    summenschrift.setPixelSize(16);
+    summenschrift.setBold(true);
+    StaticTextSumme->setFont(summenschrift);
+    LabelSumme = new QLabel(QStringLiteral("PunktSum"), Flaeche);
+    summenschrift.setBold(false);
+    LabelSumme->setFont(summenschrift);
+    LabelSumme->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    druckerwahl_ = std::make_unique<TDruckerwahl>();
+    Form2 = new TForm2(z_, this);
+    Form3 = new TForm3(this);
+    Form4 = new TForm4(this);
+    Form5 = new TForm5(z_, this);
+    MenueAnlegen();
+
+    Flaeche->installEventFilter(this);
+    PlatzSetzen(this, z_.einstellungen.form1);
+}
+
+TForm1::~TForm1() {
+    Timer1->stop();
+    // Die Felder gehören Qt; der Zustand soll nicht auf gelöschte Felder zeigen.
+    for (TFrage& f : z_.fragen) f.edit1 = f.edit2 = nullptr;
+}
+
+void TForm1::MenueAnlegen() {
+    auto punkt = [this](QMenu* menue, const char* text, QKeySequence taste, auto handler) {
+        QAction* a = menue->addAction(QString::fromUtf8(text));
+        if (!taste.isEmpty()) a->setShortcut(taste);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    Neu1 = punkt(bearbeiten, "Neue Aufgaben", QKeySequence(Qt::CTRL | Qt::Key_N),
+                 [this] { Neu1Click(); });
+    Aufgabenzettel1 = punkt(bearbeiten, "Aufgabenblatt", QKeySequence(Qt::CTRL | Qt::Key_A),
+                            [this] { Aufgabenzettel1Click(); });
+    bearbeiten->addSeparator();
+    Auswertungen1 = punkt(bearbeiten, "Auswerten", QKeySequence(Qt::CTRL | Qt::Key_W),
+                          [this] { Auswertungen1Click(); });
+    bearbeiten->addSeparator();
+    Drucken1 = punkt(bearbeiten, "Drucken", QKeySequence(Qt::CTRL | Qt::Key_P),
+                     [this] { Drucken1Click(); });
+    Druckereinrichten1 = punkt(bearbeiten, "Drucker einrichten", QKeySequence(),
+                               [this] { Druckereinrichten1Click(); });
+    bearbeiten->addSeparator();
+    Beenden1 = punkt(bearbeiten, "Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q),
+                     [this] { Beenden1Click(); });
+    QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("Einstellungen"));
+    Optionen1 = punkt(einstellungen, "Benutzer", QKeySequence(Qt::CTRL | Qt::Key_B),
+                      [this] { Optionen1Click(); });
+    Schriftgroesse1 = punkt(einstellungen, "Schrift", QKeySequence(Qt::CTRL | Qt::Key_T),
+                            [this] { Schriftgroesse1Click(); });
+    QMenu* informationen = menuBar()->addMenu(QStringLiteral("Informationen"));
+    Ueber1 =
+        punkt(informationen, "Über", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Ueber1Click(); });
+}
+
+// ---- Lebenslauf eines Blatts
+
+void TForm1::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (ersteAnzeige_) {
+        ersteAnzeige_ = false;
+        FormShow();
+    }
+}
+
+bool TForm1::LadeEinstellungen() {
+    if (!EinstellungenLaden(z_.einstellungen, z_.ordner.einstellungsdatei)) {
+        EinstellungenBearbeiten();
+        return false;
+    }
+    FensterplaetzeAnwenden();
+    ZeigeTitel();
+    return true;
+}
+
+void TForm1::FormShow() {
+    Timer1->stop();
+    z_.ausgewertet = false;
+    DrawGrid1->auswahlZeigen = false;
+    LadeEinstellungen();
+    const int anzahl = z_.Anzahl();
+    FelderAnlegen(1, anzahl);
+    // Auch die Felder von Zeilen, die es nicht mehr gibt: sonst bliebe nach dem
+    // Verkleinern ein Feld des alten Blatts mitten im Gitter stehen.
+    for (int i = 1; i <= MaxFragen; ++i) {
+        if (!edit1_[i]) break;
+        if (i <= anzahl) {
+            edit1_[i]->clear();
+            edit2_[i]->clear();
+        }
+        edit1_[i]->hide();
+        edit2_[i]->hide();
+    }
+
+    z_.journal = ErgebnisseLaden(z_.Journalpfad());
+    z_.gewichte = BerechneGewichte(z_.journal);
+    TKontext kontext;
+    kontext.betrieb = z_.einstellungen.betrieb;
+    kontext.zufall = z_.zufall.get();
+    kontext.spezialordner = z_.ordner.spezialordner;
+    kontext.meldungen = ui_.meldungen;
+    kontext.gewichte = &z_.gewichte;
+    kontext.ergebnisanzahl = static_cast<int>(z_.journal.size());
+    if (BaueBlatt(z_.fragen, anzahl, kontext) != 0) {
+        ui_.meldungen->Zeige("+++ Es sind nicht genügend Fragen erzeugbar.");
+        z_.einstellungen.anzahlfragen = 3;
+        EinstellungenSpeichern();
+        ui_.beenden(9);
+        return;
+    }
+
+    DrawGrid1->SetzeGroesse(5, anzahl + 1);
+    DrawGrid1->SetzeAktuell(1, 1);
+    DrawGrid1->SetzeTopRow(1);
+    FormResize(true);
+    z_.sekunden = 0;
+    Timer1->start();
+    DrawGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::FormResize(bool neuesBlatt) {
+    static bool imLayout = false;
+    if (imLayout) return;
+    imLayout = true;
+    AufBildschirmHolen(this);
+    // Die Fläche hat ein Mindestmaß; ein kleineres Fenster wird vergrößert.
+    const int fehlenX = std::max(0, 480 - Flaeche->width());
+    const int fehlenY = std::max(0, 260 - Flaeche->height());
+    if (fehlenX > 0 || fehlenY > 0) resize(width() + fehlenX, height() + fehlenY);
+    const int cw = std::max(480, Flaeche->width());
+    const int ch = std::max(260, Flaeche->height());
+
+    Bevel1->setGeometry(0, 0, cw - 1, ch - 32);
+    const int bw = Bevel1->width(), bh = Bevel1->height();
+    const int pbOben = ch - 24;
+    ProgressBar1->setGeometry(0, pbOben, bw * 2 / 5, 16);
+    ProgressBar1->setRange(0, z_.einstellungen.maximalezeit);
+    ButtonFertig->setGeometry(cw / 2 - 30, pbOben - 3, 60, 25);
+    // Breiter als 65, wenn die Schrift des Systems "Summe:" sonst abschneiden würde.
+    const int summenbreite =
+        std::max(65, StaticTextSumme->fontMetrics().horizontalAdvance(StaticTextSumme->text()) + 2);
+    StaticTextSumme->setGeometry(cw - 150, pbOben, summenbreite, 24);
+    LabelSumme->setGeometry(StaticTextSumme->x() + StaticTextSumme->width() + 2, pbOben, 80, 20);
+    // Die Summe setzt nur ein neues Blatt zurück; ein bloßes Vergrößern des Fensters
+    // soll die Punkte eines ausgewerteten Blatts nicht löschen.
+    if (neuesBlatt) LabelSumme->setText(QStringLiteral("0"));
+
+    const int anzahl = z_.Anzahl();
+    if (DrawGrid1->RowCount() != anzahl + 1 || DrawGrid1->ColCount() != 5)
+        DrawGrid1->SetzeGroesse(5, anzahl + 1);
+    DrawGrid1->setGeometry(3, 3, bw - 6, bh - 6);
+
+    if (!Trimme(z_.einstellungen.schrift).empty()) {
+        const TSchrift s = SchriftAusText(z_.einstellungen.schrift);
+        QFont f(QString::fromStdString(s.name));
+        f.setPointSize(std::max(1, s.groesse));
+        f.setBold(s.stil.fett);
+        f.setItalic(s.stil.kursiv);
+        f.setUnderline(s.stil.unterstrichen);
+        f.setStrikeOut(s.stil.durchgestrichen);
+        gitterschrift_ = f;
+        const std::uint32_t rgb = FarbeAlsRgb(s.farbe);
+        schriftfarbe_ = QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        // Weiß auf dem weißen Gitter wäre unsichtbar.
+        if (schriftfarbe_ == QColor(Qt::white)) schriftfarbe_ = Qt::black;
+        DrawGrid1->setFont(gitterschrift_);
+    }
+    QFont feldschrift = DrawGrid1->font();
+    feldschrift.setPointSize(std::max(1, DrawGrid1->font().pointSize() - 2));
+    for (int i = 1; i <= anzahl; ++i) {
+        if (edit1_[i]) edit1_[i]->setFont(feldschrift);
+        if (edit2_[i]) edit2_[i]->setFont(feldschrift);
+    }
+
+    const QFontMetrics fm(DrawGrid1->font());
+    const int c0 = fm.horizontalAdvance(QStringLiteral(" %1 ").arg(anzahl));
+    const int c3 = fm.horizontalAdvance(QStringLiteral(" Punkte "));
+    const int c4 = 10;
+    const int rest = bw - (c0 + c3 + c4) - 32;
+    DrawGrid1->SetzeSpaltenbreite(0, c0);
+    DrawGrid1->SetzeSpaltenbreite(1, rest * 3 / 4);
+    DrawGrid1->SetzeSpaltenbreite(2, rest / 4);
+    DrawGrid1->SetzeSpaltenbreite(3, c3);
+    DrawGrid1->SetzeSpaltenbreite(4, c4);
+
+    int h = 0;
+    MitMessleinwand(DrawGrid1, DrawGrid1->font(), [&](QtLeinwand& l) { h = l.TextHoehe("9g"); });
+    DrawGrid1->SetzeZeilenhoehe(0, h + 6);
+    for (int i = 1; i <= anzahl; ++i) DrawGrid1->SetzeZeilenhoehe(i, h * z_.fragen[i].platz.cy + 8);
+    imLayout = false;
+}
+
+void TForm1::Timer1Timer() {
+    ++z_.sekunden;
+    if (z_.sekunden > z_.einstellungen.maximalezeit) {
+        ButtonFertigClick();
+        z_.sekunden = 0;
+    } else {
+        ProgressBar1->setValue(z_.sekunden);
+    }
+}
+
+bool TForm1::LaeuftBlatt() const {
+    return Timer1->isActive();
+}
+
+void TForm1::ButtonFertigClick() {
+    if (!Timer1->isActive()) return;
+    Timer1->stop();
+    z_.ausgewertet = true;
+    DrawGrid1->auswahlZeigen = true;
+    const int summe = BewerteBlatt(z_.fragen, z_.Anzahl());
+    LabelSumme->setText(QString::number(summe));
+    DrawGrid1->viewport()->update();
+    ErgebnisAnhaengen(z_.Journalpfad(), z_.journal, z_.fragen, z_.Anzahl(), summe, z_.sekunden,
+                      z_.einstellungen);
+    // Das nächste Jahrgangsblatt wählt seine Typen schon nach diesem Ergebnis.
+    z_.gewichte = BerechneGewichte(z_.journal);
+}
+
+void TForm1::ZeigeTitel() {
+    const TEinstellungen& e = z_.einstellungen;
+    setWindowTitle(QString::fromStdString("Morvella v3.12 Tansor - " + e.benutzer + ", " +
+                                          e.klasse + " [" + BetriebName(e.betrieb) + "]"));
+}
+
+// ---- Menü
+
+void TForm1::Neu1Click() {
+    Timer1->stop();
+    EinstellungenSpeichern();
+    FormShow();
+}
+
+void TForm1::Aufgabenzettel1Click() {
+    Form5->Leeren();
+    // Ist der Editor schon offen, kommt kein neues Zeigen; er wird trotzdem frisch gefüllt.
+    if (Form5->isVisible())
+        Form5->FormShow();
+    else
+        Form5->show();
+    Form5->raise();
+    Form5->activateWindow();
+}
+
+void TForm1::Auswertungen1Click() {
+    ButtonFertigClick();
+    ui_.dialogAusfuehren(*Form2);
+}
+
+void TForm1::Drucken1Click() {
+    // Der Countdown läuft weiter; gedruckt werden darf auch ein laufendes Blatt.
+    ::Drucken1Click(this, z_.fragen, z_.Anzahl(), BetriebName(z_.einstellungen.betrieb),
+                    DrawGrid1->font(), z_.lage, *druckerwahl_);
+    // Der Druck verbirgt die Felder und setzt den Druckmaßstab; das Gitter stellt beides wieder
+    // her.
+    AntwortfelderVerbergen();
+    z_.lage = Zeichenlage{};
+    DrawGrid1->viewport()->update();
+}
+
+void TForm1::Druckereinrichten1Click() {
+    ::Druckereinrichten1Click(this, *druckerwahl_);
+}
+
+void TForm1::Beenden1Click() {
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    Timer1->stop();
+    EinstellungenSpeichern();
+    Form4->close();
+    Form5->close();
+    e->accept();
+}
+
+void TForm1::Optionen1Click() {
+    ButtonFertigClick();
+    EinstellungenBearbeiten();
+    if (Form3->CheckBox1->isChecked()) {
+        JournalLoeschen(z_.ordner.datenordner, z_.einstellungen.benutzer);
+        Form3->CheckBox1->setChecked(false);
+    }
+    EinstellungenSpeichern();
+    FormShow();
+}
+
+void TForm1::Schriftgroesse1Click() {
+    const std::optional<QFont> f = ui_.schriftWaehlen(DrawGrid1->font(), this);
+    if (!f) return;
+    TSchrift s;
+    s.name = f->family().toStdString();
+    s.groesse = f->pointSize() > 0 ? f->pointSize() : std::max(1, f->pixelSize() * 72 / 96);
+    s.stil = {f->bold(), f->italic(), f->underline(), f->strikeOut()};
+    // Der Schriftdialog kennt keine Farbe; die bisherige bleibt.
+    const std::string& bisher = z_.einstellungen.schrift;
+    s.farbe = Trimme(bisher).empty() ? clWindowText : SchriftFarbe(bisher);
+    z_.einstellungen.schrift = SchriftText(s);
+    FormResize(false);
+    DrawGrid1->viewport()->update();
+}
+
+void TForm1::Ueber1Click() {
+    QStringList zeilen;
+    for (const std::string& z : InformationsZeilen(z_)) zeilen << QString::fromStdString(z);
+    Form4->Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
+    Form4->show();
+    Form4->raise();
+}
+
+// ---- Einstellungen
+
+void TForm1::EinstellungenBearbeiten() {
+    Form3->Fuellen(z_.einstellungen, z_.ordner);
+    if (!ui_.dialogAusfuehren(*Form3)) return;
+    Form3->Anwenden(z_.einstellungen, *ui_.meldungen,
+                    [this](int von, int bis) { FelderAnlegen(von, bis); });
+    ZeigeTitel();
+}
+
+void TForm1::EinstellungenSpeichern() {
+    FensterplaetzeMerken();
+    ::EinstellungenSpeichern(z_.einstellungen, z_.ordner.einstellungsdatei);
+}
+
+void TForm1::FensterplaetzeMerken() {
+    z_.einstellungen.form1 = PlatzVon(this);
+    z_.einstellungen.form2 = PlatzVon(Form2);
+    z_.einstellungen.form4 = PlatzVon(Form4);
+    z_.einstellungen.form5 = PlatzVon(Form5);
+}
+
+void TForm1::FensterplaetzeAnwenden() {
+    PlatzSetzen(this, z_.einstellungen.form1);
+    PlatzSetzen(Form2, z_.einstellungen.form2);
+    PlatzSetzen(Form4, z_.einstellungen.form4);
+    PlatzSetzen(Form5, z_.einstellungen.form5);
+    AufBildschirmHolen(this);
+}
+
+// ---- Antwortfelder und Gitter
+
+QPoint TForm1::GitterNachFenster(QPoint p) const {
+    return DrawGrid1->viewport()->mapTo(Flaeche, p);
+}
+
+void TForm1::FelderAnlegen(int von, int bis) {
+    QFont feldschrift = DrawGrid1->font();
+    feldschrift.setPointSize(std::max(1, feldschrift.pointSize() - 2));
+    for (int i = std::max(1, von); i <= std::min(bis, MaxFragen); ++i) {
+        if (edit1_[i]) continue;
+        auto abbildung = [this](QPoint p) { return GitterNachFenster(p); };
+        edit1_[i] = new TAntwortEdit(Flaeche, abbildung);
+        edit2_[i] = new TAntwortEdit(Flaeche, abbildung);
+        for (TAntwortEdit* e : {edit1_[i], edit2_[i]}) {
+            e->setFont(feldschrift);
+            e->setObjectName(QStringLiteral("edit%1_%2").arg(e == edit1_[i] ? 1 : 2).arg(i));
+        }
+        connect(edit1_[i], &TAntwortEdit::EingabeFertig, this, [this, i] { NaechsteFrage(i, 1); });
+        connect(edit2_[i], &TAntwortEdit::EingabeFertig, this, [this, i] { NaechsteFrage(i, 2); });
+        connect(edit1_[i], &TAntwortEdit::TabVor, this, [this, i] { NaechsteFrage(i, 1); });
+        connect(edit2_[i], &TAntwortEdit::TabVor, this, [this, i] { NaechsteFrage(i, 2); });
+        z_.fragen[i].edit1 = edit1_[i];
+        z_.fragen[i].edit2 = edit2_[i];
+    }
+}
+
+void TForm1::NaechsteFrage(int i, int feld) {
+    if (z_.ausgewertet) return;
+    if (feld == 1 && z_.fragen[i].einganzahl == 2) {
+        edit2_[i]->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (i < z_.Anzahl())
+        DrawGrid1->WaehleZelle(1, i + 1);
+    else
+        ButtonFertig->setFocus(Qt::TabFocusReason);
+}
+
+void TForm1::AntwortfelderVerbergen() {
+    if (!edit1_[1]) return;
+    for (int i = 1; i <= z_.Anzahl(); ++i) {
+        if (edit1_[i]) edit1_[i]->hide();
+        if (edit2_[i]) edit2_[i]->hide();
+    }
+}
+
+void TForm1::FelderPlatzieren(int i) {
+    const QRect zelle = DrawGrid1->ZellRechteck(1, i);
+    if (zelle.isEmpty()) return;
+    MitMessleinwand(DrawGrid1, DrawGrid1->font(), [&](QtLeinwand& l) {
+        ZeichneFrage(l, z_.lage, AlsRechteck(zelle), z_.fragen, i, false);
+    });
+}
+
+void TForm1::DrawGrid1SelectCell(int spalte, int zeile) {
+    if (z_.ausgewertet) return;
+    AntwortfelderVerbergen();
+    if (spalte != 1 || zeile < 1 || zeile > z_.Anzahl()) return;
+    FelderPlatzieren(zeile);
+    edit1_[zeile]->SetzeVisible(true);
+    edit1_[zeile]->setFocus(Qt::OtherFocusReason);
+    edit2_[zeile]->SetzeVisible(z_.fragen[zeile].einganzahl == 2);
+    DrawGrid1->viewport()->update();
+}
+
+void TForm1::DrawGrid1TopLeftChanged() {
+    for (int i = 1; i <= z_.Anzahl(); ++i) {
+        if (edit1_[i]) edit1_[i]->hide();
+        if (edit2_[i]) edit2_[i]->hide();
+    }
+}
+
+void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {
+    if (spalte != 4 || zeile < 1 || zeile > z_.Anzahl()) return;
+    const TFrage& f = z_.fragen[zeile];
+    if (!f.nachlernen || f.nachlernpdf.empty()) return;
+    const std::string orte[] = {
+        z_.ordner.initpfad + "/" + f.nachlernpdf,
+        z_.ordner.aktpfad + "/Nachlernmaterial/" + f.nachlernpdf,
+        z_.ordner.aktpfad + "/" + f.nachlernpdf,
+    };
+    for (const std::string& pfad : orte) {
+        if (DateiExistiert(pfad)) {
+            ui_.oeffner->Oeffne(pfad);
+            return;
+        }
+    }
+}
+
+QString TForm1::DrawGrid1Hinweis(int, int zeile) const {
+    if (zeile < 1 || zeile > z_.Anzahl()) return {};
+    return QString::fromStdString(TypCode(z_.fragen[zeile].fragetyp));
+}
+
+QFont TForm1::Gitterschrift() const {
+    return DrawGrid1->font();
+}
+
+void TForm1::ZeichneZelle(QPainter& p, int spalte, int zeile, const QRect& r) {
+    QtLeinwand l(p);
+    l.SetzeSchriftfarbe(AlsFarbe(schriftfarbe_));
+    l.SetzeStiftfarbe(farben::Schwarz);
+    static const char* const Kopf[] = {"", "Frage", "Antwort", "Punkte", " "};
+    if (zeile == 0) {
+        // Kopfzeile auf dem Grau der festen Zellen.
+        l.SetzePinselfarbe(Farbe{240, 240, 240});
+        if (spalte >= 1) l.TextOut(r.left() + 2, r.top() + 2, Kopf[spalte]);
+        return;
+    }
+    if (zeile > z_.Anzahl()) return;
+    const TFrage& f = z_.fragen[zeile];
+    switch (spalte) {
+    case 0: {
+        l.SetzePinselfarbe(Farbe{240, 240, 240});
+        const std::string nummer = std::to_string(zeile);
+        l.TextOut(r.left() + (r.width() - l.TextBreite(nummer) - 6), r.top() + 2, nummer);
+        break;
+    }
+    case 1:
+        ZeichneFrage(l, z_.lage, AlsRechteck(r), z_.fragen, zeile, false);
+        break;
+    case 2:
+        if (z_.ausgewertet) ZeichneLoesung(l, z_.lage, AlsRechteck(r), f, zeile, false);
+        break;
+    case 3:
+        if (z_.ausgewertet && f.fragetyp != ft_keiner) {
+            l.SetzeStiftfarbe(farben::Schwarz);
+            const std::string punkte = std::to_string(f.punkte2);
+            l.TextOut((r.width() - l.TextBreite(punkte)) / 2 + r.left() + 2, r.top() + 2, punkte);
+        }
+        break;
+    case 4:
+        if (z_.ausgewertet) {
+            const Farbe vorher = l.Pinselfarbe();
+            l.SetzePinselfarbe(f.geschafft     ? farben::Gruen
+                               : f.punkte2 > 0 ? farben::Gelb
+                                               : farben::Rot);
+            l.FillRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+            l.SetzePinselfarbe(vorher);
+        }
+        break;
+    }
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == Flaeche && e->type() == QEvent::Resize) {
+        FormResize(false);
+    } else if (objekt == ButtonFertig && e->type() == QEvent::KeyPress) {
+        // Ohne Maus: die Eingabetaste auf "Fertig!" wertet aus.
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            ButtonFertig->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, e);
+}

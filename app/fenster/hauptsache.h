@@ -1,0 +1,114 @@
+// Das Hauptfenster: das Blatt im Gitter, der Countdown, "Fertig!", die Punkte und
+// das Menü, von dem aus alles andere erreicht wird. Es besitzt den Zustand des
+// Programms und die vier Dialoge.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "app/fenster/schnittstellen.h"
+#include "app/fenster/zustand.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class TAntwortEdit;
+class TDrawGrid;
+class TDruckerwahl;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TForm1(TOberflaeche oberflaeche = {}, QWidget* eltern = nullptr);
+    ~TForm1() override;
+
+    TZustand& Zustand() { return z_; }
+    const TZustand& Zustand() const { return z_; }
+
+    // Der Lebenslauf eines Blatts.
+    void FormShow();
+    void FormResize(bool neuesBlatt = false);
+    void Timer1Timer();
+    void ButtonFertigClick();
+    void ZeigeTitel();
+
+    // Die Menüpunkte.
+    void Neu1Click();
+    void Aufgabenzettel1Click();
+    void Auswertungen1Click();
+    void Drucken1Click();
+    void Druckereinrichten1Click();
+    void Beenden1Click();
+    void Optionen1Click();
+    void Schriftgroesse1Click();
+    void Ueber1Click();
+
+    void EinstellungenBearbeiten();
+    // Schreibt die Einstellungsdatei mit den jetzigen Fensterplätzen.
+    void EinstellungenSpeichern();
+
+    // Das Gitter.
+    void DrawGrid1SelectCell(int spalte, int zeile);
+    void DrawGrid1TopLeftChanged();
+    void DrawGrid1MouseDown(int spalte, int zeile);
+    QString DrawGrid1Hinweis(int spalte, int zeile) const;
+    void AntwortfelderVerbergen();
+    // Legt die Felder von Frage i an ihre Stelle in der sichtbaren Zelle.
+    void FelderPlatzieren(int i);
+    // Die Lage, die der Satz für die Felder ausrechnet, im Hauptfenster.
+    QPoint GitterNachFenster(QPoint p) const;
+
+    TAntwortEdit* Feld1(int i) const { return edit1_[i]; }
+    TAntwortEdit* Feld2(int i) const { return edit2_[i]; }
+    QFont Gitterschrift() const;
+    TDruckerwahl& Druckerwahl() { return *druckerwahl_; }
+    bool LaeuftBlatt() const;
+
+    QWidget* Flaeche;
+    QFrame* Bevel1;
+    TDrawGrid* DrawGrid1;
+    QProgressBar* ProgressBar1;
+    QPushButton* ButtonFertig;
+    QLabel* StaticTextSumme;
+    QLabel* LabelSumme;
+    QTimer* Timer1;
+    TForm2* Form2;
+    TForm3* Form3;
+    TForm4* Form4;
+    TForm5* Form5;
+    QAction *Neu1, *Aufgabenzettel1, *Auswertungen1, *Drucken1, *Druckereinrichten1, *Beenden1,
+        *Optionen1, *Schriftgroesse1, *Ueber1;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+  private:
+    void MenueAnlegen();
+    void FelderAnlegen(int von, int bis);
+    void ZeichneZelle(QPainter& p, int spalte, int zeile, const QRect& r);
+    void NaechsteFrage(int i, int feld);
+    void FensterplaetzeAnwenden();
+    void FensterplaetzeMerken();
+    bool LadeEinstellungen();
+
+    TZustand z_;
+    TOberflaeche ui_;
+    std::unique_ptr<Meldungen> eigeneMeldungen_;
+    std::unique_ptr<Dokumentoeffner> eigenerOeffner_;
+    std::unique_ptr<TDruckerwahl> druckerwahl_;
+    std::array<TAntwortEdit*, MaxFragen + 1> edit1_{};
+    std::array<TAntwortEdit*, MaxFragen + 1> edit2_{};
+    QFont gitterschrift_;
+    QColor schriftfarbe_{Qt::black};
+    bool ersteAnzeige_ = true;
+};

@@ -1,0 +1,50 @@
+// Das Informationsfenster und sein Text.
+#include "app/fenster/informationen.h"
+
+#include <QPlainTextEdit>
+#include <cstdlib>
+
+#include "app/fenster/ergebnisse.h"
+#include "app/fenster/zustand.h"
+#include "fragen/katalog.h"
+
+TForm4::TForm4(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+    setWindowTitle(QStringLiteral(" Informationen"));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(8, 8, 353, 209);
+    resize(378, 252);
+    move(192, 107);
+}
+
+void TForm4::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TForm4::FormResize() {
+    AufBildschirmHolen(this);
+    Memo1->setGeometry(0, 0, width() - 1, height() - 1);
+}
+
+std::vector<std::string> InformationsZeilen(const TZustand& z) {
+    auto umgebung = [](const char* name) {
+        const char* wert = std::getenv(name);
+        return std::string(wert ? wert : "");
+    };
+    // Unter Linux gibt es kein USERPROFILE; dann zeigt die Zeile das Heimatverzeichnis.
+    std::string profil = umgebung("USERPROFILE");
+    if (!std::getenv("USERPROFILE")) profil = umgebung("HOME");
+    std::vector<std::string> zeilen = {
+        "Version: Morvella v3.12 Tansor",
+        "Schrift: " + z.einstellungen.schrift,
+        "Anzahl Fragearten: " + std::to_string(AnzahlTypen),
+        "Pfad 'USERPROFILE': " + profil,
+        "Pfad 'AppData': " + umgebung("AppData"),
+        "Pfad 'initpfad': " + z.ordner.initpfad,
+        "Pfad 'aktpfad': " + z.ordner.aktpfad,
+        "Aktuell eingesetzte Fragearten: ",
+    };
+    for (int i = 1; i <= z.Anzahl(); ++i)
+        zeilen.push_back("   " + std::to_string(i) + ") " + TypCode(z.fragen[i].fragetyp));
+    return zeilen;
+}

@@ -1,0 +1,30 @@
+// Der Zustand des Programms: das Blatt, die Einstellungen, das geladene Journal,
+// Maßstab und Zähler. Es gibt ihn genau einmal; er gehört dem Hauptfenster, und
+// die Routinen bekommen, was sie lesen, als Parameter.
+#pragma once
+
+#include <memory>
+
+#include "daten/datenordner.h"
+#include "daten/einstellungen.h"
+#include "daten/journal.h"
+#include "fragen/blatt.h"
+#include "fragen/zufall.h"
+#include "zeichnen/zeichnen.h"
+
+struct TZustand {
+    TFragen fragen;
+    TEinstellungen einstellungen; // darin anzahlfragen, maximalezeit, benutzer, betrieb, schrift
+    TDatenordner ordner;          // initpfad, aktpfad und die Unterordner
+    TErgebnisliste journal;       // das Journal von benutzer, wie zuletzt geladen
+    TGewichte gewichte{};
+    int sekunden = 0;
+    bool ausgewertet = false;
+    Zeichenlage lage;
+    std::unique_ptr<Zufall> zufall;
+
+    int Anzahl() const { return einstellungen.anzahlfragen; }
+    std::string Journalpfad() const {
+        return JournalPfad(ordner.datenordner, einstellungen.benutzer);
+    }
+};

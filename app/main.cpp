@@ -1,0 +1,31 @@
+// Programmstart: das Hauptfenster mit seinen Dialogen und die Ereignisschleife.
+#include <QApplication>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/fenster/hauptsache.h"
+#include "fragen/zahltext.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetzeDezimaltrenner(DezimaltrennerAusUmgebung());
+    TForm1 form1;
+    // Ein Bildschirmfoto des eigenen Fensters, für Handbuch und Fehlersuche:
+    // MORVELLA_BILDSCHIRMFOTO=datei.png, nach MORVELLA_FOTO_MS Millisekunden (Vorgabe 1500).
+    if (const QByteArray datei = qgetenv("MORVELLA_BILDSCHIRMFOTO"); !datei.isEmpty()) {
+        bool ok = false;
+        int ms = qEnvironmentVariableIntValue("MORVELLA_FOTO_MS", &ok);
+        if (!ok) ms = 1500;
+        QTimer::singleShot(ms, &form1, [&form1, datei] {
+            const QString name = QString::fromLocal8Bit(datei);
+            form1.grab().save(name);
+            // Ein offener modaler Dialog kommt in eine zweite Datei daneben.
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->grab().save(name.left(name.lastIndexOf('.')) + "-dialog.png");
+            // Ein Foto ist kein Arbeitslauf: ohne Speichern der Einstellungen beenden.
+            std::exit(0);
+        });
+    }
+    form1.show();
+    return app.exec();
+}
