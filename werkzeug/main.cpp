@@ -20,6 +20,10 @@ const char* const Gebrauch =
     "  drucke (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
     "         [--anzahl N] [--seed S] [--antworten] --pdf DATEI\n"
     "                              Blatt mit Lösungsseite als PDF\n"
+    "  bild (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
+    "         [--anzahl N] [--seed S] [--antworten] [--breite PIXEL] [--zoom N]\n"
+    "         --png DATEI\n"
+    "                              Fragenspalte des Blatts als PNG\n"
     "  pruefe --typ KÜRZEL GEGEBEN ERWARTET   richtig oder falsch\n"
     "  gewichte --daten ORDNER --benutzer NAME   Gewichte aus dem Journal\n"
     "  journal --daten ORDNER --benutzer NAME    Journalsätze als JSON\n"
@@ -33,6 +37,7 @@ const std::map<std::string, Befehl>& Befehle() {
         {"fragen", BefehlFragen},
 #ifdef MORVELLA_MIT_QT
         {"drucke", BefehlDrucke},
+        {"bild", BefehlBild},
 #endif
         {"pruefe", BefehlPruefe},
         {"gewichte", BefehlGewichte},

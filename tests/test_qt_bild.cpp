@@ -1,0 +1,73 @@
+// Der Werkzeugbefehl bild: ein Blatt als PNG, je Frage eine Zeile der Gitterhöhe,
+// jede mit dem grünen Rand ihres Felds; Bedienfehler geben 2.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <filesystem>
+
+#include "werkzeug_lauf.h"
+
+namespace {
+
+QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_qt_bild";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// Höhe von "9g" in der Gitterschrift bei 96 dpi, wie Gitter und Befehl sie messen.
+int Hoehe9g() {
+    App();
+    QImage bild(1, 1, QImage::Format_RGB32);
+    const int dpm = qRound(96 / 0.0254);
+    bild.setDotsPerMeterX(dpm);
+    bild.setDotsPerMeterY(dpm);
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPointSize(10);
+    return QFontMetrics(schrift, &bild).height();
+}
+
+} // namespace
+
+TEST(Bild, ZeilenInGitterhoeheMitFeldern) {
+    const std::string png =
+        (std::filesystem::temp_directory_path() / "morvella_test_bild.png").string();
+    std::filesystem::remove(png);
+    const std::string wahl = "--thema 2 --anzahl 6 --seed 7";
+    ASSERT_EQ(Werkzeug("bild " + wahl + " --antworten --png '" + png + "'", "/dev/null").exitcode,
+              0);
+    const auto fragen = WerkzeugFragen(wahl);
+    ASSERT_EQ(fragen.size(), 6u);
+    QImage bild(QString::fromStdString(png));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.width(), 640);
+    const int h9g = Hoehe9g();
+    int y = 0;
+    for (const auto& f : fragen) {
+        const int hoehe = int(f["platz"]["cy"].Ganz()) * h9g + 8;
+        // In der Zeile steht der grüne Rand eines Felds.
+        bool gruen = false;
+        for (int yy = y; yy < y + hoehe && !gruen; ++yy)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, yy) == QColor(192, 220, 192)) {
+                    gruen = true;
+                    break;
+                }
+        EXPECT_TRUE(gruen) << f["fragetext1"].Text();
+        y += hoehe + 1;
+    }
+    EXPECT_EQ(bild.height(), y);
+    std::filesystem::remove(png);
+}
+
+TEST(Bild, Bedienfehler) {
+    for (const char* args : {"bild --typ add1v", "bild --typ add1v --einzeln --png /tmp/x.png",
+                             "bild --png /tmp/x.png", "bild --typ add1v --zoom 0 --png /tmp/x.png"})
+        EXPECT_EQ(Werkzeug(args, "/dev/null").exitcode, 2) << args;
+}
