@@ -1,0 +1,23 @@
+// Der Leser der Auswahldateien mit beliebigen Bytes: keine Zeile mit Zeilenende,
+// keine leere und keine Kommentarzeile darf als Kürzel herauskommen.
+#include <cstdlib>
+
+#include "daten/auswahldatei.h"
+#include "fragen/lehrplan.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
+    auto codes = AuswahlCodesAusText(bytes);
+    if (!codes) return 0;
+    for (const std::string& c : *codes) {
+        if (c.empty() || c[0] == '%') std::abort();
+        if (static_cast<unsigned char>(c.front()) <= 32 ||
+            static_cast<unsigned char>(c.back()) <= 32)
+            std::abort();
+        if (c.find('\n') != std::string::npos) std::abort();
+    }
+    // Geschrieben und wieder gelesen: dieselben Kürzel.
+    auto wieder = AuswahlCodesAusText(AuswahlText(*codes));
+    if (!wieder || *wieder != *codes) std::abort();
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Der Leser des Ergebnisjournals mit beliebigen Bytes, dazu die Gewichte und die
+// gewichtete Ziehung eines Jahrgangstyps (sie muss immer enden).
+#include <cstdlib>
+
+#include "daten/journal.h"
+#include "fragen/erzeugen.h"
+
+namespace {
+class FesteFolge : public Zufall {
+  public:
+    unsigned x = 12345;
+    int Random(int n) override {
+        x = x * 1103515245u + 12345u;
+        return static_cast<int>((x >> 8) % static_cast<unsigned>(n));
+    }
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
+    TErgebnisliste liste = ErgebnisseAusBytes(bytes);
+    if (liste.size() != groesse / ErgebnisGroesse) std::abort();
+    TGewichte g = BerechneGewichte(liste);
+    // Wieder geschrieben und gelesen bleibt ein Satz derselbe Satz.
+    for (const TErgebnis& e : liste) {
+        std::string b = ErgebnisAlsBytes(e);
+        if (b.size() != ErgebnisGroesse) std::abort();
+        TErgebnis z = ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(b.data()));
+        if (ErgebnisAlsBytes(z) != b) std::abort();
+    }
+    FesteFolge zufall;
+    TKontext k;
+    k.zufall = &zufall;
+    k.gewichte = &g;
+    k.ergebnisanzahl = static_cast<int>(liste.size());
+    for (int jahrgang : {2, 7, 13, 40}) {
+        k.betrieb.jahrgang = liste.empty() ? jahrgang : liste[0].betrieb.jahrgang + jahrgang;
+        TFrageTyp t = ZieheJahrgangsTyp(k);
+        if (t >= AnzahlTypen) std::abort();
+    }
+    return 0;
+}
