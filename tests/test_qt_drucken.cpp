@@ -26,8 +26,10 @@ QApplication& App() {
     static char name[] = "test_qt_drucken";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Mit Absicht nie zerstört: ein statisches Objekt stürzt beim Programmende in
+    // den Aufräumroutinen von Qt ab, wenn der Druckdialog benutzt wurde.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 std::string Shell(const std::string& befehl) {

@@ -11,6 +11,7 @@
 
 #include "app/zeichnen_qt/druck.h"
 #include "fragen/antwortfeld.h"
+#include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 #include "fragen/zahltext.h"
 #include "werkzeug/blattwahl.h"
@@ -84,9 +85,12 @@ int BefehlDrucke(const Argumente& args) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(QString::fromStdString(pdf));
+    // Mit --typ gibt es keinen Übungsmodus, den der Kopf nennen könnte; dort steht
+    // das Kürzel der Aufgabenart.
+    const std::string kopf = wahl.kontext.festerTyp >= 0 ? TypCode(wahl.kontext.festerTyp)
+                                                         : BetriebName(wahl.kontext.betrieb);
     Zeichenlage lage;
-    if (!DruckeBlatt(drucker, *fragen, wahl.anzahl, BetriebName(wahl.kontext.betrieb),
-                     Gitterschrift(), lage)) {
+    if (!DruckeBlatt(drucker, *fragen, wahl.anzahl, kopf, Gitterschrift(), lage)) {
         std::cerr << "morvella-werkzeug: \"" << pdf << "\" lässt sich nicht schreiben.\n";
         return 1;
     }
