@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -250,6 +252,37 @@ TEST(DruckeBlatt, HundertfuenfzigFragenAlsPdf) {
     EXPECT_NEAR(at(110).second, at(10).second, 0.5);
     EXPECT_NEAR(at(150).second, at(50).second, 0.5);
     EXPECT_NEAR(at(150).first, at(110).first, 0.5);
+}
+
+// Die Schrift des Gitters kann in Pixeln angegeben sein; auf Papier hat sie dann
+// die Größe, die sie auf dem Bildschirm hat, statt auf 1200 dpi zu schrumpfen.
+TEST(DruckeBlatt, SchriftInPixelnWirdUmgerechnet) {
+    QTemporaryDir ordner;
+    Blatt blatt(3, tm_basis, 1, 4, false);
+    auto kopfhoehe = [&](const QFont& schrift) {
+        const std::string pdf = ordner.filePath("k.pdf").toStdString();
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(pdf));
+        Zeichenlage lage;
+        EXPECT_TRUE(DruckeBlatt(drucker, *blatt.fragen, 3, "1", schrift, lage));
+        const QString html =
+            QString::fromStdString(Shell("pdftotext -bbox -f 1 -l 1 '" + pdf + "' - 2>/dev/null"));
+        static const QRegularExpression wort(QStringLiteral(
+            "yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Morvella</word>"));
+        const auto m = wort.match(html);
+        EXPECT_TRUE(m.hasMatch()) << html.toStdString();
+        return m.captured(2).toDouble() - m.captured(1).toDouble();
+    };
+    App();
+    QFont punkte(QStringLiteral("DejaVu Sans"));
+    punkte.setPointSize(12);
+    QFont pixel(QStringLiteral("DejaVu Sans"));
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    pixel.setPixelSize(int(std::lround(12 * dpi / 72)));
+    const double soll = kopfhoehe(punkte);
+    EXPECT_GT(soll, 10.0);
+    EXPECT_NEAR(kopfhoehe(pixel), soll, 1.0);
 }
 
 // Der Werkzeugbefehl: dasselbe Blatt wie "fragen" mit gleicher Saat, mit

@@ -3,9 +3,12 @@
 // bestimmt der Satz selbst; hier steht nur die Reihenfolge des Auftrags.
 #include "app/zeichnen_qt/druck.h"
 
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 #include "app/zeichnen_qt/qtleinwand.h"
 
@@ -30,7 +33,15 @@ bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,
                  const std::string& betriebname, const QFont& fragenschrift, Zeichenlage& lage) {
     QPainter painter;
     if (!painter.begin(&geraet)) return false;
-    painter.setFont(fragenschrift);
+    // Eine Schrift in Pixeln wäre auf dem Drucker mit seinen 1200 dpi winzig; sie wird
+    // in die Punktgröße umgerechnet, die sie auf dem Bildschirm hat.
+    QFont schrift = fragenschrift;
+    if (schrift.pointSize() <= 0 && schrift.pixelSize() > 0) {
+        const QScreen* bildschirm = QGuiApplication::primaryScreen();
+        const double dpi = bildschirm ? bildschirm->logicalDotsPerInchY() : 96.0;
+        schrift.setPointSize(std::max(1, int(std::lround(schrift.pixelSize() * 72.0 / dpi))));
+    }
+    painter.setFont(schrift);
     {
         QtLeinwand leinwand(painter);
         DruckeBlatt(leinwand, lage, fragen, anzahl, betriebname);
