@@ -242,8 +242,10 @@ std::string DateitextNachUtf8(std::string_view bytes) {
 }
 
 std::string Utf8NachDateitext(std::string_view utf8) {
+    // Windows-1252-Bytes, die zufällig gültiges UTF-8 sind («Ã¤»), läse der Leser
+    // als UTF-8 («ä»); solche Texte schreiben wir deshalb gleich als UTF-8.
     std::string z;
-    if (Utf8NachCp1252(utf8, z)) return z;
+    if (Utf8NachCp1252(utf8, z) && (z == utf8 || !IstGueltigesUtf8(z))) return z;
     return std::string(utf8);
 }
 

@@ -48,10 +48,11 @@ double LiesDouble(const unsigned char* p) {
 // Ein Kurzstring: Längenbyte, dann die Bytes der Datei-Kodierung (dateien.h), auf
 // das Feld gekürzt, ohne ein UTF-8-Zeichen zu zerteilen.
 void SchreibeKurzstring(unsigned char* p, std::size_t feld, const std::string& text) {
-    std::string bytes = Utf8NachDateitext(text);
+    // Jedes Zeichen braucht mindestens ein Byte: mehr Zeichen als Platz passen nie.
+    std::string t = SchneideZeichen(text, feld - 1);
+    std::string bytes = Utf8NachDateitext(t);
     if (bytes.size() > feld - 1) {
         // Kürzen am UTF-8-Text, dann neu kodieren: so bleibt jedes Zeichen ganz.
-        std::string t = text;
         while (bytes.size() > feld - 1) {
             t = SchneideBytes(t, t.size() - 1);
             bytes = Utf8NachDateitext(t);
@@ -64,7 +65,9 @@ void SchreibeKurzstring(unsigned char* p, std::size_t feld, const std::string& t
 std::string LiesKurzstring(const unsigned char* p, std::size_t feld) {
     std::size_t n = p[0];
     if (n > feld - 1) n = feld - 1;
-    return DateitextNachUtf8(std::string_view(reinterpret_cast<const char*>(p + 1), n));
+    // Wie eine Textdatei, nur ohne BOM-Regel: ein Kurzstring ist keine Datei.
+    std::string_view bytes(reinterpret_cast<const char*>(p + 1), n);
+    return IstGueltigesUtf8(bytes) ? std::string(bytes) : Cp1252NachUtf8(bytes);
 }
 
 } // namespace

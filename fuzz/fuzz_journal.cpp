@@ -21,11 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     TErgebnisliste liste = ErgebnisseAusBytes(bytes);
     if (liste.size() != groesse / ErgebnisGroesse) std::abort();
     TGewichte g = BerechneGewichte(liste);
-    // Wieder geschrieben und gelesen bleibt ein Satz derselbe Satz.
+    // Einmal gelesen und geschrieben, bleibt ein Satz beim nächsten Lesen derselbe:
+    // dieselben Texte und dieselben Bytes.
     for (const TErgebnis& e : liste) {
         std::string b = ErgebnisAlsBytes(e);
         if (b.size() != ErgebnisGroesse) std::abort();
         TErgebnis z = ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(b.data()));
+        if (z.benutzer != e.benutzer || z.klasse != e.klasse || z.schule != e.schule ||
+            z.betrieb.spezname != e.betrieb.spezname)
+            std::abort();
         if (ErgebnisAlsBytes(z) != b) std::abort();
     }
     FesteFolge zufall;

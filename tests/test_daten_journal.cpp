@@ -1,0 +1,336 @@
+// Das Ergebnisjournal: Bytes an den festen Stellen, Gewichte aus einem von Hand
+// gebauten Journal, Dateinamen aus Benutzernamen, Anhängen nach einem Absturz und
+// ein Kindprozess, der beim Anhängen getötet wird.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "daten/dateien.h"
+#include "daten/einstellungen.h"
+#include "daten/journal.h"
+#include "fragen/text.h"
+#include "werkzeug_lauf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempOrdner {
+    fs::path pfad;
+    TempOrdner() {
+        char muster[] = "/tmp/morvella_journal_XXXXXX";
+        pfad = mkdtemp(muster);
+        fs::create_directories(pfad / "daten312");
+    }
+    ~TempOrdner() { fs::remove_all(pfad); }
+    std::string Daten() const { return (pfad / "daten312").string(); }
+};
+
+std::string Bytes(const std::string& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+}
+
+// Der Leser des Tests kennt nur die Stellen der Felder, keine Struktur.
+std::uint32_t U32(const std::string& b, std::size_t off) {
+    std::uint32_t w = 0;
+    for (int i = 0; i < 4; ++i)
+        w |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[off + i])) << (8 * i);
+    return w;
+}
+double F64(const std::string& b, std::size_t off) {
+    std::uint64_t w = 0;
+    for (int i = 0; i < 8; ++i)
+        w |= static_cast<std::uint64_t>(static_cast<unsigned char>(b[off + i])) << (8 * i);
+    double d;
+    std::memcpy(&d, &w, 8);
+    return d;
+}
+std::string Kurz(const std::string& b, std::size_t off) {
+    return b.substr(off + 1, static_cast<unsigned char>(b[off]));
+}
+void SetzeF64(std::string& b, std::size_t off, double d) {
+    std::uint64_t w;
+    std::memcpy(&w, &d, 8);
+    for (int i = 0; i < 8; ++i) b[off + i] = static_cast<char>(w >> (8 * i));
+}
+
+} // namespace
+
+TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
+    TempOrdner ordner;
+    auto fragen = std::make_unique<TFragen>();
+    // Drei Fragen des Typs 32: zwei ganz richtig, eine halb; dazu eine Frage des Typs 5.
+    for (int i = 1; i <= 3; ++i) (*fragen)[i].fragetyp = ft_bruchadd1v;
+    (*fragen)[1].geschafft = (*fragen)[2].geschafft = true;
+    (*fragen)[3].punkte2 = 2;
+    (*fragen)[4].fragetyp = ft_add2vu;
+    (*fragen)[4].geschafft = true;
+    (*fragen)[5].fragetyp = ft_integr3v; // liegt hinter anzahlfragen
+    TEinstellungen e;
+    e.benutzer = "Anna";
+    e.klasse = "7A";
+    e.schule = "Tansor";
+    e.betrieb.art = tm_basis;
+    e.betrieb.thema = 2;
+    e.maximalezeit = 300;
+    TErgebnisliste liste;
+    const std::string pfad = JournalPfad(ordner.Daten(), "Anna");
+    EXPECT_EQ(pfad, ordner.Daten() + "/anna");
+    ASSERT_TRUE(ErgebnisAnhaengen(pfad, liste, *fragen, 4, 11, 301, e));
+    ASSERT_EQ(liste.size(), 1u);
+
+    const std::string b = Bytes(pfad);
+    ASSERT_EQ(b.size(), 2432u); // erstes Blatt: genau ein Satz
+    EXPECT_EQ(U32(b, 0), 0u);
+    EXPECT_EQ(Kurz(b, 4), "Anna");
+    EXPECT_EQ(Kurz(b, 105), "7A");
+    EXPECT_EQ(Kurz(b, 206), "Tansor");
+    EXPECT_EQ(b[307], 1);
+    EXPECT_EQ(b[308], 2);
+    double uhrzeit = F64(b, 440);
+    EXPECT_TRUE(uhrzeit >= 0 && uhrzeit < 1);
+    EXPECT_EQ(b[448], 32);
+    EXPECT_EQ(b[449], 32);
+    EXPECT_EQ(b[450], 32);
+    EXPECT_EQ(b[451], 5);
+    EXPECT_EQ(b[452], 0);
+    EXPECT_DOUBLE_EQ(F64(b, 600 + 8 * 32), 2.0 / 3.0);
+    EXPECT_EQ(F64(b, 600 + 8 * 5), 1.0);
+    EXPECT_EQ(F64(b, 600 + 8 * 200), 0.0);
+    EXPECT_EQ(b[2216 + 32], 1);
+    EXPECT_EQ(b[2216 + 5], 1);
+    EXPECT_EQ(b[2216 + 200], 0);
+    EXPECT_EQ(static_cast<std::int32_t>(U32(b, 2420)), 11);
+    EXPECT_EQ(static_cast<std::int32_t>(U32(b, 2424)), 301);
+    EXPECT_EQ(static_cast<std::int32_t>(U32(b, 2428)), 300);
+    // Reserve und Feldreste sind 0.
+    for (std::size_t off : {9u, 437u, 438u, 439u, 598u, 599u, 2418u, 2419u})
+        EXPECT_EQ(b[off], 0) << off;
+
+    // «ANNA» schreibt in dieselbe Datei; die Liste hält danach beide Sätze.
+    e.benutzer = "ANNA";
+    ASSERT_TRUE(
+        ErgebnisAnhaengen(JournalPfad(ordner.Daten(), "ANNA"), liste, *fragen, 4, 3, 12, e));
+    EXPECT_EQ(liste.size(), 2u);
+    EXPECT_EQ(Bytes(pfad).size(), 2 * 2432u);
+    EXPECT_EQ(liste[1].benutzer, "ANNA");
+    EXPECT_EQ(liste[1].punktsumme, 3);
+
+    // Das Werkzeug zeigt die Sätze als JSON.
+    Lauf lauf = Werkzeug("journal --daten '" + ordner.pfad.string() + "' --benutzer Anna");
+    ASSERT_EQ(lauf.exitcode, 0);
+    ASSERT_EQ(lauf.zeilen.size(), 2u);
+    Json j = LiesJson(lauf.zeilen[0]);
+    EXPECT_EQ(j["benutzer"].Text(), "Anna");
+    EXPECT_EQ(j["betrieb"]["art"].Text(), "tm_basis");
+    EXPECT_EQ(j["betrieb"]["thema"].Ganz(), 2);
+    EXPECT_EQ(j["typen"].Liste().size(), 150u);
+    EXPECT_EQ(j["typen"].Liste()[3].Ganz(), 5);
+    EXPECT_EQ(j["erfolg"].Objekt().size(), 2u);
+    EXPECT_DOUBLE_EQ(j["erfolg"]["32"].Zahl(), 2.0 / 3.0);
+    EXPECT_EQ(j["dauer"].Ganz(), 301);
+    EXPECT_EQ(j["maxzeit"].Ganz(), 300);
+}
+
+TEST(Journal, GewichteAusEinemVonHandGebautenJournal) {
+    TempOrdner ordner;
+    std::string satz(2432, '\0');
+    satz[4] = 3;
+    satz.replace(5, 3, "Bea");
+    satz[307] = 0;
+    satz[308] = 7;
+    SetzeF64(satz, 600 + 8 * 40, 1.0);
+    satz[2216 + 40] = 1;
+    SetzeF64(satz, 600 + 8 * 201, 1.0); // ft_keiner zählt nie
+    std::string zweiter = satz;
+    SetzeF64(zweiter, 600 + 8 * 41, 0.5);
+    zweiter[2216 + 41] = 1;
+    // Dazu ein angebrochener Satz am Ende: er fällt weg.
+    {
+        std::ofstream aus(ordner.Daten() + "/bea", std::ios::binary);
+        aus << satz << zweiter << std::string(1000, '\x7f');
+    }
+    TErgebnisliste liste = ErgebnisseLaden(ordner.Daten() + "/bea");
+    ASSERT_EQ(liste.size(), 2u);
+    TGewichte g = BerechneGewichte(liste);
+    EXPECT_DOUBLE_EQ(g[40], 1 + std::exp(-0.1));
+    EXPECT_NEAR(g[40], 1.905, 0.001);
+    EXPECT_DOUBLE_EQ(g[41], 0.5);
+    EXPECT_EQ(g[0], 0.0);
+
+    Lauf lauf = Werkzeug("gewichte --daten '" + ordner.pfad.string() + "' --benutzer BEA");
+    ASSERT_EQ(lauf.exitcode, 0);
+    ASSERT_EQ(lauf.zeilen.size(), 201u);
+    char erwartet[64];
+    std::snprintf(erwartet, sizeof erwartet, "40\tgembruchv\t%.17g", 1 + std::exp(-0.1));
+    EXPECT_EQ(lauf.zeilen[40], erwartet);
+    EXPECT_EQ(lauf.zeilen[0], "0\tadd1v\t0");
+
+    // Anhängen schneidet den angebrochenen Satz erst ab: danach nur ganze Sätze.
+    TErgebnis e = liste[0];
+    e.punktsumme = 77;
+    ASSERT_TRUE(HaengeErgebnisAn(ordner.Daten() + "/bea", e));
+    std::string b = Bytes(ordner.Daten() + "/bea");
+    ASSERT_EQ(b.size(), 3 * 2432u);
+    EXPECT_EQ(U32(b, 2 * 2432 + 2420), 77u);
+    EXPECT_EQ(b.substr(0, 2 * 2432), satz + zweiter);
+}
+
+TEST(Journal, NamenVonAussenBleibenImOrdner) {
+    TempOrdner ordner;
+    struct Fall {
+        std::string benutzer, datei; // datei leer: nur "bleibt im Ordner" prüfen
+    };
+    const Fall faelle[] = {
+        {"Anna", "anna"},
+        {"Anna Maria", "anna maria"},
+        {"M\xC3\x9Cller", "m\xC3\x9Cller"}, // Ü ist kein A..Z und bleibt
+        {"Tom2", "tom2"},
+        {"../x", ""},
+        {"a/b", ""},
+        {"a%2Fb", ""}, // darf nicht auf dieselbe Datei wie a/b fallen
+        {"..", ""},
+        {".", ""},
+        {"", ""},
+        {std::string("a\0b", 3), ""},
+        {std::string(10000, 'Z'), ""},
+        {std::string(3000, '/'), ""},
+    };
+    TEinstellungen e;
+    auto fragen = std::make_unique<TFragen>();
+    (*fragen)[1].fragetyp = ft_add1v;
+    std::set<std::string> dateien;
+    for (const Fall& f : faelle) {
+        std::string name = JournalDateiname(f.benutzer);
+        if (!f.datei.empty()) EXPECT_EQ(name, f.datei);
+        EXPECT_TRUE(NameBleibtImOrdner(name)) << name;
+        EXPECT_LE(name.size(), 200u);
+        EXPECT_NE(name[0], '.');
+        dateien.insert(name);
+        e.benutzer = SchneideZeichen(f.benutzer, 100);
+        TErgebnisliste liste;
+        EXPECT_TRUE(
+            ErgebnisAnhaengen(JournalPfad(ordner.Daten(), f.benutzer), liste, *fragen, 1, 0, 1, e));
+    }
+    EXPECT_EQ(dateien.size(), std::size(faelle)); // keine zwei Namen auf einer Datei
+    // Alles liegt als Datei direkt im Journalordner, nichts daneben.
+    std::size_t anzahl = 0;
+    for (const auto& eintrag : fs::directory_iterator(ordner.Daten())) {
+        EXPECT_TRUE(eintrag.is_regular_file());
+        ++anzahl;
+    }
+    EXPECT_EQ(anzahl, std::size(faelle));
+    std::size_t oben = 0;
+    for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner.pfad)) ++oben;
+    EXPECT_EQ(oben, 1u);
+    // Löschen trifft das Journal des Benutzers.
+    EXPECT_TRUE(JournalLoeschen(ordner.Daten(), "ANNA"));
+    EXPECT_FALSE(fs::exists(ordner.Daten() + "/anna"));
+    EXPECT_TRUE(fs::exists(ordner.Daten() + "/tom2"));
+}
+
+TEST(Journal, NamenAusserhalbVonWindows1252GehenNichtVerloren) {
+    TErgebnis e;
+    e.benutzer = "\xC5\x81ukasz"; // Łukasz
+    e.klasse = "J\xC3\xB6rg";     // Jörg passt in Windows-1252
+    e.schule = std::string(60, 'x') +
+               "\xC5\x81\xC5\x81\xC5\x81\xC5\x81\xC5\x81\xC5\x81\xC5\x81\xC5\x81\xC5\x81" +
+               std::string(40, 'y');
+    std::string b = ErgebnisAlsBytes(e);
+    EXPECT_EQ(Kurz(b, 4), "\xC5\x81ukasz");
+    EXPECT_EQ(Kurz(b, 105), "J\xF6rg");
+    EXPECT_LE(static_cast<unsigned char>(b[206]), 100);
+    TErgebnis z = ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(b.data()));
+    EXPECT_EQ(z.benutzer, e.benutzer);
+    EXPECT_EQ(z.klasse, e.klasse);
+    EXPECT_TRUE(IstGueltigesUtf8(z.schule)); // gekürzt, aber kein halbes Zeichen
+    EXPECT_EQ(z.schule.substr(0, 60), std::string(60, 'x'));
+    EXPECT_NE(JournalDateiname("\xC5\x81ukasz"), JournalDateiname("ukasz"));
+}
+
+// Ein Fund des Fuzzers: ein Kurzstring, der mit einem BOM beginnt, kam nach
+// Lesen und Schreiben anders zurück.
+TEST(Journal, KurzstringMitBomBleibtErhalten) {
+    std::string b = Bytes(std::string(MORVELLA_TESTDATEN) + "/journal_bom_im_kurzstring.bin");
+    TErgebnisliste liste = ErgebnisseAusBytes(b);
+    ASSERT_FALSE(liste.empty());
+    for (const TErgebnis& e : liste) {
+        std::string einmal = ErgebnisAlsBytes(e);
+        TErgebnis z = ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(einmal.data()));
+        EXPECT_EQ(z.benutzer, e.benutzer);
+        EXPECT_EQ(ErgebnisAlsBytes(z), einmal);
+    }
+}
+
+// Ein Kind hängt in einer Schleife Sätze an und schreibt die Einstellungen neu;
+// wir töten es zu zufälligen Zeiten. Danach hält das Journal nur ganze Sätze, n
+// oder n + 1 davon, und die Einstellungsdatei ist immer lesbar.
+TEST(Journal, AbsturzBeimAnhaengen) {
+    TempOrdner ordner;
+    const std::string journal = ordner.Daten() + "/kind";
+    const std::string init = ordner.pfad.string() + "/morvella312.init";
+    std::mt19937 zufall(7);
+    std::size_t bisher = 0;
+    for (int runde = 0; runde < 25; ++runde) {
+        int rohr[2];
+        ASSERT_EQ(pipe(rohr), 0);
+        pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            close(rohr[0]);
+            for (;;) {
+                std::size_t n = ErgebnisseLaden(journal).size();
+                TErgebnis e;
+                e.benutzer = "kind";
+                e.punktsumme = static_cast<std::int32_t>(n);
+                e.erfolg[7] = 1;
+                if (!HaengeErgebnisAn(journal, e)) _exit(3);
+                TEinstellungen s;
+                s.anzahlfragen = static_cast<int>(n % 150) + 1;
+                s.benutzer = "kind" + std::to_string(n);
+                if (!EinstellungenSpeichern(s, init)) _exit(4);
+                std::uint32_t gemeldet = static_cast<std::uint32_t>(n + 1);
+                if (write(rohr[1], &gemeldet, 4) != 4) _exit(5);
+            }
+        }
+        close(rohr[1]);
+        usleep(2000 + zufall() % 30000);
+        kill(kind, SIGKILL);
+        int status;
+        waitpid(kind, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "Kind endete selbst mit " << WEXITSTATUS(status);
+        std::uint32_t n = 0, m;
+        while (read(rohr[0], &m, 4) == 4) n = m;
+        close(rohr[0]);
+        if (n == 0) n = static_cast<std::uint32_t>(bisher);
+
+        TErgebnisliste liste = ErgebnisseLaden(journal);
+        EXPECT_TRUE(liste.size() == n || liste.size() == n + 1) << liste.size() << " statt " << n;
+        for (std::size_t j = 0; j < liste.size(); ++j) {
+            ASSERT_EQ(liste[j].punktsumme, static_cast<std::int32_t>(j));
+            ASSERT_EQ(liste[j].benutzer, "kind");
+            ASSERT_EQ(liste[j].erfolg[7], 1.0);
+        }
+        bisher = liste.size();
+        if (bisher > 0) {
+            TEinstellungen s;
+            ASSERT_TRUE(EinstellungenLaden(s, init));
+            EXPECT_EQ(s.benutzer.substr(0, 4), "kind");
+            EXPECT_NE(s.benutzer, "kind");
+        }
+    }
+    EXPECT_GT(bisher, 25u);
+    // Keine temporären Dateien bleiben als Einträge der Namensliste sichtbar.
+    for (const std::string& n : DateienImOrdner(ordner.pfad.string()))
+        EXPECT_EQ(n, "morvella312.init");
+}
