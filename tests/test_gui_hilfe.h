@@ -1,0 +1,127 @@
+// Gemeinsames der Fenstertests: die Anwendung, ein frischer Datenordner je Test
+// (AppData zeigt auf einen temporären Ordner) und ein Hauptfenster, dessen
+// Meldungen, Dialoge, Programmende und Dokumentöffner der Test beobachtet.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/fenster/antwortfeld_qt.h"
+#include "app/fenster/gitter.h"
+#include "app/fenster/hauptsache.h"
+#include "daten/dateien.h"
+#include "daten/einstellungen.h"
+#include "fragen/zahltext.h"
+
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+struct BeobachteterOeffner : Dokumentoeffner {
+    std::vector<std::string> geoeffnet;
+    void Oeffne(const std::string& pfad) override { geoeffnet.push_back(pfad); }
+};
+
+class FensterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        App();
+        SetzeDezimaltrenner(',');
+        ASSERT_TRUE(ordner_.isValid());
+        appdata = ordner_.path().toStdString();
+        setenv("AppData", appdata.c_str(), 1);
+        initpfad = appdata + "/morvella";
+        LegeOrdnerAn(initpfad + "/daten312");
+        LegeOrdnerAn(initpfad + "/spezial312");
+    }
+    void TearDown() override { fenster.reset(); }
+
+    // Schreibt eine Einstellungsdatei, damit der Start ohne Dialog ein Blatt baut.
+    void Einstellungen(const std::function<void(TEinstellungen&)>& aendern) {
+        TEinstellungen e;
+        e.form1 = {20, 20, 600, 760};
+        aendern(e);
+        ASSERT_TRUE(EinstellungenSpeichern(e, Einstellungsdatei()));
+    }
+    std::string Einstellungsdatei() const { return initpfad + "/morvella312.init"; }
+    std::string Journal(const std::string& benutzer = "zifferix") const {
+        return initpfad + "/daten312/" + benutzer;
+    }
+    long long Dateigroesse(const std::string& pfad) const {
+        std::string inhalt;
+        return LiesDatei(pfad, inhalt) ? static_cast<long long>(inhalt.size()) : -1;
+    }
+    TEinstellungen GespeicherteEinstellungen() const {
+        TEinstellungen e;
+        EinstellungenLaden(e, Einstellungsdatei());
+        return e;
+    }
+
+    // Erzeugt und zeigt das Hauptfenster; der erste Aufbau läuft beim Zeigen.
+    TForm1& Starte() {
+        TOberflaeche ui;
+        ui.meldungen = &meldungen;
+        ui.oeffner = &oeffner;
+        ui.dialogAusfuehren = [this](QDialog& d) {
+            gezeigteDialoge.push_back(d.metaObject()->className());
+            if (dialog) return dialog(d);
+            // Wie exec() mit sofortigem "OK": zeigen (das füllt den Dialog), schließen.
+            d.show();
+            d.accept();
+            return true;
+        };
+        ui.beenden = [this](int code) { exitcodes.push_back(code); };
+        ui.schriftWaehlen = [this](const QFont& f, QWidget*) -> std::optional<QFont> {
+            if (schrift) return schrift(f);
+            return std::nullopt;
+        };
+        fenster = std::make_unique<TForm1>(ui);
+        fenster->show();
+        fenster->activateWindow();
+        (void)QTest::qWaitForWindowActive(fenster.get(), 2000);
+        return *fenster;
+    }
+
+    TZustand& Z() { return fenster->Zustand(); }
+    int Anzahl() { return Z().Anzahl(); }
+    TDrawGrid& Gitter() { return *fenster->DrawGrid1; }
+
+    // Klickt in die Zelle (spalte, zeile); blättert vorher, damit sie zu sehen ist.
+    void KlickeZelle(int spalte, int zeile) {
+        Gitter().ZeileZeigen(zeile);
+        const QRect r = Gitter().ZellRechteck(spalte, zeile);
+        ASSERT_FALSE(r.isEmpty()) << "Zelle " << spalte << "," << zeile << " nicht zu sehen";
+        QTest::mouseClick(Gitter().viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // Die Farbe in der Mitte einer Zelle, wie das Gitter sie malt.
+    QColor Zellfarbe(int spalte, int zeile) {
+        Gitter().ZeileZeigen(zeile);
+        const QImage bild = Gitter().viewport()->grab().toImage();
+        return bild.pixelColor(Gitter().ZellRechteck(spalte, zeile).center());
+    }
+
+    QTemporaryDir ordner_;
+    std::string appdata, initpfad;
+    GesammelteMeldungen meldungen;
+    BeobachteterOeffner oeffner;
+    std::vector<std::string> gezeigteDialoge;
+    std::vector<int> exitcodes;
+    std::function<bool(QDialog&)> dialog;
+    std::function<std::optional<QFont>(const QFont&)> schrift;
+    std::unique_ptr<TForm1> fenster;
+};
