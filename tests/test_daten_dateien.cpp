@@ -1,0 +1,84 @@
+// Texte an der Dateigrenze: Windows-1252 und UTF-8 in beide Richtungen, die
+// Zeilen, sichere Dateinamen und das atomare Ersetzen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "daten/dateien.h"
+#include "fragen/text.h"
+
+namespace fs = std::filesystem;
+
+TEST(Dateien, KodierungInBeideRichtungen) {
+    struct Fall {
+        std::string utf8, datei; // datei: die geschriebenen Bytes
+    };
+    const Fall faelle[] = {
+        {"Anna", "Anna"},
+        {"J\xC3\xB6rg \xC3\x9F\xC3\x84", "J\xF6rg \xDF\xC4"},
+        {"\xE2\x82\xAC 5", "\x80 5"},                     // Euro
+        {"\xC5\x92\xC5\xBE", "\x8C\x9E"},                 // Œž
+        {"\xC5\x81ukasz", "\xC5\x81ukasz"},               // Ł passt nicht: UTF-8
+        {"J\xC3\xB6rg \xC5\x81", "J\xC3\xB6rg \xC5\x81"}, // dann der ganze Text als UTF-8
+        {"\xC3\x83\xC2\xA4", "\xC3\x83\xC2\xA4"},         // «Ã¤» wäre als 1252 gültiges UTF-8
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Utf8NachDateitext(f.utf8), f.datei) << f.utf8;
+        EXPECT_EQ(DateitextNachUtf8(f.datei), f.utf8) << f.utf8;
+    }
+    EXPECT_EQ(DateitextNachUtf8("\xEF\xBB\xBF"
+                                "abc"),
+              "abc");
+    EXPECT_EQ(DateitextNachUtf8("\x81\x8D"), "\xC2\x81\xC2\x8D"); // unbelegte Bytes wie Latin-1
+    EXPECT_FALSE(IstGueltigesUtf8("\xC0\xAF"));                   // Überlänge
+    EXPECT_FALSE(IstGueltigesUtf8("\xED\xA0\x80"));               // Surrogat
+    EXPECT_EQ(TextZeilen("a\r\nb\n\nc\r\n"), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(SchneideZeichen("\xC3\xA4\xC3\xB6\xC3\xBC", 2), "\xC3\xA4\xC3\xB6");
+    EXPECT_EQ(SchneideBytes("\xC3\xA4\xC3\xB6", 3), "\xC3\xA4");
+}
+
+TEST(Dateien, SichereNamen) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"anna", "anna"},
+        {"anna maria", "anna maria"},
+        {"m\xC3\xBCller", "m\xC3\xBCller"},
+        {"../x", "%2E.%2Fx"},
+        {"a/b", "a%2Fb"},
+        {"a%2Fb", "a%252Fb"},
+        {"a\\b", "a%5Cb"},
+        {"..", "%2E."},
+        {".", "%2E"},
+        {"", "%00"},
+        {std::string("a\0b", 3), "a%00b"},
+        {"a\nb", "a%0Ab"},
+    };
+    for (const auto& [name, datei] : faelle) {
+        EXPECT_EQ(SichererDateiname(name), datei);
+        EXPECT_TRUE(NameBleibtImOrdner(SichererDateiname(name)));
+    }
+    std::string lang = SichererDateiname(std::string(10000, 'q') + ".auswahl", ".auswahl");
+    EXPECT_LE(lang.size(), 180u);
+    EXPECT_EQ(lang.substr(lang.size() - 8), ".auswahl");
+    EXPECT_NE(lang, SichererDateiname(std::string(10001, 'q') + ".auswahl", ".auswahl"));
+}
+
+TEST(Dateien, AtomaresErsetzen) {
+    char muster[] = "/tmp/morvella_dateien_XXXXXX";
+    fs::path ordner = mkdtemp(muster);
+    const std::string pfad = (ordner / "f").string();
+    ASSERT_TRUE(ErsetzeDateiAtomar(pfad, "eins"));
+    ASSERT_TRUE(ErsetzeDateiAtomar(pfad, std::string(100000, 'z')));
+    std::string inhalt;
+    ASSERT_TRUE(LiesDatei(pfad, inhalt));
+    EXPECT_EQ(inhalt, std::string(100000, 'z'));
+    EXPECT_EQ(DateienImOrdner(ordner.string()), std::vector<std::string>{"f"});
+    std::size_t eintraege = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner)) ++eintraege;
+    EXPECT_EQ(eintraege, 1u);
+    // Ein Ordner, der fehlt: kein Schreiben, kein Absturz.
+    EXPECT_FALSE(ErsetzeDateiAtomar((ordner / "fehlt" / "f").string(), "x"));
+    EXPECT_FALSE(LiesDatei(ordner.string(), inhalt)); // ein Ordner ist keine Datei
+    fs::remove_all(ordner);
+}
