@@ -2,11 +2,15 @@
 // größten Gewicht kommt nie, und die Schleife endet auch, wenn kein Typ des
 // Jahrgangs aus der gewichteten Ziehung kommen kann.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <limits>
 #include <random>
 
+#include "daten/journal.h"
 #include "fragen/erzeugen.h"
+#include "werkzeug_lauf.h"
 
 TEST(Gewichte, AbgespielteZiehungen) {
     // Typ 0 hat Gewicht 1, alle anderen 0: Beiträge 0, 1, 1, ..., Summe 200, d = 0,2.
@@ -102,4 +106,26 @@ TEST(Gewichte, JahrgangsschleifeEndetImmer) {
     g[3] = std::numeric_limits<double>::quiet_NaN();
     k.betrieb.jahrgang = 40;
     for (int i = 0; i < 50; ++i) EXPECT_TRUE(FrageImJahrgang(ZieheJahrgangsTyp(k), 13, nullptr));
+}
+
+// Das Werkzeug zieht mit dem Journal des Benutzers: haben alle Typen des
+// Jahrgangs 2 außer add1v das größte Gewicht, kommen nur noch add1v-Fragen.
+TEST(Gewichte, WerkzeugZiehtMitDemJournal) {
+    char muster[] = "/tmp/morvella_gewichte_XXXXXX";
+    std::filesystem::path ordner = mkdtemp(muster);
+    std::filesystem::create_directories(ordner / "daten312");
+    TErgebnis e;
+    for (int t : {2, 4, 6, 8, 10, 12, 14}) e.erfolg[t] = 1;
+    ASSERT_TRUE(ErgebnisseSpeichern((ordner / "daten312" / "carla").string(), {e, e}));
+    auto fragen = WerkzeugFragen("--jahrgang 2 --anzahl 30 --seed 4 --daten '" + ordner.string() +
+                                 "' --benutzer Carla");
+    ASSERT_FALSE(fragen.empty());
+    for (const Json& f : fragen) EXPECT_EQ(f["fragetyp"].Text(), "add1v");
+    // Ohne Benutzer: gleichverteilt, also auch andere Typen.
+    auto ohne =
+        WerkzeugFragen("--jahrgang 2 --anzahl 30 --seed 4 --daten '" + ordner.string() + "'");
+    bool andere = false;
+    for (const Json& f : ohne) andere = andere || f["fragetyp"].Text() != "add1v";
+    EXPECT_TRUE(andere);
+    std::filesystem::remove_all(ordner);
 }
