@@ -40,6 +40,8 @@ TForm5::TForm5(TZustand& zustand, QWidget* eltern) : QWidget(eltern, Qt::Window)
     QPalette p = Label1->palette();
     p.setColor(QPalette::WindowText, Qt::blue);
     Label1->setPalette(p);
+    // Die Ersatzschrift ist breiter als die gedachte; die Beschriftung soll ganz zu lesen sein.
+    Label1->resize(std::max(101, Label1->sizeHint().width()), 16);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);

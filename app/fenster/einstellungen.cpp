@@ -17,10 +17,28 @@ namespace {
 const QColor Kastanie(128, 0, 0);
 
 QFont Beschriftung(int pixel, bool fett = false) {
-    QFont f(QStringLiteral("Times New Roman"));
+    QFont f;
+    // Ohne Times New Roman nehmen wir eine ähnlich schmale Antiqua.
+    f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                   QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif Condensed"),
+                   QStringLiteral("DejaVu Serif")});
     f.setPixelSize(pixel);
     f.setBold(fett);
     return f;
+}
+
+// Die Plätze des Dialogs sind fest; ist die Ersatzschrift breiter als die gedachte,
+// wird sie kleiner, bis der Text in seinen Platz passt, statt abgeschnitten zu werden.
+void PasseEin(QLabel* l) {
+    QFont f = l->font();
+    const int flags = l->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    while (f.pixelSize() > 9) {
+        const QRect noetig =
+            QFontMetrics(f).boundingRect(QRect(0, 0, l->width(), 10000), flags, l->text());
+        if (noetig.width() <= l->width() && noetig.height() <= l->height()) break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    l->setFont(f);
 }
 
 QLabel* NeuesLabel(QWidget* eltern, const char* text, QRect platz, int pixel = 15,
@@ -146,11 +164,14 @@ TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
     Edit5 = new QLineEdit(this);
     Edit5->setGeometry(128, 368, 169, 21);
     CheckBox1 = new QCheckBox(QStringLiteral("Bisherige Ergebnisse löschen?"), this);
-    CheckBox1->setGeometry(8, 400, 177, 17);
+    // Breiter als 177, damit die Frage in der Systemschrift ganz zu lesen ist; der Knopf
+    // "OK" beginnt erst bei 240.
+    CheckBox1->setGeometry(8, 400, 228, 17);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(240, 398, 55, 21);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    for (QLabel* l : findChildren<QLabel*>()) PasseEin(l);
 
     // Nur was der Benutzer tut, löst die Handler aus; Texte, die das Programm setzt, nicht.
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });

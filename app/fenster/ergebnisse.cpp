@@ -39,7 +39,17 @@ TForm2::TForm2(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->verticalHeader()->setDefaultSectionSize(17);
     StringGrid1->verticalHeader()->setMinimumSectionSize(10);
-    StringGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+    StringGrid1->setStyleSheet(QStringLiteral(
+        "QTableWidget { background: white; } QTableWidget::item { padding: 0px 1px; }"));
+    // Die Spalten sind schmal (64, 44, 20); kleine Schrift und kein "..." halten die
+    // Kürzel lesbar.
+    QFont klein;
+    klein.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
+                       QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+    klein.setPixelSize(11);
+    StringGrid1->setFont(klein);
+    StringGrid1->setTextElideMode(Qt::ElideNone);
+    StringGrid1->setWordWrap(false);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->resize(75, 20);
     Button1->setDefault(true);

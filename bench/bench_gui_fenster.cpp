@@ -1,0 +1,84 @@
+// Zeiten des Hauptfensters: vom Anlegen bis zum ersten gemalten Blatt, und ein
+// ganzes Neuzeichnen eines Blatts mit 150 Fragen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "app/fenster/gitter.h"
+#include "app/fenster/hauptsache.h"
+#include "daten/dateien.h"
+#include "daten/einstellungen.h"
+#include "fragen/zahltext.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_gui_fenster";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Ein Datenordner mit Einstellungen, damit der Start ohne Dialog durchläuft.
+QTemporaryDir& Datenordner(int anzahl) {
+    static QTemporaryDir ordner;
+    setenv("AppData", ordner.path().toUtf8().constData(), 1);
+    const std::string initpfad = ordner.path().toStdString() + "/morvella";
+    LegeOrdnerAn(initpfad);
+    TEinstellungen e;
+    e.anzahlfragen = anzahl;
+    e.betrieb = {tm_jahrgang, 9, 0, ""};
+    e.form1 = {10, 10, 700, 900};
+    EinstellungenSpeichern(e, initpfad + "/morvella312.init");
+    return ordner;
+}
+
+TOberflaeche Stumm() {
+    TOberflaeche ui;
+    static GesammelteMeldungen meldungen;
+    ui.meldungen = &meldungen;
+    ui.dialogAusfuehren = [](QDialog&) { return true; };
+    ui.beenden = [](int) {};
+    return ui;
+}
+
+void StartBisZumErstenBlatt(benchmark::State& state) {
+    App();
+    SetzeDezimaltrenner(',');
+    Datenordner(10);
+    for (auto _ : state) {
+        TForm1 f(Stumm());
+        f.show();
+        f.DrawGrid1->viewport()->repaint();
+        benchmark::DoNotOptimize(f.Zustand().fragen[10].fragetyp);
+    }
+}
+BENCHMARK(StartBisZumErstenBlatt)->Unit(benchmark::kMillisecond);
+
+void NeuzeichnenHundertfuenfzig(benchmark::State& state) {
+    App();
+    SetzeDezimaltrenner(',');
+    Datenordner(150);
+    TForm1 f(Stumm());
+    f.show();
+    // Eine hohe Fläche, damit möglichst viele der 150 Zeilen zu sehen sind.
+    f.resize(900, 9000);
+    QImage bild(f.DrawGrid1->viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        f.DrawGrid1->viewport()->render(&bild);
+        benchmark::DoNotOptimize(bild.bits());
+    }
+    int sichtbar = 0;
+    for (int i = 1; i <= 150; ++i)
+        if (!f.DrawGrid1->ZellRechteck(1, i).isEmpty()) ++sichtbar;
+    state.counters["sichtbare_zeilen"] = sichtbar;
+}
+BENCHMARK(NeuzeichnenHundertfuenfzig)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
