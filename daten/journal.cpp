@@ -70,6 +70,29 @@ std::string LiesKurzstring(const unsigned char* p, std::size_t feld) {
     return IstGueltigesUtf8(bytes) ? std::string(bytes) : Cp1252NachUtf8(bytes);
 }
 
+// Wahr, wenn die Datei so lang ist wie die Liste und ihr letzter Satz dem letzten
+// der Liste gleicht (eine leere Liste passt zu einer fehlenden oder leeren Datei).
+bool ListeGleichDatei(const std::string& pfad, const TErgebnisliste& liste) {
+    int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return liste.empty() && errno == ENOENT;
+    struct stat st {};
+    bool gleich = false;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::size_t>(st.st_size) == liste.size() * ErgebnisGroesse) {
+        if (liste.empty()) {
+            gleich = true;
+        } else {
+            std::string letzter(ErgebnisGroesse, '\0');
+            gleich = ::pread(fd, letzter.data(), ErgebnisGroesse,
+                             st.st_size - static_cast<off_t>(ErgebnisGroesse)) ==
+                         static_cast<ssize_t>(ErgebnisGroesse) &&
+                     ErgebnisAlsBytes(liste.back()) == letzter;
+        }
+    }
+    ::close(fd);
+    return gleich;
+}
+
 } // namespace
 
 std::string JournalDateiname(const std::string& benutzer) {
@@ -231,7 +254,15 @@ bool ErgebnisAnhaengen(const std::string& pfad, TErgebnisliste& liste, const TFr
                        int anzahlfragen, int punktsumme, int sekunden,
                        const TEinstellungen& einst) {
     TErgebnis e = BaueErgebnis(fragen, anzahlfragen, punktsumme, sekunden, einst, Tageszeit());
+    // Hält die Datei genau die Sätze der Liste (gleiche Länge, gleicher letzter
+    // Satz), genügt es, den neuen Satz auch an die Liste zu hängen; sonst laden
+    // wir neu, damit der Satz an das kommt, was die Datei jetzt hält.
+    const bool listeAktuell = ListeGleichDatei(pfad, liste);
     bool gut = HaengeErgebnisAn(pfad, e);
+    if (gut && listeAktuell) {
+        liste.push_back(e);
+        return true;
+    }
     // Die Liste zeigt danach, was die Datei hält; ging das Schreiben schief, bleibt
     // der Satz wenigstens für diese Sitzung in der Liste.
     liste = ErgebnisseLaden(pfad);

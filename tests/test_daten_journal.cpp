@@ -125,11 +125,20 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
     EXPECT_EQ(Bytes(pfad).size(), 2 * 2432u);
     EXPECT_EQ(liste[1].benutzer, "ANNA");
     EXPECT_EQ(liste[1].punktsumme, 3);
+    // Hat ein anderes Programm inzwischen angehängt, kommt der neue Satz hinter dessen Satz.
+    TErgebnis fremd;
+    fremd.punktsumme = 99;
+    ASSERT_TRUE(HaengeErgebnisAn(pfad, fremd));
+    ASSERT_TRUE(ErgebnisAnhaengen(pfad, liste, *fragen, 4, 4, 13, e));
+    ASSERT_EQ(liste.size(), 4u);
+    EXPECT_EQ(liste[2].punktsumme, 99);
+    EXPECT_EQ(liste[3].punktsumme, 4);
+    EXPECT_EQ(ErgebnisseLaden(pfad).size(), 4u);
 
     // Das Werkzeug zeigt die Sätze als JSON.
     Lauf lauf = Werkzeug("journal --daten '" + ordner.pfad.string() + "' --benutzer Anna");
     ASSERT_EQ(lauf.exitcode, 0);
-    ASSERT_EQ(lauf.zeilen.size(), 2u);
+    ASSERT_EQ(lauf.zeilen.size(), 4u);
     Json j = LiesJson(lauf.zeilen[0]);
     EXPECT_EQ(j["benutzer"].Text(), "Anna");
     EXPECT_EQ(j["betrieb"]["art"].Text(), "tm_basis");
@@ -281,6 +290,7 @@ TEST(Journal, AbsturzBeimAnhaengen) {
     const std::string init = ordner.pfad.string() + "/morvella312.init";
     std::mt19937 zufall(7);
     std::size_t bisher = 0;
+    bool einmalGespeichert = false;
     for (int runde = 0; runde < 25; ++runde) {
         int rohr[2];
         ASSERT_EQ(pipe(rohr), 0);
@@ -311,6 +321,7 @@ TEST(Journal, AbsturzBeimAnhaengen) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "Kind endete selbst mit " << WEXITSTATUS(status);
         std::uint32_t n = 0, m;
         while (read(rohr[0], &m, 4) == 4) n = m;
+        if (n > 0) einmalGespeichert = true;
         close(rohr[0]);
         if (n == 0) n = static_cast<std::uint32_t>(bisher);
 
@@ -322,7 +333,8 @@ TEST(Journal, AbsturzBeimAnhaengen) {
             ASSERT_EQ(liste[j].erfolg[7], 1.0);
         }
         bisher = liste.size();
-        if (bisher > 0) {
+        // Hat das Kind einmal eine Runde beendet, muss die Datei lesbar sein.
+        if (einmalGespeichert) {
             TEinstellungen s;
             ASSERT_TRUE(EinstellungenLaden(s, init));
             EXPECT_EQ(s.benutzer.substr(0, 4), "kind");
