@@ -163,13 +163,12 @@ bool IstFensterSchluessel(const std::string& key) {
 
 bool LiesGanzeZahl(std::string_view text, long long min, long long max, long long& wert) {
     std::string t = Trimme(std::string(text));
-    std::size_t a = 0;
-    if (!t.empty() && t[0] == '+') a = 1; // "+45" liest der alte Leser auch
-    if (a < t.size() && (t[a] == '+' || t[a] == '-') && a == 1) return false;
+    // "+45" ist auch eine ganze Zahl; from_chars kennt nur das "-".
+    std::size_t a = !t.empty() && t[0] == '+' ? 1 : 0;
+    if (a == t.size() || (a == 1 && t[1] == '-')) return false;
     long long w = 0;
     auto [p, ec] = std::from_chars(t.data() + a, t.data() + t.size(), w);
-    if (ec != std::errc() || p != t.data() + t.size() || a == t.size() || w < min || w > max)
-        return false;
+    if (ec != std::errc() || p != t.data() + t.size() || w < min || w > max) return false;
     wert = w;
     return true;
 }
@@ -204,7 +203,7 @@ void EinstellungenAusText(TEinstellungen& e, std::string_view bytes) {
         } else if (key == "anzahlfragen") {
             // Unlesbares lässt den bisherigen Wert; außerhalb 1..150 gilt 10.
             long long w;
-            if (LiesGanzeZahl(wert, INT64_MIN, INT64_MAX, w))
+            if (LiesGanzeZahl(wert, INT32_MIN, INT32_MAX, w))
                 e.anzahlfragen = (w <= 0 || w > 150) ? 10 : static_cast<int>(w);
         } else if (key == "letzteart") {
             if (wert == "jahrgang")
