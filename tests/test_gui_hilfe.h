@@ -28,8 +28,10 @@ inline QApplication& App() {
     static char name[] = "test_gui";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Nie zerstört: beim Programmende räumen sonst statische Objekte von Qt in falscher
+    // Reihenfolge ab (Absturz nach dem letzten Test).
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 struct BeobachteterOeffner : Dokumentoeffner {
