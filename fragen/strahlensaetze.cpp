@@ -76,7 +76,7 @@ bool Angenommen(const Strahltyp& t, long long a, long long b, long long c) {
         lage = a + 2 <= b;
         break;
     }
-    long long p, q;
+    long long p = 0, q = 1;
     Bilde(t.probe, a, b, c, p, q);
     return lage && p % q != 0;
 }
@@ -107,7 +107,7 @@ void ErzeugeStrahlensatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     frage.fragetext1 = std::to_string(a);
     frage.fragetext2 = std::to_string(b);
     frage.fragetext3 = std::to_string(c);
-    long long p, q;
+    long long p = 0, q = 1;
     Bilde(t.antwort, a, b, c, p, q);
     frage.antwtext1 = GekuerzterBruch(p, q);
     frage.antwtext2 = BruchText(p, q);
