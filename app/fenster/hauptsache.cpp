@@ -244,6 +244,7 @@ void TForm1::FormShow() {
     DrawGrid1->SetzeGroesse(5, anzahl + 1);
     DrawGrid1->SetzeAktuell(1, 1);
     DrawGrid1->SetzeTopRow(1);
+    blattDa_ = true;
     FormResize(true);
     z_.sekunden = 0;
     Timer1->start();
@@ -581,7 +582,9 @@ void TForm1::ZeichneZelle(QPainter& p, int spalte, int zeile, const QRect& r) {
         if (spalte >= 1) l.TextOut(r.left() + 2, r.top() + 2, Kopf[spalte]);
         return;
     }
-    if (zeile > z_.Anzahl()) return;
+    // Vor dem ersten Blatt (der Einstellungsdialog des ersten Starts steht davor) gibt es
+    // noch keine Fragen zu zeigen.
+    if (zeile > z_.Anzahl() || !blattDa_) return;
     const TFrage& f = z_.fragen[zeile];
     switch (spalte) {
     case 0: {

@@ -111,4 +111,5 @@ class TForm1 : public QMainWindow {
     QFont gitterschrift_;
     QColor schriftfarbe_{Qt::black};
     bool ersteAnzeige_ = true;
+    bool blattDa_ = false;
 };
