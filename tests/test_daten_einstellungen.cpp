@@ -158,10 +158,11 @@ TEST(Einstellungen, SchreibenUndWiederLesen) {
         std::size_t ende = b.find("\r\n", pos);
         ASSERT_NE(ende, std::string::npos);
         std::string zeile = b.substr(pos, ende - pos);
-        if (std::string(z) == "letzteraufruf=")
+        if (std::string(z) == "letzteraufruf=") {
             EXPECT_EQ(zeile.size(), 14u + 19u) << zeile;
-        else
+        } else {
             EXPECT_EQ(zeile, z);
+        }
         pos = ende + 2;
     }
     EXPECT_EQ(pos, b.size());
