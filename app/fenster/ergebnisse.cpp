@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "fragen/katalog.h"
@@ -128,7 +129,16 @@ void TForm2::FormShow() {
     }
     setze(m + 1, 0, "    Punkte");
     setze(m + 2, 0, "    Zeit");
-    g->setColumnWidth(0, 64);
-    g->setColumnWidth(1, 44);
-    for (int c = 2; c < n + 2; ++c) g->setColumnWidth(c, 20);
+    // Die Entwurfsbreiten (64, 44, 20) reichen unter Linux-Schriften nicht für
+    // "bruchmult1v" oder eine Zeit wie 301: jede Spalte wird so breit, dass ihr
+    // längster Eintrag ganz zu lesen ist.
+    const int entwurf[] = {64, 44, 20};
+    const QFontMetrics fm(g->font());
+    for (int c = 0; c < n + 2; ++c) {
+        int breite = entwurf[c < 2 ? c : 2];
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (const QTableWidgetItem* item = g->item(r, c))
+                breite = std::max(breite, fm.horizontalAdvance(item->text()) + 6);
+        g->setColumnWidth(c, breite);
+    }
 }
