@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fragen/familien.h"
+#include "fragen/text.h"
 #include "fragen/zahltext.h"
 
 namespace {
@@ -15,17 +16,8 @@ std::string Ganz(long long n) {
 
 // Ersetzt {name} im Muster durch die Zahl unter diesem Namen ("{2a}", "{e}", ...).
 std::string Fuelle(const std::string& muster, const std::map<std::string, long long>& werte) {
-    std::string aus;
-    for (std::size_t i = 0; i < muster.size(); ++i) {
-        if (muster[i] == '{') {
-            std::size_t ende = muster.find('}', i);
-            aus += Ganz(werte.at(muster.substr(i + 1, ende - i - 1)));
-            i = ende;
-        } else {
-            aus += muster[i];
-        }
-    }
-    return aus;
+    return FuelleMuster(muster,
+                        [&](std::string_view name) { return Ganz(werte.at(std::string(name))); });
 }
 
 // Gemeinsamer Kopf der Typen mit breitem Antwortfeld.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fragen/familien.h"
+#include "fragen/text.h"
 #include "fragen/zahltext.h"
 
 namespace {
@@ -46,37 +47,30 @@ std::string MitVorzeichen(long long x) {
 }
 
 std::string Fuelle(const char* muster, long long a, long long b, bool vorzeichen) {
-    std::string aus;
-    for (const char* p = muster; *p; ++p) {
-        if (p[0] == '{' && p[1] && p[2] == '}') {
-            long long wert = 0;
-            switch (p[1]) {
-            case 'a':
-                wert = a;
-                break;
-            case 'b':
-                wert = b;
-                break;
-            case 's':
-                wert = a + b;
-                break;
-            case 'd':
-                wert = a - b;
-                break;
-            case 'e':
-                wert = b - a;
-                break;
-            case 'm':
-                wert = a * b;
-                break;
-            }
-            aus += vorzeichen ? MitVorzeichen(wert) : std::to_string(wert);
-            p += 2;
-        } else {
-            aus += *p;
+    return FuelleMuster(muster, [&](std::string_view name) {
+        long long wert = 0;
+        switch (name[0]) {
+        case 'a':
+            wert = a;
+            break;
+        case 'b':
+            wert = b;
+            break;
+        case 's':
+            wert = a + b;
+            break;
+        case 'd':
+            wert = a - b;
+            break;
+        case 'e':
+            wert = b - a;
+            break;
+        case 'm':
+            wert = a * b;
+            break;
         }
-    }
-    return aus;
+        return vorzeichen ? MitVorzeichen(wert) : std::to_string(wert);
+    });
 }
 
 // Eine Zahl ohne die 0: eine gezogene 0 wird sofort neu gezogen.

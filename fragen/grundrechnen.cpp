@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fragen/familien.h"
+#include "fragen/text.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ enum Rechnung { plus, minus, mal, geteilt };
 // {a}, {b}, {s} (Summe), {d} (Differenz), {m} (Produkt) für Zahlen.
 struct Grundtyp {
     Rechnung rechnung;
-    int bereich;          // Random(bereich) + 2
+    int bereich; // Random(bereich) + 2
     int punkte;
     const char* text1;
     const char* text2;
@@ -21,59 +22,39 @@ struct Grundtyp {
 };
 
 const std::array<Grundtyp, 32> grundtypen = {{
-    {plus, 18, 2, "{a} + {b} = ", "", "{s}"},
-    {plus, 98, 3, "{a} + {b} = ", "", "{s}"},
-    {plus, 18, 3, "{s} = {a} + ", "", "{b}"},
-    {plus, 98, 3, "{s} = {a} + ", "", "{b}"},
-    {plus, 18, 2, " = {a} + {b}", "", "{s}"},
-    {plus, 98, 3, " = {a} + {b}", "", "{s}"},
-    {plus, 18, 3, " + {a} = {s}", "", "{b}"},
-    {plus, 98, 3, " + {a} = {s}", "", "{b}"},
-    {minus, 19, 2, "{a} - {b} = ", "", "{d}"},
-    {minus, 99, 3, "{a} - {b} = ", "", "{d}"},
-    {minus, 19, 3, "{d} = {a} - ", "", "{b}"},
-    {minus, 99, 3, "{d} = {a} - ", "", "{b}"},
-    {minus, 19, 2, " = {a} - {b}", "", "{d}"},
-    {minus, 99, 3, " = {a} - {b}", "", "{d}"},
-    {minus, 19, 3, "{a} - ", " = {d}", "{b}"},
-    {minus, 99, 3, " - {b} = {d}", "", "{a}"},
-    {mal, 9, 2, "{a} · {b} = ", "", "{m}"},
-    {mal, 14, 3, "{a} · {b} = ", "", "{m}"},
-    {mal, 9, 2, "{m} = {a} · ", "", "{b}"},
-    {mal, 14, 3, "{m} = {a} · ", "", "{b}"},
-    {mal, 9, 2, " = {a} · {b}", "", "{m}"},
-    {mal, 14, 3, " = {a} · {b}", "", "{m}"},
-    {mal, 9, 2, "{a} · ", " = {m}", "{b}"},
-    {mal, 14, 3, " · {b} = {m}", "", "{a}"},
-    {geteilt, 9, 2, "{m} : {b} = ", "", "{a}"},
-    {geteilt, 14, 3, "{m} : {b} = ", "", "{a}"},
-    {geteilt, 9, 3, "{a} = {m} : ", "", "{b}"},
-    {geteilt, 14, 4, "{a} = {m} : ", "", "{b}"},
-    {geteilt, 9, 2, " = {m} : {b}", "", "{a}"},
-    {geteilt, 14, 3, " = {m} : {b}", "", "{a}"},
-    {geteilt, 9, 3, "{m} : ", " = {a}", "{b}"},
-    {geteilt, 14, 4, " : {b} = {a}", "", "{m}"},
+    {plus, 18, 2, "{a} + {b} = ", "", "{s}"},   {plus, 98, 3, "{a} + {b} = ", "", "{s}"},
+    {plus, 18, 3, "{s} = {a} + ", "", "{b}"},   {plus, 98, 3, "{s} = {a} + ", "", "{b}"},
+    {plus, 18, 2, " = {a} + {b}", "", "{s}"},   {plus, 98, 3, " = {a} + {b}", "", "{s}"},
+    {plus, 18, 3, " + {a} = {s}", "", "{b}"},   {plus, 98, 3, " + {a} = {s}", "", "{b}"},
+    {minus, 19, 2, "{a} - {b} = ", "", "{d}"},  {minus, 99, 3, "{a} - {b} = ", "", "{d}"},
+    {minus, 19, 3, "{d} = {a} - ", "", "{b}"},  {minus, 99, 3, "{d} = {a} - ", "", "{b}"},
+    {minus, 19, 2, " = {a} - {b}", "", "{d}"},  {minus, 99, 3, " = {a} - {b}", "", "{d}"},
+    {minus, 19, 3, "{a} - ", " = {d}", "{b}"},  {minus, 99, 3, " - {b} = {d}", "", "{a}"},
+    {mal, 9, 2, "{a} · {b} = ", "", "{m}"},     {mal, 14, 3, "{a} · {b} = ", "", "{m}"},
+    {mal, 9, 2, "{m} = {a} · ", "", "{b}"},     {mal, 14, 3, "{m} = {a} · ", "", "{b}"},
+    {mal, 9, 2, " = {a} · {b}", "", "{m}"},     {mal, 14, 3, " = {a} · {b}", "", "{m}"},
+    {mal, 9, 2, "{a} · ", " = {m}", "{b}"},     {mal, 14, 3, " · {b} = {m}", "", "{a}"},
+    {geteilt, 9, 2, "{m} : {b} = ", "", "{a}"}, {geteilt, 14, 3, "{m} : {b} = ", "", "{a}"},
+    {geteilt, 9, 3, "{a} = {m} : ", "", "{b}"}, {geteilt, 14, 4, "{a} = {m} : ", "", "{b}"},
+    {geteilt, 9, 2, " = {m} : {b}", "", "{a}"}, {geteilt, 14, 3, " = {m} : {b}", "", "{a}"},
+    {geteilt, 9, 3, "{m} : ", " = {a}", "{b}"}, {geteilt, 14, 4, " : {b} = {a}", "", "{m}"},
 }};
 
 std::string Fuelle(const char* muster, long a, long b) {
-    std::string aus;
-    for (const char* p = muster; *p; ++p) {
-        if (p[0] == '{' && p[1] && p[2] == '}') {
-            long wert = 0;
-            switch (p[1]) {
-            case 'a': wert = a; break;
-            case 'b': wert = b; break;
-            case 's': wert = a + b; break;
-            case 'd': wert = a - b; break;
-            case 'm': wert = a * b; break;
-            }
-            aus += std::to_string(wert);
-            p += 2;
-        } else {
-            aus += *p;
+    return FuelleMuster(muster, [&](std::string_view name) {
+        switch (name[0]) {
+        case 'a':
+            return std::to_string(a);
+        case 'b':
+            return std::to_string(b);
+        case 's':
+            return std::to_string(a + b);
+        case 'd':
+            return std::to_string(a - b);
+        default:
+            return std::to_string(a * b); // 'm'
         }
-    }
-    return aus;
+    });
 }
 
 } // namespace

@@ -14,13 +14,6 @@ std::string Ganz(long long n) {
     return std::to_string(n);
 }
 
-// Festkommatext mit genau d Nachkommastellen und Punkt.
-std::string FestText(double wert, int d) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", d, wert);
-    return puffer;
-}
-
 // 10^e in einfacher Genauigkeit, als Festkommatext: zwei Stellen für negative e
 // (0.01, 0.10), sonst keine (1 bis 1000000). Die Rundung auf zwei Stellen macht
 // aus dem ungenauen 0.1f wieder 0.10.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fragen/familien.h"
+#include "fragen/text.h"
 
 namespace {
 
@@ -40,37 +41,30 @@ const std::array<Produkttyp, 10> produkttypen = {{
 }};
 
 std::string Fuelle(const char* muster, long long a, long long b) {
-    std::string aus;
-    for (const char* p = muster; *p; ++p) {
-        if (p[0] == '{' && p[1] && p[2] == '}') {
-            long long wert = 0;
-            switch (p[1]) {
-            case 'a':
-                wert = a;
-                break;
-            case 'b':
-                wert = b;
-                break;
-            case 's':
-                wert = a + b;
-                break;
-            case 'm':
-                wert = a * b;
-                break;
-            case 'z':
-                wert = 2 * a;
-                break;
-            case 'q':
-                wert = a * a;
-                break;
-            }
-            aus += std::to_string(wert);
-            p += 2;
-        } else {
-            aus += *p;
+    return FuelleMuster(muster, [&](std::string_view name) {
+        long long wert = 0;
+        switch (name[0]) {
+        case 'a':
+            wert = a;
+            break;
+        case 'b':
+            wert = b;
+            break;
+        case 's':
+            wert = a + b;
+            break;
+        case 'm':
+            wert = a * b;
+            break;
+        case 'z':
+            wert = 2 * a;
+            break;
+        case 'q':
+            wert = a * a;
+            break;
         }
-    }
-    return aus;
+        return std::to_string(wert);
+    });
 }
 
 } // namespace

@@ -14,3 +14,18 @@ bool NameBleibtImOrdner(const std::string& name) {
         if (c == '/' || c == '\\' || c == '\0') return false;
     return true;
 }
+
+std::string FuelleMuster(std::string_view muster,
+                         const std::function<std::string(std::string_view name)>& wert) {
+    std::string aus;
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        std::size_t ende = muster[i] == '{' ? muster.find('}', i) : std::string_view::npos;
+        if (ende == std::string_view::npos) {
+            aus += muster[i];
+            continue;
+        }
+        aus += wert(muster.substr(i + 1, ende - i - 1));
+        i = ende;
+    }
+    return aus;
+}

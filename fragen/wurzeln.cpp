@@ -14,14 +14,6 @@ std::string Ganz(long long n) {
     return std::to_string(n);
 }
 
-// Festkommatext mit genau d Nachkommastellen und Punkt (0.1200); die Antwortprüfung
-// vergleicht numerisch, daher darf der Punkt in der erwarteten Antwort bleiben.
-std::string FestText(double wert, int d) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", d, wert);
-    return puffer;
-}
-
 // Eine Münze: eine Ziehung in 0..1.
 bool Muenze(Zufall& zufall) {
     return zufall.Random(2) == 1;

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <locale>
 
-std::string VorzeichenText(long long n) { return n < 0 ? "-" : n == 0 ? "" : "+"; }
+std::string VorzeichenText(long long n) {
+    return n < 0 ? "-" : n == 0 ? "" : "+";
+}
 
 long long Ggt(long long a, long long b) {
     while (b != 0) {
@@ -58,9 +60,9 @@ void PunktZuKomma(std::string& text) {
 }
 
 std::string ZufallsEinheit(Zufall& zufall) {
-    static const std::array<const char*, 14> einheiten = {
-        "Euro", "kg",    "Dollar", "Yen",  "m", "s",   "Yuán",
-        "m²",   "Rubel", "Cent",   "V",    "cm³", "mm", "Liter"};
+    static const std::array<const char*, 14> einheiten = {"Euro", "kg",   "Dollar", "Yen",   "m",
+                                                          "s",    "Yuán", "m²",     "Rubel", "Cent",
+                                                          "V",    "cm³",  "mm",     "Liter"};
     return einheiten[zufall.Random(14)];
 }
 
@@ -70,10 +72,14 @@ std::string ZufallsWare(Zufall& zufall) {
     return waren[zufall.Random(6)];
 }
 
+std::string FestText(double wert, int stellen) {
+    char puffer[400];
+    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, wert);
+    return puffer;
+}
+
 std::string ZweiDezimalText(double wert) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.2f", wert);
-    std::string s = puffer;
+    std::string s = FestText(wert, 2);
     if (s == "-0.00") s = "0.00";
     return s;
 }
@@ -82,8 +88,12 @@ namespace {
 char trenner = ',';
 }
 
-char Dezimaltrenner() { return trenner; }
-void SetzeDezimaltrenner(char t) { trenner = t; }
+char Dezimaltrenner() {
+    return trenner;
+}
+void SetzeDezimaltrenner(char t) {
+    trenner = t;
+}
 
 char DezimaltrennerAusUmgebung() {
     // Unter C/POSIX nehmen wir das Komma: die ganze Oberfläche ist deutsch.

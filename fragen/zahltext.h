@@ -28,6 +28,9 @@ void PunktZuKomma(std::string& text);
 std::string ZufallsEinheit(Zufall& zufall);
 std::string ZufallsWare(Zufall& zufall);
 
+// Festkommatext mit genau stellen Nachkommastellen und Punkt (0.1200).
+std::string FestText(double wert, int stellen);
+
 // Der Wert auf zwei Stellen gerundet, mit genau zwei Nachkommastellen und Punkt.
 std::string ZweiDezimalText(double wert);
 

@@ -81,6 +81,14 @@ TEST(Text, TrimmenUndOrdnernamen) {
     EXPECT_FALSE(NameBleibtImOrdner(std::string("a\0b", 3)));
 }
 
+TEST(Text, MusterFuellen) {
+    auto wert = [](std::string_view name) { return "<" + std::string(name) + ">"; };
+    EXPECT_EQ(FuelleMuster("{a} + {2b} = ", wert), "<a> + <2b> = ");
+    EXPECT_EQ(FuelleMuster("ohne", wert), "ohne");
+    EXPECT_EQ(FuelleMuster("offen {a", wert), "offen {a"); // ohne "}" bleibt der Text
+    EXPECT_EQ(FestText(0.12, 4), "0.1200");
+}
+
 TEST(Zahltext, SkriptZufallPrueftBereichUndEnde) {
     SkriptZufall z({{10, 3}});
     EXPECT_THROW(z.Random(9), SkriptZufall::SkriptFehler);
