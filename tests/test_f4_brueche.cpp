@@ -8,6 +8,7 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
@@ -22,10 +23,7 @@ struct Erwartet {
 
 void PruefeFall(const Erwartet& e) {
     SCOPED_TRACE(TypCode(e.typ) + " " + e.text1 + " | " + e.text2);
-    SkriptZufall z(e.ziehungen);
-    TFrage f;
-    ErzeugeFrageVomTyp(f, e.typ, z);
-    EXPECT_TRUE(z.Verbraucht()) << "nur " << z.Position() << " Ziehungen verbraucht";
+    TFrage f = Erzeuge(e.typ, e.ziehungen);
     EXPECT_EQ(f.fragetyp, e.typ);
     EXPECT_EQ(f.fragetext1, e.text1);
     EXPECT_EQ(f.fragetext2, e.text2);
@@ -66,46 +64,6 @@ std::optional<Q> LiesBruch(const std::string& s) {
 bool Gekuerzt(Q q) {
     return std::gcd(q.z, q.n) == 1;
 }
-
-struct Rahmen {
-    int punkte, cy, felder;
-    const char* folge;
-};
-
-// Erzeugt 10.000 Fragen des Typs mit dem Werkzeug; pruefe nennt für eine falsche
-// Frage den Grund. Nur die ersten drei Fehler je Typ werden gemeldet.
-void PruefeZehntausend(int typ, Rahmen r, const std::function<std::string(const Json&)>& pruefe) {
-    SCOPED_TRACE(TypCode(typ));
-    auto fragen =
-        WerkzeugFragen("--typ " + TypCode(typ) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                       std::to_string(4000 + typ));
-    ASSERT_EQ(fragen.size(), 10000u);
-    int fehler = 0;
-    for (const auto& f : fragen) {
-        std::string grund;
-        if (f["typnummer"].Ganz() != typ || f["punkte"].Ganz() != r.punkte ||
-            f["platz"]["cy"].Ganz() != r.cy || f["einganzahl"].Ganz() != r.felder ||
-            f["loesfolge"].Text() != r.folge || !f["fragetext4"].Text().empty())
-            grund = "Rahmen";
-        else
-            grund = pruefe(f);
-        if (!grund.empty() && ++fehler <= 3)
-            ADD_FAILURE() << grund << ": " << f["fragetext1"].Text() << " | "
-                          << f["fragetext2"].Text() << " | " << f["fragetext3"].Text() << " -> "
-                          << f["antwtext1"].Text() << " ; " << f["antwtext2"].Text() << " ; "
-                          << f["ausgabetext"].Text();
-    }
-    EXPECT_EQ(fehler, 0);
-}
-
-// Kleinster und größter gesehener Wert, damit ein verrutschter Bereich auffällt.
-struct Spanne {
-    long long min = LLONG_MAX, max = LLONG_MIN;
-    void Sieh(long long x) {
-        min = std::min(min, x);
-        max = std::max(max, x);
-    }
-};
 
 } // namespace
 
@@ -194,56 +152,59 @@ TEST(Brueche, ZehntausendFragenJeTyp) {
         const int art = (typ - ft_bruchadd1v) / 2; // plus, minus, mal, geteilt
         const bool rueckwaerts = (typ - ft_bruchadd1v) % 2 == 1;
         Spanne sa, sb;
-        PruefeZehntausend(typ, {punkte[typ - ft_bruchadd1v], 2, 1, "fw_keine"}, [&](const Json& f) {
-            std::smatch m1;
-            const std::string t1 = f["fragetext1"].Text();
-            if (!std::regex_match(t1, m1, einfach)) return std::string("erster Bruch");
-            const long long a = std::stoll(m1[1]), b = std::stoll(m1[2]);
-            sa.Sieh(a);
-            sb.Sieh(b);
-            if (a < 2 || a > 7 || b < 2 || b > 6) return std::string("a/b außerhalb");
-            if (art < 2 && (a == b || std::gcd(a, b) != 1)) return std::string("a/b nicht gekürzt");
-            if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return std::string("Ausgabe");
-            auto ergebnis = [&](Q x, Q y) {
-                return art == 0 ? x + y : art == 1 ? x - y : art == 2 ? x * y : x / y;
-            };
-            // Der zweite Bruch c/d, wie er gezogen sein kann.
-            auto zweiterBruchMoeglich = [&](Q x) {
-                for (long long c = 2; c <= 6; ++c)
-                    for (long long d = 2; d <= 7; ++d)
-                        if (Q{c, d} == x && (art >= 2 || (c != d && std::gcd(c, d) == 1)))
-                            return true;
-                return false;
-            };
-            if (!rueckwaerts) {
-                std::smatch m2;
-                const std::string t2 = f["fragetext2"].Text();
-                if (!std::regex_match(t2, m2, einfach)) return std::string("zweiter Bruch");
-                const Q cd{std::stoll(m2[1]), std::stoll(m2[2])};
-                if (cd.z < 2 || cd.z > 6 || cd.n < 2 || cd.n > 7 ||
-                    (art < 2 && (cd.z == cd.n || !Gekuerzt(cd))))
-                    return std::string("c/d außerhalb");
-                const Q soll = ergebnis({a, b}, cd);
-                auto ist = LiesBruch(f["antwtext1"].Text());
-                if (!ist || !(*ist == soll) || !Gekuerzt(*ist))
-                    return std::string("Ergebnis nicht gekürzt richtig");
-                const std::string zweite =
-                    soll.Ganz() ? std::to_string(soll.z / soll.n) : f["antwtext1"].Text();
-                if (f["antwtext2"].Text() != zweite) return std::string("Zweitform");
-            } else {
-                auto rechts = LiesBruch(f["fragetext2"].Text());
-                auto x = LiesBruch(f["antwtext1"].Text());
-                if (!rechts || !x || rechts->n <= 0) return std::string("Form");
-                if (!Gekuerzt(*x) || x->n <= 0 || x->z <= 0 || !zweiterBruchMoeglich(*x))
-                    return std::string("Antwort außerhalb oder ungekürzt");
-                if (!(ergebnis({a, b}, *x) == *rechts)) return std::string("Gleichung falsch");
-                // Summe und Differenz über dem Hauptnenner, Produkt und Quotient gekürzt.
-                if (art < 2 ? rechts->n != std::lcm(b, x->n) : !Gekuerzt(*rechts))
-                    return std::string("rechte Seite");
-                if (!f["antwtext2"].Text().empty()) return std::string("antwtext2");
-            }
-            return std::string();
-        });
+        PruefeZehntausend(
+            typ, 4000 + typ, {punkte[typ - ft_bruchadd1v], 2, 1, "fw_keine", std::nullopt, true},
+            [&](const Json& f) {
+                std::smatch m1;
+                const std::string t1 = f["fragetext1"].Text();
+                if (!std::regex_match(t1, m1, einfach)) return std::string("erster Bruch");
+                const long long a = std::stoll(m1[1]), b = std::stoll(m1[2]);
+                sa.Sieh(a);
+                sb.Sieh(b);
+                if (a < 2 || a > 7 || b < 2 || b > 6) return std::string("a/b außerhalb");
+                if (art < 2 && (a == b || std::gcd(a, b) != 1))
+                    return std::string("a/b nicht gekürzt");
+                if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return std::string("Ausgabe");
+                auto ergebnis = [&](Q x, Q y) {
+                    return art == 0 ? x + y : art == 1 ? x - y : art == 2 ? x * y : x / y;
+                };
+                // Der zweite Bruch c/d, wie er gezogen sein kann.
+                auto zweiterBruchMoeglich = [&](Q x) {
+                    for (long long c = 2; c <= 6; ++c)
+                        for (long long d = 2; d <= 7; ++d)
+                            if (Q{c, d} == x && (art >= 2 || (c != d && std::gcd(c, d) == 1)))
+                                return true;
+                    return false;
+                };
+                if (!rueckwaerts) {
+                    std::smatch m2;
+                    const std::string t2 = f["fragetext2"].Text();
+                    if (!std::regex_match(t2, m2, einfach)) return std::string("zweiter Bruch");
+                    const Q cd{std::stoll(m2[1]), std::stoll(m2[2])};
+                    if (cd.z < 2 || cd.z > 6 || cd.n < 2 || cd.n > 7 ||
+                        (art < 2 && (cd.z == cd.n || !Gekuerzt(cd))))
+                        return std::string("c/d außerhalb");
+                    const Q soll = ergebnis({a, b}, cd);
+                    auto ist = LiesBruch(f["antwtext1"].Text());
+                    if (!ist || !(*ist == soll) || !Gekuerzt(*ist))
+                        return std::string("Ergebnis nicht gekürzt richtig");
+                    const std::string zweite =
+                        soll.Ganz() ? std::to_string(soll.z / soll.n) : f["antwtext1"].Text();
+                    if (f["antwtext2"].Text() != zweite) return std::string("Zweitform");
+                } else {
+                    auto rechts = LiesBruch(f["fragetext2"].Text());
+                    auto x = LiesBruch(f["antwtext1"].Text());
+                    if (!rechts || !x || rechts->n <= 0) return std::string("Form");
+                    if (!Gekuerzt(*x) || x->n <= 0 || x->z <= 0 || !zweiterBruchMoeglich(*x))
+                        return std::string("Antwort außerhalb oder ungekürzt");
+                    if (!(ergebnis({a, b}, *x) == *rechts)) return std::string("Gleichung falsch");
+                    // Summe und Differenz über dem Hauptnenner, Produkt und Quotient gekürzt.
+                    if (art < 2 ? rechts->n != std::lcm(b, x->n) : !Gekuerzt(*rechts))
+                        return std::string("rechte Seite");
+                    if (!f["antwtext2"].Text().empty()) return std::string("antwtext2");
+                }
+                return std::string();
+            });
         EXPECT_EQ(sa.min, 2);
         EXPECT_EQ(sa.max, 7);
         EXPECT_EQ(sb.min, 2);
@@ -262,40 +223,44 @@ TEST(GemischteZahlen, ZehntausendFragenJeTyp) {
         return false;
     };
     Spanne ganze;
-    PruefeZehntausend(ft_gembruchv, {3, 3, 2, "fw_nichtegal"}, [&](const Json& f) {
-        std::smatch m1, m2;
-        const std::string t1 = f["fragetext1"].Text(), t2 = f["fragetext2"].Text();
-        if (!std::regex_match(t1, m1, zahl) || !std::regex_match(t2, m2, bruch))
-            return std::string("Form");
-        const long long a = std::stoll(m1[1]), b = std::stoll(m2[1]), c = std::stoll(m2[2]);
-        ganze.Sieh(a);
-        if (a < 2 || a > 11 || std::gcd(b, c) != 1 || !bruchteilMoeglich(b, c))
-            return std::string("Zahl außerhalb");
-        const long long n = a * c + b;
-        if (f["antwtext1"].Text() != std::to_string(n) ||
-            f["antwtext2"].Text() != std::to_string(c))
-            return std::string("Antwort");
-        if (f["ausgabetext"].Text() != std::to_string(n) + "/" + std::to_string(c))
-            return std::string("Ausgabe");
-        return std::string();
-    });
+    PruefeZehntausend(
+        ft_gembruchv, 4000 + ft_gembruchv, {3, 3, 2, "fw_nichtegal", std::nullopt, true},
+        [&](const Json& f) {
+            std::smatch m1, m2;
+            const std::string t1 = f["fragetext1"].Text(), t2 = f["fragetext2"].Text();
+            if (!std::regex_match(t1, m1, zahl) || !std::regex_match(t2, m2, bruch))
+                return std::string("Form");
+            const long long a = std::stoll(m1[1]), b = std::stoll(m2[1]), c = std::stoll(m2[2]);
+            ganze.Sieh(a);
+            if (a < 2 || a > 11 || std::gcd(b, c) != 1 || !bruchteilMoeglich(b, c))
+                return std::string("Zahl außerhalb");
+            const long long n = a * c + b;
+            if (f["antwtext1"].Text() != std::to_string(n) ||
+                f["antwtext2"].Text() != std::to_string(c))
+                return std::string("Antwort");
+            if (f["ausgabetext"].Text() != std::to_string(n) + "/" + std::to_string(c))
+                return std::string("Ausgabe");
+            return std::string();
+        });
     EXPECT_EQ(ganze.min, 2);
     EXPECT_EQ(ganze.max, 11);
-    PruefeZehntausend(ft_gembruchr, {3, 2, 2, "fw_nichtegal"}, [&](const Json& f) {
-        std::smatch m1, m2, a1, a2;
-        const std::string t1 = f["fragetext1"].Text(), t2 = f["fragetext2"].Text();
-        const std::string x1 = f["antwtext1"].Text(), x2 = f["antwtext2"].Text();
-        if (!std::regex_match(t1, m1, bruch) || !std::regex_match(t2, m2, zahl) ||
-            !std::regex_match(x1, a1, zahl) || !std::regex_match(x2, a2, zahl))
-            return std::string("Form");
-        const long long n = std::stoll(m1[1]), c = std::stoll(m1[2]);
-        const long long a = std::stoll(a1[1]), b = std::stoll(a2[1]);
-        if (std::gcd(n, c) != 1 || std::stoll(m2[1]) != c) return std::string("Nenner");
-        if (a * c + b != n || b >= c || a < 2 || a > 11 || !bruchteilMoeglich(b, c))
-            return std::string("Antwort");
-        if (f["ausgabetext"].Text() != x1 + "; " + x2) return std::string("Ausgabe");
-        return std::string();
-    });
+    PruefeZehntausend(
+        ft_gembruchr, 4000 + ft_gembruchr, {3, 2, 2, "fw_nichtegal", std::nullopt, true},
+        [&](const Json& f) {
+            std::smatch m1, m2, a1, a2;
+            const std::string t1 = f["fragetext1"].Text(), t2 = f["fragetext2"].Text();
+            const std::string x1 = f["antwtext1"].Text(), x2 = f["antwtext2"].Text();
+            if (!std::regex_match(t1, m1, bruch) || !std::regex_match(t2, m2, zahl) ||
+                !std::regex_match(x1, a1, zahl) || !std::regex_match(x2, a2, zahl))
+                return std::string("Form");
+            const long long n = std::stoll(m1[1]), c = std::stoll(m1[2]);
+            const long long a = std::stoll(a1[1]), b = std::stoll(a2[1]);
+            if (std::gcd(n, c) != 1 || std::stoll(m2[1]) != c) return std::string("Nenner");
+            if (a * c + b != n || b >= c || a < 2 || a > 11 || !bruchteilMoeglich(b, c))
+                return std::string("Antwort");
+            if (f["ausgabetext"].Text() != x1 + "; " + x2) return std::string("Ausgabe");
+            return std::string();
+        });
 }
 
 TEST(Ganzzahlen, ZehntausendFragenJeTyp) {
@@ -347,23 +312,24 @@ TEST(Ganzzahlen, ZehntausendFragenJeTyp) {
         const auto& r = regeln[typ - ft_ganzzadd1v];
         const std::regex muster(r.muster);
         Spanne sa, sb;
-        PruefeZehntausend(typ, {r.punkte, 1, 1, "fw_keine"}, [&](const Json& f) {
-            std::smatch m;
-            const std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
-            const std::string x = f["antwtext1"].Text();
-            if (!std::regex_match(text, m, muster) || !std::regex_match(x, antwort))
-                return std::string("Form");
-            long long a = 0, b = 0;
-            if (!r.rolle(std::stoll(m[1]), std::stoll(m[2]), std::stoll(x), a, b))
-                return std::string("Rechnung");
-            sa.Sieh(a);
-            sb.Sieh(b);
-            if (a == 0 || b == 0 || a < -r.halb || a >= r.halb || b < -r.halb || b >= r.halb)
-                return std::string("a oder b außerhalb");
-            if (!f["antwtext2"].Text().empty() || f["ausgabetext"].Text() != x)
-                return std::string("Ausgabe");
-            return std::string();
-        });
+        PruefeZehntausend(
+            typ, 4000 + typ, {r.punkte, 1, 1, "fw_keine", std::nullopt, true}, [&](const Json& f) {
+                std::smatch m;
+                const std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
+                const std::string x = f["antwtext1"].Text();
+                if (!std::regex_match(text, m, muster) || !std::regex_match(x, antwort))
+                    return std::string("Form");
+                long long a = 0, b = 0;
+                if (!r.rolle(std::stoll(m[1]), std::stoll(m[2]), std::stoll(x), a, b))
+                    return std::string("Rechnung");
+                sa.Sieh(a);
+                sb.Sieh(b);
+                if (a == 0 || b == 0 || a < -r.halb || a >= r.halb || b < -r.halb || b >= r.halb)
+                    return std::string("a oder b außerhalb");
+                if (!f["antwtext2"].Text().empty() || f["ausgabetext"].Text() != x)
+                    return std::string("Ausgabe");
+                return std::string();
+            });
         EXPECT_EQ(sa.min, -r.halb);
         EXPECT_EQ(sa.max, r.halb - 1);
         EXPECT_EQ(sb.min, -r.halb);

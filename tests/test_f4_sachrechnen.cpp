@@ -10,6 +10,7 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
@@ -24,10 +25,7 @@ struct Erwartet {
 
 void PruefeFall(const Erwartet& e) {
     SCOPED_TRACE(TypCode(e.typ) + " " + e.text1);
-    SkriptZufall z(e.ziehungen);
-    TFrage f;
-    ErzeugeFrageVomTyp(f, e.typ, z);
-    EXPECT_TRUE(z.Verbraucht()) << "nur " << z.Position() << " Ziehungen verbraucht";
+    TFrage f = Erzeuge(e.typ, e.ziehungen);
     EXPECT_EQ(f.fragetyp, e.typ);
     EXPECT_EQ(f.fragetext1, e.text1);
     EXPECT_EQ(f.fragetext2, e.text2);
@@ -37,45 +35,6 @@ void PruefeFall(const Erwartet& e) {
     EXPECT_EQ(f.antwtext2, e.antwort2);
     EXPECT_EQ(f.ausgabetext, e.ausgabe);
 }
-
-struct Rahmen {
-    int punkte, cy, felder;
-    const char* folge;
-};
-
-// Erzeugt 10.000 Fragen des Typs mit dem Werkzeug; pruefe nennt für eine falsche
-// Frage den Grund. Nur die ersten drei Fehler je Typ werden gemeldet.
-void PruefeZehntausend(int typ, Rahmen r, const std::function<std::string(const Json&)>& pruefe) {
-    SCOPED_TRACE(TypCode(typ));
-    auto fragen =
-        WerkzeugFragen("--typ " + TypCode(typ) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                       std::to_string(5800 + typ));
-    ASSERT_EQ(fragen.size(), 10000u);
-    int fehler = 0;
-    for (const auto& f : fragen) {
-        std::string grund;
-        if (f["typnummer"].Ganz() != typ || f["punkte"].Ganz() != r.punkte ||
-            f["platz"]["cy"].Ganz() != r.cy || f["einganzahl"].Ganz() != r.felder ||
-            f["loesfolge"].Text() != r.folge || !f["fragetext4"].Text().empty())
-            grund = "Rahmen";
-        else
-            grund = pruefe(f);
-        if (!grund.empty() && ++fehler <= 3)
-            ADD_FAILURE() << grund << ": " << f["fragetext1"].Text() << " | "
-                          << f["fragetext2"].Text() << " | " << f["fragetext3"].Text() << " -> "
-                          << f["antwtext1"].Text() << " ; " << f["antwtext2"].Text() << " ; "
-                          << f["ausgabetext"].Text();
-    }
-    EXPECT_EQ(fehler, 0);
-}
-
-struct Spanne {
-    long long min = LLONG_MAX, max = LLONG_MIN;
-    void Sieh(long long x) {
-        min = std::min(min, x);
-        max = std::max(max, x);
-    }
-};
 
 const std::set<std::string> einheiten = {"Euro", "kg",    "Dollar", "Yen", "m",   "s",  "Yuán",
                                          "m²",   "Rubel", "Cent",   "V",   "cm³", "mm", "Liter"};
@@ -309,23 +268,27 @@ TEST(Prozente, ZehntausendFragenJeTyp) {
         const std::regex muster(r.muster);
         Spanne sp, sg;
         std::set<std::string> gesehen;
-        PruefeZehntausend(r.typ, {r.punkte, 1, 1, "fw_keine"}, [&](const Json& f) {
-            const std::string text =
-                f["fragetext1"].Text() + "|" + f["fragetext2"].Text() + "|" + f["antwtext1"].Text();
-            std::smatch m;
-            if (!std::regex_match(text, m, muster)) return std::string("Form");
-            const Teile t = r.teile(m);
-            sp.Sieh(t.p);
-            sg.Sieh(t.g);
-            gesehen.insert(t.u1);
-            if (t.u1 != t.u2 || !einheiten.count(t.u1)) return std::string("Einheit");
-            if (t.p < 2 || t.p > 7 || t.g % 100 != 0 || t.g < 200 || t.g > 1300)
-                return std::string("p oder g außerhalb");
-            if (t.p * t.g != 100 * t.w) return std::string("Rechnung");
-            if (f["ausgabetext"].Text() != f["antwtext1"].Text() || !f["antwtext2"].Text().empty())
-                return std::string("Ausgabe");
-            return std::string();
-        });
+        PruefeZehntausend(r.typ, 5800 + r.typ, {r.punkte, 1, 1, "fw_keine", std::nullopt, true},
+                          [&](const Json& f) {
+                              const std::string text = f["fragetext1"].Text() + "|" +
+                                                       f["fragetext2"].Text() + "|" +
+                                                       f["antwtext1"].Text();
+                              std::smatch m;
+                              if (!std::regex_match(text, m, muster)) return std::string("Form");
+                              const Teile t = r.teile(m);
+                              sp.Sieh(t.p);
+                              sg.Sieh(t.g);
+                              gesehen.insert(t.u1);
+                              if (t.u1 != t.u2 || !einheiten.count(t.u1))
+                                  return std::string("Einheit");
+                              if (t.p < 2 || t.p > 7 || t.g % 100 != 0 || t.g < 200 || t.g > 1300)
+                                  return std::string("p oder g außerhalb");
+                              if (t.p * t.g != 100 * t.w) return std::string("Rechnung");
+                              if (f["ausgabetext"].Text() != f["antwtext1"].Text() ||
+                                  !f["antwtext2"].Text().empty())
+                                  return std::string("Ausgabe");
+                              return std::string();
+                          });
         EXPECT_EQ(sp.min, 2);
         EXPECT_EQ(sp.max, 7);
         EXPECT_EQ(sg.min, 200);
@@ -338,24 +301,27 @@ TEST(Dreisatz, ZehntausendFragen) {
     static const std::regex muster(R"(^(\d+) (.+) kosten (\d+) Euro\. (\d+) (.+) kosten $)");
     std::set<std::string> gesehen;
     Spanne sa, sb, sc;
-    PruefeZehntausend(ft_dreisatz1, {4, 1, 1, "fw_keine"}, [&](const Json& f) {
-        std::smatch m;
-        const std::string t1 = f["fragetext1"].Text();
-        if (!std::regex_match(t1, m, muster) || f["fragetext2"].Text() != " Euro.")
-            return std::string("Form");
-        const long long a = std::stoll(m[1]), b = std::stoll(m[3]), c = std::stoll(m[4]);
-        sa.Sieh(a);
-        sb.Sieh(b);
-        sc.Sieh(c);
-        gesehen.insert(m[2]);
-        if (m[2] != m[5] || !waren.count(m[2])) return std::string("Ware");
-        if (a < 2 || a > 6 || b < 2 || b > 7 || c < 2 || c > 6 || b == a || c == a)
-            return std::string("Zahl außerhalb");
-        const double preis = LiesZweiDezimalen(f["antwtext1"].Text());
-        if (!(std::fabs(preis - double(c * b) / a) <= 0.005 + 1e-9)) return std::string("Preis");
-        if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return std::string("Ausgabe");
-        return std::string();
-    });
+    PruefeZehntausend(
+        ft_dreisatz1, 5800 + ft_dreisatz1, {4, 1, 1, "fw_keine", std::nullopt, true},
+        [&](const Json& f) {
+            std::smatch m;
+            const std::string t1 = f["fragetext1"].Text();
+            if (!std::regex_match(t1, m, muster) || f["fragetext2"].Text() != " Euro.")
+                return std::string("Form");
+            const long long a = std::stoll(m[1]), b = std::stoll(m[3]), c = std::stoll(m[4]);
+            sa.Sieh(a);
+            sb.Sieh(b);
+            sc.Sieh(c);
+            gesehen.insert(m[2]);
+            if (m[2] != m[5] || !waren.count(m[2])) return std::string("Ware");
+            if (a < 2 || a > 6 || b < 2 || b > 7 || c < 2 || c > 6 || b == a || c == a)
+                return std::string("Zahl außerhalb");
+            const double preis = LiesZweiDezimalen(f["antwtext1"].Text());
+            if (!(std::fabs(preis - double(c * b) / a) <= 0.005 + 1e-9))
+                return std::string("Preis");
+            if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return std::string("Ausgabe");
+            return std::string();
+        });
     EXPECT_EQ(gesehen, waren);
     EXPECT_EQ(sa.min, 2);
     EXPECT_EQ(sa.max, 6);
@@ -368,31 +334,33 @@ TEST(Geraden, ZehntausendFragenJeTyp) {
         R"(^Die Gleichung von PQ mit P\((\d+)\|(\d+)\) und Q\((\d+)\|(\d+)\) lautet:  y = $)");
     static const std::regex loesung(R"(^y = (.+)·x (. .+)$)");
     Spanne sa, sb, sc, sd;
-    PruefeZehntausend(ft_gerade1v, {5, 2, 2, "fw_nichtegal"}, [&](const Json& f) {
-        std::smatch m, l;
-        const std::string t1 = f["fragetext1"].Text(), aus = f["ausgabetext"].Text();
-        if (!std::regex_match(t1, m, vorwaerts) || f["fragetext2"].Text() != " · x + " ||
-            !f["fragetext3"].Text().empty())
-            return std::string("Form");
-        const long long a = std::stoll(m[1]), b = std::stoll(m[2]), c = std::stoll(m[3]),
-                        d = std::stoll(m[4]);
-        sa.Sieh(a), sb.Sieh(b), sc.Sieh(c), sd.Sieh(d);
-        if (a > 4 || b > 5 || c > 4 || d > 5 || c == a) return std::string("Punkt außerhalb");
-        const double steigung = double(d - b) / double(c - a);
-        const double m1 = LiesZweiDezimalen(f["antwtext1"].Text());
-        const double n1 = LiesZweiDezimalen(f["antwtext2"].Text());
-        if (!(std::fabs(m1 - steigung) <= 0.005 + 1e-9) ||
-            !(std::fabs(n1 - (b - steigung * a)) <= 0.005 + 1e-9))
-            return std::string("Dezimalantwort");
-        // Die genaue Gerade: Steigung ohne "+", Achsenabschnitt immer mit Vorzeichen.
-        long long mz, mn, bz, bn;
-        if (!std::regex_match(aus, l, loesung) || l.str(1).rfind("+", 0) == 0 ||
-            !LiesTerm(l[1], mz, mn) || !LiesTerm(l[2], bz, bn))
-            return std::string("Lösung Form");
-        if (mz * (c - a) != (d - b) * mn || (b * bn - bz) * (c - a) != (d - b) * a * bn)
-            return std::string("Lösung Wert");
-        return std::string();
-    });
+    PruefeZehntausend(
+        ft_gerade1v, 5800 + ft_gerade1v, {5, 2, 2, "fw_nichtegal", std::nullopt, true},
+        [&](const Json& f) {
+            std::smatch m, l;
+            const std::string t1 = f["fragetext1"].Text(), aus = f["ausgabetext"].Text();
+            if (!std::regex_match(t1, m, vorwaerts) || f["fragetext2"].Text() != " · x + " ||
+                !f["fragetext3"].Text().empty())
+                return std::string("Form");
+            const long long a = std::stoll(m[1]), b = std::stoll(m[2]), c = std::stoll(m[3]),
+                            d = std::stoll(m[4]);
+            sa.Sieh(a), sb.Sieh(b), sc.Sieh(c), sd.Sieh(d);
+            if (a > 4 || b > 5 || c > 4 || d > 5 || c == a) return std::string("Punkt außerhalb");
+            const double steigung = double(d - b) / double(c - a);
+            const double m1 = LiesZweiDezimalen(f["antwtext1"].Text());
+            const double n1 = LiesZweiDezimalen(f["antwtext2"].Text());
+            if (!(std::fabs(m1 - steigung) <= 0.005 + 1e-9) ||
+                !(std::fabs(n1 - (b - steigung * a)) <= 0.005 + 1e-9))
+                return std::string("Dezimalantwort");
+            // Die genaue Gerade: Steigung ohne "+", Achsenabschnitt immer mit Vorzeichen.
+            long long mz, mn, bz, bn;
+            if (!std::regex_match(aus, l, loesung) || l.str(1).rfind("+", 0) == 0 ||
+                !LiesTerm(l[1], mz, mn) || !LiesTerm(l[2], bz, bn))
+                return std::string("Lösung Form");
+            if (mz * (c - a) != (d - b) * mn || (b * bn - bz) * (c - a) != (d - b) * a * bn)
+                return std::string("Lösung Wert");
+            return std::string();
+        });
     EXPECT_EQ(sa.min, 0);
     EXPECT_EQ(sa.max, 4);
     EXPECT_EQ(sb.max, 5);
@@ -403,32 +371,34 @@ TEST(Geraden, ZehntausendFragenJeTyp) {
         R"(^Auf einer Geraden mit y = (.+) · x (. .+) liegen die Punkte:  P\((\d+)\|$)");
     static const std::regex ende(R"(^\|(\d+)\)$)");
     Spanne ra, rb, rc, rd;
-    PruefeZehntausend(ft_gerade1r, {5, 2, 2, "fw_nichtegal"}, [&](const Json& f) {
-        std::smatch m, e;
-        const std::string t1 = f["fragetext1"].Text(), t3 = f["fragetext3"].Text();
-        long long mz, mn, bz, bn;
-        if (!std::regex_match(t1, m, rueckwaerts) || f["fragetext2"].Text() != "), Q(" ||
-            !std::regex_match(t3, e, ende) || m.str(1).rfind("+", 0) == 0 ||
-            !LiesTerm(m[1], mz, mn) || !LiesTerm(m[2], bz, bn))
-            return std::string("Form");
-        const long long a = std::stoll(m[3]), d = std::stoll(e[1]);
-        const long long b = std::stoll(f["antwtext1"].Text()),
-                        c = std::stoll(f["antwtext2"].Text());
-        ra.Sieh(a), rb.Sieh(b), rc.Sieh(c), rd.Sieh(d);
-        if (a < 0 || a > 4 || b < 0 || b > 6 || c < 0 || c > 5 || d < 0 || d > 6 || c == a ||
-            d == b)
-            return std::string("Punkt außerhalb");
-        // Beide Punkte liegen auf y = mz/mn · x + bz/bn.
-        auto liegtDrauf = [&](long long x, long long y) {
-            return y * mn * bn == mz * x * bn + bz * mn;
-        };
-        if (!liegtDrauf(a, b) || !liegtDrauf(c, d)) return std::string("nicht auf der Geraden");
-        if (f["ausgabetext"].Text() != "P(" + std::to_string(a) + "|" + std::to_string(b) +
-                                           "), Q(" + std::to_string(c) + "|" + std::to_string(d) +
-                                           ")")
-            return std::string("Ausgabe");
-        return std::string();
-    });
+    PruefeZehntausend(
+        ft_gerade1r, 5800 + ft_gerade1r, {5, 2, 2, "fw_nichtegal", std::nullopt, true},
+        [&](const Json& f) {
+            std::smatch m, e;
+            const std::string t1 = f["fragetext1"].Text(), t3 = f["fragetext3"].Text();
+            long long mz, mn, bz, bn;
+            if (!std::regex_match(t1, m, rueckwaerts) || f["fragetext2"].Text() != "), Q(" ||
+                !std::regex_match(t3, e, ende) || m.str(1).rfind("+", 0) == 0 ||
+                !LiesTerm(m[1], mz, mn) || !LiesTerm(m[2], bz, bn))
+                return std::string("Form");
+            const long long a = std::stoll(m[3]), d = std::stoll(e[1]);
+            const long long b = std::stoll(f["antwtext1"].Text()),
+                            c = std::stoll(f["antwtext2"].Text());
+            ra.Sieh(a), rb.Sieh(b), rc.Sieh(c), rd.Sieh(d);
+            if (a < 0 || a > 4 || b < 0 || b > 6 || c < 0 || c > 5 || d < 0 || d > 6 || c == a ||
+                d == b)
+                return std::string("Punkt außerhalb");
+            // Beide Punkte liegen auf y = mz/mn · x + bz/bn.
+            auto liegtDrauf = [&](long long x, long long y) {
+                return y * mn * bn == mz * x * bn + bz * mn;
+            };
+            if (!liegtDrauf(a, b) || !liegtDrauf(c, d)) return std::string("nicht auf der Geraden");
+            if (f["ausgabetext"].Text() != "P(" + std::to_string(a) + "|" + std::to_string(b) +
+                                               "), Q(" + std::to_string(c) + "|" +
+                                               std::to_string(d) + ")")
+                return std::string("Ausgabe");
+            return std::string();
+        });
     EXPECT_EQ(ra.max, 4);
     EXPECT_EQ(rb.max, 6);
     EXPECT_EQ(rc.max, 5);
@@ -510,22 +480,23 @@ TEST(Produkte, ZehntausendFragenJeTyp) {
     for (const auto& r : regeln) {
         const std::regex muster(r.muster);
         Spanne sa, sb;
-        PruefeZehntausend(r.typ, {4, 1, r.felder, r.folge}, [&](const Json& f) {
-            const std::string x1 = f["antwtext1"].Text(), x2 = f["antwtext2"].Text();
-            const std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text() + "|" +
-                                     f["fragetext3"].Text() + "|" + x1 + "|" + x2 + "|" +
-                                     f["ausgabetext"].Text();
-            std::smatch m;
-            if (!std::regex_match(text, m, muster)) return std::string("Form");
-            long long a = 0, b = 0;
-            if (!r.leser(m, std::stoll(x1), x2.empty() ? 0 : std::stoll(x2), a, b))
-                return std::string("Rechnung");
-            sa.Sieh(a);
-            sb.Sieh(b);
-            if (a < 1 || a > r.hoechstens || b < 1 || b > r.hoechstens)
-                return std::string("a oder b außerhalb");
-            return std::string();
-        });
+        PruefeZehntausend(
+            r.typ, 5800 + r.typ, {4, 1, r.felder, r.folge, std::nullopt, true}, [&](const Json& f) {
+                const std::string x1 = f["antwtext1"].Text(), x2 = f["antwtext2"].Text();
+                const std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text() +
+                                         "|" + f["fragetext3"].Text() + "|" + x1 + "|" + x2 + "|" +
+                                         f["ausgabetext"].Text();
+                std::smatch m;
+                if (!std::regex_match(text, m, muster)) return std::string("Form");
+                long long a = 0, b = 0;
+                if (!r.leser(m, std::stoll(x1), x2.empty() ? 0 : std::stoll(x2), a, b))
+                    return std::string("Rechnung");
+                sa.Sieh(a);
+                sb.Sieh(b);
+                if (a < 1 || a > r.hoechstens || b < 1 || b > r.hoechstens)
+                    return std::string("a oder b außerhalb");
+                return std::string();
+            });
         EXPECT_EQ(sa.min, 1) << TypCode(r.typ);
         EXPECT_EQ(sa.max, r.hoechstens) << TypCode(r.typ);
         EXPECT_EQ(sb.min, 1) << TypCode(r.typ);

@@ -10,23 +10,10 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht()) << TypCode(typ);
-    return f;
-}
-
-std::vector<Json> ZehntausendFragen(int typ) {
-    return WerkzeugFragen("--typ " + TypCode(typ) +
-                          " --einzeln --anzahl 10000 --dezimal , --seed " +
-                          std::to_string(1100 + typ));
-}
 
 // "{n}%" oder, ohne Prozent, die ganze Zahl; sonst -1.
 long long Zahl(const std::string& s, bool prozent) {
@@ -195,7 +182,7 @@ TEST(F5Vierfelder, AbgespielteBeispiele) {
 TEST(F5Baeume, ZehntausendFragenJeTyp) {
     for (int t = ft_wbaum1; t <= ft_wbaum5; ++t) {
         SCOPED_TRACE(TypCode(t));
-        auto fragen = ZehntausendFragen(t);
+        auto fragen = ZehntausendFragen(t, 1100 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         std::set<std::tuple<long long, long long, long long>> ziehungen;
         int fehler = 0;
@@ -281,7 +268,7 @@ TEST(F5Vierfelder, ZehntausendFragenJeTyp) {
     for (int t = ft_vierfelder1; t <= ft_vierfelder4; ++t) {
         SCOPED_TRACE(TypCode(t));
         const bool geschichte = t >= ft_vierfelder3;
-        auto fragen = ZehntausendFragen(t);
+        auto fragen = ZehntausendFragen(t, 1100 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         std::set<std::tuple<long long, long long, long long>> ziehungen;
         std::set<long long> gesamtzahlen;

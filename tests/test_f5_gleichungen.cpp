@@ -7,23 +7,10 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht()) << TypCode(typ);
-    return f;
-}
-
-std::vector<Json> ZehntausendFragen(int typ) {
-    return WerkzeugFragen("--typ " + TypCode(typ) +
-                          " --einzeln --anzahl 10000 --dezimal , --seed " +
-                          std::to_string(700 + typ));
-}
 
 // "p/q" mit ganzen p, q (Vorzeichen dürfen vorn oder im Nenner stehen).
 bool LiesBruch(const std::string& s, long long& p, long long& q) {
@@ -91,7 +78,7 @@ TEST(F5Gleichungssysteme, ZehntausendFragenJeTyp) {
         const std::regex re(muster[t - ft_lingleich1]);
         const bool summeZuerst = t == ft_lingleich1 || t == ft_lingleich2;
         const bool mBeiX = t == ft_lingleich1 || t == ft_lingleich3;
-        auto fragen = ZehntausendFragen(t);
+        auto fragen = ZehntausendFragen(t, 700 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         std::set<std::pair<long long, long long>> loesungen;
         std::set<long long> faktoren;
@@ -177,7 +164,7 @@ TEST(F5Verhaeltnisse, ZehntausendFragenJeTyp) {
         SCOPED_TRACE(TypCode(t));
         const int i = t - ft_verhgleich1;
         const bool einzelZuerst = t == ft_verhgleich1 || t == ft_verhgleich2;
-        auto fragen = ZehntausendFragen(t);
+        auto fragen = ZehntausendFragen(t, 700 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         std::set<long long> gesehen[3];
         int fehler = 0;

@@ -9,17 +9,10 @@
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht()) << TypCode(typ);
-    return f;
-}
 
 // Die erwartete kürzeste Dezimalform von n/teiler mit Komma, unabhängig vom Erzeuger.
 std::string Kommazahl(long long n, long long teiler) {
@@ -97,9 +90,7 @@ TEST(F5Pythagoras, ZehntausendFragenJeTyp) {
     for (int t = ft_pythagor1; t <= ft_pythagor5; ++t) {
         SCOPED_TRACE(TypCode(t));
         const int grenze = t == ft_pythagor2 ? 24 : t == ft_pythagor5 ? 15 : 20;
-        auto fragen =
-            WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                           std::to_string(500 + t));
+        auto fragen = ZehntausendFragen(t, 500 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         std::set<std::pair<long long, long long>> paare;
         std::set<int> teiler;

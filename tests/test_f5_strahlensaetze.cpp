@@ -7,17 +7,10 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht()) << TypCode(typ);
-    return f;
-}
 
 bool LiesBruch(const std::string& s, long long& p, long long& q) {
     static const std::regex muster(R"(^(-?\d+)/(-?\d+)$)");
@@ -90,9 +83,7 @@ TEST(F5Strahlensaetze, AbgespielteBeispiele) {
 TEST(F5Strahlensaetze, ZehntausendFragenJeTyp) {
     for (int t = ft_strahl1; t <= ft_strahl10; ++t) {
         SCOPED_TRACE(TypCode(t));
-        auto fragen =
-            WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                           std::to_string(900 + t));
+        auto fragen = ZehntausendFragen(t, 900 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         const bool festA =
             !(t == ft_strahl3 || t == ft_strahl4 || t == ft_strahl9 || t == ft_strahl10);

@@ -6,23 +6,12 @@
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
 
 using Z = std::vector<SkriptZufall::Ziehung>;
-
-TFrage Erzeuge(int typ, Z ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    try {
-        ErzeugeFrageVomTyp(f, typ, z);
-    } catch (const SkriptZufall::SkriptFehler& e) {
-        ADD_FAILURE() << e.what();
-    }
-    EXPECT_TRUE(z.Verbraucht()) << "nur " << z.Position() << " Ziehungen verbraucht";
-    return f;
-}
 
 struct TrennerWiederherstellen {
     char alt = Dezimaltrenner();
@@ -351,9 +340,7 @@ bool PruefeWurzel(int t, const Json& f) {
 TEST(F6aWurzeln, ZehntausendFragenJeTyp) {
     for (int t = ft_wurzel1v; t <= ft_wurzel7d2; ++t) {
         SCOPED_TRACE(TypCode(t));
-        auto fragen =
-            WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                           std::to_string(600 + t));
+        auto fragen = ZehntausendFragen(t, 600 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         const Erwartung e = ErwartungFuer(t);
         int fehler = 0;

@@ -9,17 +9,10 @@
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht());
-    return f;
-}
 
 bool Ganz(const std::string& s, long long& wert) {
     try {
@@ -82,9 +75,7 @@ TEST(F6bExpfunktionen, ZehntausendFragenJeTyp) {
     for (int t = ft_expfkt1; t <= ft_expfkt4; ++t) {
         SCOPED_TRACE(TypCode(t));
         const bool zwei = t == ft_expfkt4;
-        auto fragen =
-            WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                           std::to_string(900 + t));
+        auto fragen = ZehntausendFragen(t, 900 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         int fehler = 0;
         std::set<std::pair<long long, long long>> gesehen;

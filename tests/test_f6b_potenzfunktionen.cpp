@@ -7,17 +7,10 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht());
-    return f;
-}
 
 // Nimmt nur eine ganze Zahl ohne Rest an; sonst eine Zahl, die nie passt.
 bool Ganz(const std::string& s, long long& wert) {
@@ -82,9 +75,7 @@ TEST(F6bPotenzfunktionen, ZehntausendFragenJeTyp) {
         SCOPED_TRACE(TypCode(t));
         const int art = (t - ft_potenzfkt1) / 4;
         const auto& menge = mengen[(t - ft_potenzfkt1) % 4];
-        auto fragen =
-            WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                           std::to_string(600 + t));
+        auto fragen = ZehntausendFragen(t, 600 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         int fehler = 0;
         std::set<std::pair<long long, long long>> gesehen;

@@ -8,17 +8,10 @@
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht());
-    return f;
-}
 
 bool Ganz(const std::string& s, long long& wert) {
     try {
@@ -100,9 +93,7 @@ TEST(F6bSinusfunktionen, ZehntausendFragenJeTyp) {
         SCOPED_TRACE(TypCode(t));
         const Regel& r = regeln[t - ft_sinfkt1];
         const bool zwei = r.max2 != 0;
-        auto fragen =
-            WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                           std::to_string(800 + t));
+        auto fragen = ZehntausendFragen(t, 800 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         int fehler = 0;
         std::set<std::pair<long long, long long>> gesehen;

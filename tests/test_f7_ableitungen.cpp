@@ -12,17 +12,10 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht());
-    return f;
-}
 
 // Wie der Vergleich der Termtypen: ohne Leerzeichen, "*", "^", "·", mit "2"/"3"
 // statt "²"/"³" und ohne Groß- und Kleinschreibung.
@@ -71,38 +64,6 @@ void Merke(Spannen& s, const std::string& name, long long v) {
         s[name] = {v, v};
     else
         it->second = {std::min(it->second.first, v), std::max(it->second.second, v)};
-}
-
-struct Rahmen {
-    int punkte, cy, einganzahl;
-    const char* loesfolge;
-    int editleer;
-};
-
-using Pruefung = std::function<std::string(const Json&)>;
-
-void PruefeZehntausend(int typ, const Rahmen& r, const Pruefung& pruefe) {
-    SCOPED_TRACE(TypCode(typ));
-    auto fragen =
-        WerkzeugFragen("--typ " + TypCode(typ) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                       std::to_string(700 + typ));
-    ASSERT_EQ(fragen.size(), 10000u);
-    int fehler = 0;
-    for (const auto& f : fragen) {
-        std::string grund;
-        if (f["typnummer"].Ganz() != typ || f["punkte"].Ganz() != r.punkte ||
-            f["platz"]["cy"].Ganz() != r.cy || f["einganzahl"].Ganz() != r.einganzahl ||
-            f["loesfolge"].Text() != r.loesfolge || f["editleer"].Ganz() != r.editleer)
-            grund = "Rahmenfelder";
-        else
-            grund = pruefe(f);
-        if (!grund.empty() && ++fehler <= 3)
-            ADD_FAILURE() << grund << ": «" << f["fragetext1"].Text() << "|"
-                          << f["fragetext2"].Text() << "|" << f["fragetext3"].Text() << "» -> «"
-                          << f["antwtext1"].Text() << "» «" << f["antwtext2"].Text() << "» «"
-                          << f["ausgabetext"].Text() << "»";
-    }
-    EXPECT_EQ(fehler, 0);
 }
 
 // Die Muster werden einmal übersetzt; std::regex ist sonst der Großteil der Laufzeit.
@@ -288,31 +249,33 @@ TEST(Ableitungen, PolynomeZehntausendFragen) {
     for (const auto& r : regeln) {
         Spannen spannen;
         bool v = r.gefragtIstAbleitung;
-        PruefeZehntausend(r.typ, {3, 1, 1, "fw_keine", 12}, [&](const Json& f) -> std::string {
-            std::smatch m;
-            std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
-            const std::string &a1 = f["antwtext1"].Text(), &a2 = f["antwtext2"].Text();
-            if (!Passt(text, r.frage, m)) return "Fragetext";
-            std::smatch n;
-            if (!Passt(a1, r.antwort1, n) || !Passt(a2, r.antwort2, n)) return "Schreibweise";
-            if (f["ausgabetext"].Text() != (r.typ == ft_ableit2v ? a2 : a1)) return "Ausgabetext";
-            // Beide Antworten sind derselbe Term, bei den r-Typen einmal mit "+ C".
-            std::string term = Normal(a1);
-            if (!v) {
-                if (term != Normal(a2) + "+c") return "Schreibweisen verschieden";
-                term.resize(term.size() - 2);
-            } else if (!a2.empty() && term != Normal(a2)) {
-                return "Schreibweisen verschieden";
-            }
-            Polynom gezeigt, antwort;
-            if (!LiesPolynom(Normal(m[1]), gezeigt) || !LiesPolynom(term, antwort))
-                return "unlesbar";
-            const Polynom& stamm = v ? gezeigt : antwort;
-            for (auto [e, k] : stamm) Merke(spannen, std::to_string(e), std::abs(k));
-            if (v ? Abgeleitet(gezeigt) != antwort : Abgeleitet(antwort) != gezeigt)
-                return "falsch abgeleitet";
-            return "";
-        });
+        PruefeZehntausend(
+            r.typ, 700 + r.typ, {3, 1, 1, "fw_keine", 12}, [&](const Json& f) -> std::string {
+                std::smatch m;
+                std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
+                const std::string &a1 = f["antwtext1"].Text(), &a2 = f["antwtext2"].Text();
+                if (!Passt(text, r.frage, m)) return "Fragetext";
+                std::smatch n;
+                if (!Passt(a1, r.antwort1, n) || !Passt(a2, r.antwort2, n)) return "Schreibweise";
+                if (f["ausgabetext"].Text() != (r.typ == ft_ableit2v ? a2 : a1))
+                    return "Ausgabetext";
+                // Beide Antworten sind derselbe Term, bei den r-Typen einmal mit "+ C".
+                std::string term = Normal(a1);
+                if (!v) {
+                    if (term != Normal(a2) + "+c") return "Schreibweisen verschieden";
+                    term.resize(term.size() - 2);
+                } else if (!a2.empty() && term != Normal(a2)) {
+                    return "Schreibweisen verschieden";
+                }
+                Polynom gezeigt, antwort;
+                if (!LiesPolynom(Normal(m[1]), gezeigt) || !LiesPolynom(term, antwort))
+                    return "unlesbar";
+                const Polynom& stamm = v ? gezeigt : antwort;
+                for (auto [e, k] : stamm) Merke(spannen, std::to_string(e), std::abs(k));
+                if (v ? Abgeleitet(gezeigt) != antwort : Abgeleitet(antwort) != gezeigt)
+                    return "falsch abgeleitet";
+                return "";
+            });
         EXPECT_EQ(spannen, r.bereiche) << TypCode(r.typ);
     }
 }
@@ -331,7 +294,7 @@ TEST(Ableitungen, SinusUndKosinusZehntausendFragen) {
     for (int typ : {ft_ableit3v, ft_ableit3r}) {
         Spannen spannen;
         int formen[8] = {};
-        PruefeZehntausend(typ, {3, 1, 1, "fw_keine", 12}, [&](const Json& f) -> std::string {
+        PruefeZehntausend(typ, 700 + typ, {3, 1, 1, "fw_keine", 12}, [&](const Json& f) -> std::string {
             const std::string &a1 = f["antwtext1"].Text(), &a2 = f["antwtext2"].Text();
             if (f["ausgabetext"].Text() != a2) return "Ausgabetext";
             std::smatch m, n1, n2;
@@ -382,58 +345,74 @@ TEST(Ableitungen, SinusUndKosinusZehntausendFragen) {
 TEST(Ableitungen, WurzelnZehntausendFragen) {
     // Die n-te Wurzel aus x^p ist x^(p/n), abgeleitet (p/n)·x^((p-n)/n).
     Spannen spannen;
-    PruefeZehntausend(ft_ableit4v, {4, 2, 2, "fw_nichtegal", 8}, [&](const Json& f) -> std::string {
-        long long n = std::stoll(f["fragetext1"].Text());
-        long long z1, n1, z2, n2;
-        Merke(spannen, "190 n", n);
-        // Der Exponent (1-n)/n ist schon gekürzt; so steht er auch da.
-        if (!LiesGekuerzt(f["antwtext1"].Text(), z1, n1) ||
-            !LiesGekuerzt(f["antwtext2"].Text(), z2, n2))
-            return "Bruchtext";
-        if (z1 != 1 || n1 != n || z2 != 1 - n || n2 != n) return "falsch abgeleitet";
-        if (f["antwtext2"].Text() != std::to_string(1 - n) + "/" + std::to_string(n))
-            return "Vorzeichen nicht im Zähler";
-        if (f["ausgabetext"].Text() != f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
-            return "Ausgabetext";
-        return "";
-    });
-    PruefeZehntausend(ft_ableit4r, {3, 2, 1, "fw_keine", 8}, [&](const Json& f) -> std::string {
-        // Gezeigt ist 1/n · n-te Wurzel aus x^(1-n); die gefragte Wurzel hat Index n.
-        long long n = std::stoll(f["fragetext1"].Text());
-        long long k = std::stoll(f["antwtext1"].Text());
-        Merke(spannen, "191 n", k);
-        if (k != n || std::stoll(f["fragetext2"].Text()) != 1 - k) return "falsch";
-        if (f["ausgabetext"].Text() != f["antwtext1"].Text() || !f["antwtext2"].Text().empty())
-            return "Ausgabetext";
-        return "";
-    });
-    PruefeZehntausend(ft_ableit5v, {5, 2, 2, "fw_nichtegal", 8}, [&](const Json& f) -> std::string {
-        long long p = std::stoll(f["fragetext1"].Text()), q = std::stoll(f["fragetext2"].Text());
-        Merke(spannen, "192 p", p);
-        Merke(spannen, "192 q", q);
-        if (p == q) return "q = p";
-        long long z1, n1, z2, n2;
-        if (!LiesGekuerzt(f["antwtext1"].Text(), z1, n1) ||
-            !LiesGekuerzt(f["antwtext2"].Text(), z2, n2))
-            return "Bruchtext";
-        // Kreuzweise verglichen: z/n = p/q und (p-q)/q.
-        if (z1 * q != p * n1 || z2 * q != (p - q) * n2) return "falsch abgeleitet";
-        if (f["ausgabetext"].Text() != f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
-            return "Ausgabetext";
-        return "";
-    });
-    PruefeZehntausend(ft_ableit5r, {5, 2, 2, "fw_nichtegal", 8}, [&](const Json& f) -> std::string {
-        // Gezeigt m/n · n-te Wurzel aus x^(m-n): die gesuchte Wurzel ist die n-te aus x^m.
-        long long n = std::stoll(f["fragetext1"].Text()), m = std::stoll(f["fragetext2"].Text());
-        long long wn = std::stoll(f["antwtext1"].Text()), wm = std::stoll(f["antwtext2"].Text());
-        Merke(spannen, "193 n", wn);
-        Merke(spannen, "193 m", wm);
-        if (wn == wm) return "m = n";
-        if (wn != n || wm != m || std::stoll(f["fragetext3"].Text()) != wm - wn) return "falsch";
-        if (f["ausgabetext"].Text() != f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
-            return "Ausgabetext";
-        return "";
-    });
+    PruefeZehntausend(
+        ft_ableit4v, 700 + ft_ableit4v, {4, 2, 2, "fw_nichtegal", 8},
+        [&](const Json& f) -> std::string {
+            long long n = std::stoll(f["fragetext1"].Text());
+            long long z1, n1, z2, n2;
+            Merke(spannen, "190 n", n);
+            // Der Exponent (1-n)/n ist schon gekürzt; so steht er auch da.
+            if (!LiesGekuerzt(f["antwtext1"].Text(), z1, n1) ||
+                !LiesGekuerzt(f["antwtext2"].Text(), z2, n2))
+                return "Bruchtext";
+            if (z1 != 1 || n1 != n || z2 != 1 - n || n2 != n) return "falsch abgeleitet";
+            if (f["antwtext2"].Text() != std::to_string(1 - n) + "/" + std::to_string(n))
+                return "Vorzeichen nicht im Zähler";
+            if (f["ausgabetext"].Text() != f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
+                return "Ausgabetext";
+            return "";
+        });
+    PruefeZehntausend(ft_ableit4r, 700 + ft_ableit4r, {3, 2, 1, "fw_keine", 8},
+                      [&](const Json& f) -> std::string {
+                          // Gezeigt ist 1/n · n-te Wurzel aus x^(1-n); die gefragte Wurzel hat
+                          // Index n.
+                          long long n = std::stoll(f["fragetext1"].Text());
+                          long long k = std::stoll(f["antwtext1"].Text());
+                          Merke(spannen, "191 n", k);
+                          if (k != n || std::stoll(f["fragetext2"].Text()) != 1 - k)
+                              return "falsch";
+                          if (f["ausgabetext"].Text() != f["antwtext1"].Text() ||
+                              !f["antwtext2"].Text().empty())
+                              return "Ausgabetext";
+                          return "";
+                      });
+    PruefeZehntausend(ft_ableit5v, 700 + ft_ableit5v, {5, 2, 2, "fw_nichtegal", 8},
+                      [&](const Json& f) -> std::string {
+                          long long p = std::stoll(f["fragetext1"].Text()),
+                                    q = std::stoll(f["fragetext2"].Text());
+                          Merke(spannen, "192 p", p);
+                          Merke(spannen, "192 q", q);
+                          if (p == q) return "q = p";
+                          long long z1, n1, z2, n2;
+                          if (!LiesGekuerzt(f["antwtext1"].Text(), z1, n1) ||
+                              !LiesGekuerzt(f["antwtext2"].Text(), z2, n2))
+                              return "Bruchtext";
+                          // Kreuzweise verglichen: z/n = p/q und (p-q)/q.
+                          if (z1 * q != p * n1 || z2 * q != (p - q) * n2)
+                              return "falsch abgeleitet";
+                          if (f["ausgabetext"].Text() !=
+                              f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
+                              return "Ausgabetext";
+                          return "";
+                      });
+    PruefeZehntausend(ft_ableit5r, 700 + ft_ableit5r, {5, 2, 2, "fw_nichtegal", 8},
+                      [&](const Json& f) -> std::string {
+                          // Gezeigt m/n · n-te Wurzel aus x^(m-n): die gesuchte Wurzel ist die n-te
+                          // aus x^m.
+                          long long n = std::stoll(f["fragetext1"].Text()),
+                                    m = std::stoll(f["fragetext2"].Text());
+                          long long wn = std::stoll(f["antwtext1"].Text()),
+                                    wm = std::stoll(f["antwtext2"].Text());
+                          Merke(spannen, "193 n", wn);
+                          Merke(spannen, "193 m", wm);
+                          if (wn == wm) return "m = n";
+                          if (wn != n || wm != m || std::stoll(f["fragetext3"].Text()) != wm - wn)
+                              return "falsch";
+                          if (f["ausgabetext"].Text() !=
+                              f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
+                              return "Ausgabetext";
+                          return "";
+                      });
     Spannen erwartet;
     for (const char* name : {"190 n", "191 n", "192 p", "192 q", "193 n", "193 m"})
         erwartet[name] = {2, 9};
@@ -457,26 +436,30 @@ TEST(Ableitungen, WerteDerAbleitungZehntausendFragen) {
     };
     for (const auto& r : regeln) {
         Spannen spannen;
-        PruefeZehntausend(
-            r.typ, {r.punkte, 1, 1, "fw_keine", 12}, [&](const Json& f) -> std::string {
-                std::smatch m;
-                if (!Passt(f["fragetext1"].Text(), r.muster, m) || f["fragetext2"].Text() != ".")
-                    return "Fragetext";
-                Polynom poly;
-                if (!LiesPolynom(Normal(m[1]), poly)) return "unlesbar";
-                long long p = std::stoll(m[2]);
-                for (auto [e, k] : poly) Merke(spannen, std::to_string(e), std::abs(k));
-                Merke(spannen, "p", p);
-                long long wert = 0, potenz = 1;
-                for (auto [e, k] : Abgeleitet(poly)) {
-                    potenz = 1;
-                    for (int i = 0; i < e; ++i) potenz *= p;
-                    wert += k * potenz;
-                }
-                if (f["antwtext1"].Text() != std::to_string(wert)) return "falscher Wert";
-                if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return "Ausgabetext";
-                return "";
-            });
+        PruefeZehntausend(r.typ, 700 + r.typ, {r.punkte, 1, 1, "fw_keine", 12},
+                          [&](const Json& f) -> std::string {
+                              std::smatch m;
+                              if (!Passt(f["fragetext1"].Text(), r.muster, m) ||
+                                  f["fragetext2"].Text() != ".")
+                                  return "Fragetext";
+                              Polynom poly;
+                              if (!LiesPolynom(Normal(m[1]), poly)) return "unlesbar";
+                              long long p = std::stoll(m[2]);
+                              for (auto [e, k] : poly)
+                                  Merke(spannen, std::to_string(e), std::abs(k));
+                              Merke(spannen, "p", p);
+                              long long wert = 0, potenz = 1;
+                              for (auto [e, k] : Abgeleitet(poly)) {
+                                  potenz = 1;
+                                  for (int i = 0; i < e; ++i) potenz *= p;
+                                  wert += k * potenz;
+                              }
+                              if (f["antwtext1"].Text() != std::to_string(wert))
+                                  return "falscher Wert";
+                              if (f["ausgabetext"].Text() != f["antwtext1"].Text())
+                                  return "Ausgabetext";
+                              return "";
+                          });
         EXPECT_EQ(spannen, r.bereiche) << TypCode(r.typ);
     }
 }

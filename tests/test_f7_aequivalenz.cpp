@@ -7,49 +7,10 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht());
-    return f;
-}
-
-// Felder, die je Typ fest sind.
-struct Rahmen {
-    int punkte, cy, einganzahl;
-    const char* loesfolge;
-};
-
-// Prüft eine Frage; leer heißt gut, sonst der Grund.
-using Pruefung = std::function<std::string(const Json&)>;
-
-// 10.000 Fragen des Typs aus dem Werkzeug; höchstens drei Fehler werden gezeigt.
-void PruefeZehntausend(int typ, const Rahmen& r, const Pruefung& pruefe) {
-    SCOPED_TRACE(TypCode(typ));
-    auto fragen =
-        WerkzeugFragen("--typ " + TypCode(typ) + " --einzeln --anzahl 10000 --dezimal , --seed " +
-                       std::to_string(700 + typ));
-    ASSERT_EQ(fragen.size(), 10000u);
-    int fehler = 0;
-    for (const auto& f : fragen) {
-        std::string grund;
-        if (f["typnummer"].Ganz() != typ || f["punkte"].Ganz() != r.punkte ||
-            f["platz"]["cy"].Ganz() != r.cy || f["einganzahl"].Ganz() != r.einganzahl ||
-            f["loesfolge"].Text() != r.loesfolge || f["editleer"].Ganz() != 8)
-            grund = "Rahmenfelder";
-        else
-            grund = pruefe(f);
-        if (!grund.empty() && ++fehler <= 3)
-            ADD_FAILURE() << grund << ": «" << f["fragetext1"].Text() << "» -> «"
-                          << f["antwtext1"].Text() << "» «" << f["antwtext2"].Text() << "»";
-    }
-    EXPECT_EQ(fehler, 0);
-}
 
 long long Zahl(const std::ssub_match& m) {
     return std::stoll(m.str());
@@ -135,43 +96,45 @@ TEST(Aequivalenz, AbgespielteBeispiele) {
 TEST(Aequivalenz, LineareGleichungenHabenGenauDieErwarteteLoesung) {
     // 176: ax ± b = r, die Antwort x eingesetzt; alle Zahlen ≠ 0 aus -5..4.
     std::set<long long> gesehen;
-    PruefeZehntausend(ft_aequiv1, {5, 1, 1, "fw_keine"}, [&](const Json& f) -> std::string {
-        static const std::regex m(
-            R"(^(-?\d+)x ([+-]) (\d+) = (-?\d+)  gilt genau dann, wenn  x = $)");
-        std::smatch g;
-        const std::string& t = f["fragetext1"].Text();
-        if (!std::regex_match(t, g, m) || f["fragetext2"].Text() != ".") return "Text";
-        long long a = Zahl(g[1]), b = Vorzeichen(g[2]) * Zahl(g[3]), r = Zahl(g[4]);
-        long long x = std::stoll(f["antwtext1"].Text());
-        if (std::to_string(x) != f["antwtext1"].Text() ||
-            f["ausgabetext"].Text() != f["antwtext1"].Text())
-            return "Antworttext";
-        for (long long v : {a, b, x})
-            if (v == 0 || v < -5 || v > 4) return "Bereich";
-        gesehen.insert(a);
-        gesehen.insert(x);
-        return a * x + b == r ? "" : "keine Lösung";
-    });
+    PruefeZehntausend(
+        ft_aequiv1, 700 + ft_aequiv1, {5, 1, 1, "fw_keine", 8}, [&](const Json& f) -> std::string {
+            static const std::regex m(
+                R"(^(-?\d+)x ([+-]) (\d+) = (-?\d+)  gilt genau dann, wenn  x = $)");
+            std::smatch g;
+            const std::string& t = f["fragetext1"].Text();
+            if (!std::regex_match(t, g, m) || f["fragetext2"].Text() != ".") return "Text";
+            long long a = Zahl(g[1]), b = Vorzeichen(g[2]) * Zahl(g[3]), r = Zahl(g[4]);
+            long long x = std::stoll(f["antwtext1"].Text());
+            if (std::to_string(x) != f["antwtext1"].Text() ||
+                f["ausgabetext"].Text() != f["antwtext1"].Text())
+                return "Antworttext";
+            for (long long v : {a, b, x})
+                if (v == 0 || v < -5 || v > 4) return "Bereich";
+            gesehen.insert(a);
+            gesehen.insert(x);
+            return a * x + b == r ? "" : "keine Lösung";
+        });
     EXPECT_EQ(gesehen, (std::set<long long>{-5, -4, -3, -2, -1, 1, 2, 3, 4}));
 
     // 177: ax ± b = cx ± d mit c ≠ a, also genau eine Lösung; d = 0 fällt weg.
     int ohneKonstante = 0;
-    PruefeZehntausend(ft_aequiv2, {6, 1, 1, "fw_keine"}, [&](const Json& f) -> std::string {
-        static const std::regex m(
-            R"(^(-?\d+)x ([+-]) (\d+) = (-?\d+)x (?:([+-]) (\d+))?  gilt genau dann, wenn  x = $)");
-        std::smatch g;
-        const std::string& t = f["fragetext1"].Text();
-        if (!std::regex_match(t, g, m) || f["fragetext2"].Text() != ".") return "Text";
-        long long a = Zahl(g[1]), b = Vorzeichen(g[2]) * Zahl(g[3]), c = Zahl(g[4]);
-        long long d = g[5].matched ? Vorzeichen(g[5]) * Zahl(g[6]) : 0;
-        if (g[5].matched && d == 0) return "Term + 0";
-        if (!g[5].matched) ++ohneKonstante;
-        long long x = std::stoll(f["antwtext1"].Text());
-        if (c == a) return "c = a";
-        for (long long v : {a, b, c, x})
-            if (v == 0 || v < -5 || v > 4) return "Bereich";
-        return a * x + b == c * x + d ? "" : "keine Lösung";
-    });
+    PruefeZehntausend(
+        ft_aequiv2, 700 + ft_aequiv2, {6, 1, 1, "fw_keine", 8}, [&](const Json& f) -> std::string {
+            static const std::regex m(
+                R"(^(-?\d+)x ([+-]) (\d+) = (-?\d+)x (?:([+-]) (\d+))?  gilt genau dann, wenn  x = $)");
+            std::smatch g;
+            const std::string& t = f["fragetext1"].Text();
+            if (!std::regex_match(t, g, m) || f["fragetext2"].Text() != ".") return "Text";
+            long long a = Zahl(g[1]), b = Vorzeichen(g[2]) * Zahl(g[3]), c = Zahl(g[4]);
+            long long d = g[5].matched ? Vorzeichen(g[5]) * Zahl(g[6]) : 0;
+            if (g[5].matched && d == 0) return "Term + 0";
+            if (!g[5].matched) ++ohneKonstante;
+            long long x = std::stoll(f["antwtext1"].Text());
+            if (c == a) return "c = a";
+            for (long long v : {a, b, c, x})
+                if (v == 0 || v < -5 || v > 4) return "Bereich";
+            return a * x + b == c * x + d ? "" : "keine Lösung";
+        });
     EXPECT_GT(ohneKonstante, 0);
 }
 
@@ -189,28 +152,29 @@ TEST(Aequivalenz, QuadratischeGleichungenHabenBeideLoesungen) {
     };
     for (const auto& q : typen) {
         std::set<long long> nGesehen;
-        PruefeZehntausend(q.typ, {3, 1, 2, "fw_egal"}, [&](const Json& f) -> std::string {
-            std::regex m(q.muster);
-            std::smatch g;
-            const std::string& t = f["fragetext1"].Text();
-            if (!std::regex_match(t, g, m) || f["fragetext2"].Text() != " oder x = " ||
-                f["fragetext3"].Text() != ".")
-                return "Text";
-            long long zahl = Zahl(g[1]);
-            long long x1 = std::stoll(f["antwtext1"].Text()),
-                      x2 = std::stoll(f["antwtext2"].Text());
-            if (f["ausgabetext"].Text() !=
-                "x=" + f["antwtext1"].Text() + " oder x=" + f["antwtext2"].Text())
-                return "Ausgabetext";
-            auto wert = [&](long long x) {
-                if (q.typ == ft_aequiv3) return x * x - zahl;
-                if (q.typ == ft_aequiv4) return x * x + zahl * x;
-                return x * x - zahl * x;
-            };
-            if (x1 == x2 || wert(x1) != 0 || wert(x2) != 0) return "Lösungen";
-            nGesehen.insert(std::max(std::abs(x1), std::abs(x2)));
-            return "";
-        });
+        PruefeZehntausend(
+            q.typ, 700 + q.typ, {3, 1, 2, "fw_egal", 8}, [&](const Json& f) -> std::string {
+                std::regex m(q.muster);
+                std::smatch g;
+                const std::string& t = f["fragetext1"].Text();
+                if (!std::regex_match(t, g, m) || f["fragetext2"].Text() != " oder x = " ||
+                    f["fragetext3"].Text() != ".")
+                    return "Text";
+                long long zahl = Zahl(g[1]);
+                long long x1 = std::stoll(f["antwtext1"].Text()),
+                          x2 = std::stoll(f["antwtext2"].Text());
+                if (f["ausgabetext"].Text() !=
+                    "x=" + f["antwtext1"].Text() + " oder x=" + f["antwtext2"].Text())
+                    return "Ausgabetext";
+                auto wert = [&](long long x) {
+                    if (q.typ == ft_aequiv3) return x * x - zahl;
+                    if (q.typ == ft_aequiv4) return x * x + zahl * x;
+                    return x * x - zahl * x;
+                };
+                if (x1 == x2 || wert(x1) != 0 || wert(x2) != 0) return "Lösungen";
+                nGesehen.insert(std::max(std::abs(x1), std::abs(x2)));
+                return "";
+            });
         EXPECT_EQ(nGesehen.size(), static_cast<std::size_t>(q.nMax));
         EXPECT_EQ(*nGesehen.begin(), 1);
         EXPECT_EQ(*nGesehen.rbegin(), q.nMax);

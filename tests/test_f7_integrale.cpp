@@ -5,17 +5,10 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht());
-    return f;
-}
 
 long long Hoch(long long x, int m) {
     long long p = 1;
@@ -83,9 +76,7 @@ TEST(Integrale, ZehntausendFragenJeTyp) {
     };
     for (const auto& r : regeln) {
         SCOPED_TRACE(TypCode(r.typ));
-        auto fragen = WerkzeugFragen("--typ " + TypCode(r.typ) +
-                                     " --einzeln --anzahl 10000 --dezimal , --seed " +
-                                     std::to_string(700 + r.typ));
+        auto fragen = ZehntausendFragen(r.typ, 700 + r.typ);
         ASSERT_EQ(fragen.size(), 10000u);
         int fehler = 0, untereGefragt = 0;
         std::map<char, std::pair<long long, long long>> spannen; // u, o, k

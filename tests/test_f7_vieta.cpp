@@ -7,19 +7,8 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
-
-namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht());
-    return f;
-}
-
-} // namespace
 
 TEST(Vieta, AbgespielteBeispiele) {
     struct Fall {
@@ -65,9 +54,7 @@ TEST(Vieta, ZehntausendFragenJeTyp) {
     const std::regex muster(R"(^x²(?: ([+-]) (\d+)x)? ([+-]) (\d+) = 0   <=>   x = $)");
     for (const auto& r : regeln) {
         SCOPED_TRACE(TypCode(r.typ));
-        auto fragen = WerkzeugFragen("--typ " + TypCode(r.typ) +
-                                     " --einzeln --anzahl 10000 --dezimal , --seed " +
-                                     std::to_string(700 + r.typ));
+        auto fragen = ZehntausendFragen(r.typ, 700 + r.typ);
         ASSERT_EQ(fragen.size(), 10000u);
         int fehler = 0, ohneLinear = 0;
         std::set<long long> gesehen;

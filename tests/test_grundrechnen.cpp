@@ -4,19 +4,8 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
-
-namespace {
-
-TFrage Erzeuge(int typ, std::vector<SkriptZufall::Ziehung> ziehungen) {
-    SkriptZufall z(std::move(ziehungen));
-    TFrage f;
-    ErzeugeFrageVomTyp(f, typ, z);
-    EXPECT_TRUE(z.Verbraucht());
-    return f;
-}
-
-} // namespace
 
 TEST(Grundrechnen, AbgespielteBeispiele) {
     struct Fall {
@@ -88,32 +77,47 @@ TEST(Grundrechnen, ZehntausendFragenJeTyp) {
         int punkte;
         const char* muster; // fragetext1 + "|" + fragetext2
         // Lage der Zahlen: Reihenfolge der Gruppen als (a, b, c) mit a op b = c
-        const char* lage;   // z.B. "abc": Gruppen in der Reihenfolge a, b, c; 'x' ist die Antwort
+        const char* lage; // z.B. "abc": Gruppen in der Reihenfolge a, b, c; 'x' ist die Antwort
     };
     const Regel regeln[32] = {
-        {'+', 19, 2, R"((\d+) \+ (\d+) = \|)", "abx"},  {'+', 99, 3, R"((\d+) \+ (\d+) = \|)", "abx"},
-        {'+', 19, 3, R"((\d+) = (\d+) \+ \|)", "cax"},  {'+', 99, 3, R"((\d+) = (\d+) \+ \|)", "cax"},
-        {'+', 19, 2, R"( = (\d+) \+ (\d+)\|)", "abx"},  {'+', 99, 3, R"( = (\d+) \+ (\d+)\|)", "abx"},
-        {'+', 19, 3, R"( \+ (\d+) = (\d+)\|)", "bcx"},  {'+', 99, 3, R"( \+ (\d+) = (\d+)\|)", "bcx"},
-        {'-', 20, 2, R"((\d+) - (\d+) = \|)", "abx"},   {'-', 100, 3, R"((\d+) - (\d+) = \|)", "abx"},
-        {'-', 20, 3, R"((\d+) = (\d+) - \|)", "cax"},   {'-', 100, 3, R"((\d+) = (\d+) - \|)", "cax"},
-        {'-', 20, 2, R"( = (\d+) - (\d+)\|)", "abx"},   {'-', 100, 3, R"( = (\d+) - (\d+)\|)", "abx"},
-        {'-', 20, 3, R"((\d+) - \| = (\d+))", "acx"},   {'-', 100, 3, R"( - (\d+) = (\d+)\|)", "bcx"},
-        {'*', 10, 2, R"((\d+) · (\d+) = \|)", "abx"},   {'*', 15, 3, R"((\d+) · (\d+) = \|)", "abx"},
-        {'*', 10, 2, R"((\d+) = (\d+) · \|)", "cax"},   {'*', 15, 3, R"((\d+) = (\d+) · \|)", "cax"},
-        {'*', 10, 2, R"( = (\d+) · (\d+)\|)", "abx"},   {'*', 15, 3, R"( = (\d+) · (\d+)\|)", "abx"},
-        {'*', 10, 2, R"((\d+) · \| = (\d+))", "acx"},   {'*', 15, 3, R"( · (\d+) = (\d+)\|)", "bcx"},
-        {':', 10, 2, R"((\d+) : (\d+) = \|)", "abx"},   {':', 15, 3, R"((\d+) : (\d+) = \|)", "abx"},
-        {':', 10, 3, R"((\d+) = (\d+) : \|)", "cax"},   {':', 15, 4, R"((\d+) = (\d+) : \|)", "cax"},
-        {':', 10, 2, R"( = (\d+) : (\d+)\|)", "abx"},   {':', 15, 3, R"( = (\d+) : (\d+)\|)", "abx"},
-        {':', 10, 3, R"((\d+) : \| = (\d+))", "acx"},   {':', 15, 4, R"( : (\d+) = (\d+)\|)", "bcx"},
+        {'+', 19, 2, R"((\d+) \+ (\d+) = \|)", "abx"},
+        {'+', 99, 3, R"((\d+) \+ (\d+) = \|)", "abx"},
+        {'+', 19, 3, R"((\d+) = (\d+) \+ \|)", "cax"},
+        {'+', 99, 3, R"((\d+) = (\d+) \+ \|)", "cax"},
+        {'+', 19, 2, R"( = (\d+) \+ (\d+)\|)", "abx"},
+        {'+', 99, 3, R"( = (\d+) \+ (\d+)\|)", "abx"},
+        {'+', 19, 3, R"( \+ (\d+) = (\d+)\|)", "bcx"},
+        {'+', 99, 3, R"( \+ (\d+) = (\d+)\|)", "bcx"},
+        {'-', 20, 2, R"((\d+) - (\d+) = \|)", "abx"},
+        {'-', 100, 3, R"((\d+) - (\d+) = \|)", "abx"},
+        {'-', 20, 3, R"((\d+) = (\d+) - \|)", "cax"},
+        {'-', 100, 3, R"((\d+) = (\d+) - \|)", "cax"},
+        {'-', 20, 2, R"( = (\d+) - (\d+)\|)", "abx"},
+        {'-', 100, 3, R"( = (\d+) - (\d+)\|)", "abx"},
+        {'-', 20, 3, R"((\d+) - \| = (\d+))", "acx"},
+        {'-', 100, 3, R"( - (\d+) = (\d+)\|)", "bcx"},
+        {'*', 10, 2, R"((\d+) · (\d+) = \|)", "abx"},
+        {'*', 15, 3, R"((\d+) · (\d+) = \|)", "abx"},
+        {'*', 10, 2, R"((\d+) = (\d+) · \|)", "cax"},
+        {'*', 15, 3, R"((\d+) = (\d+) · \|)", "cax"},
+        {'*', 10, 2, R"( = (\d+) · (\d+)\|)", "abx"},
+        {'*', 15, 3, R"( = (\d+) · (\d+)\|)", "abx"},
+        {'*', 10, 2, R"((\d+) · \| = (\d+))", "acx"},
+        {'*', 15, 3, R"( · (\d+) = (\d+)\|)", "bcx"},
+        {':', 10, 2, R"((\d+) : (\d+) = \|)", "abx"},
+        {':', 15, 3, R"((\d+) : (\d+) = \|)", "abx"},
+        {':', 10, 3, R"((\d+) = (\d+) : \|)", "cax"},
+        {':', 15, 4, R"((\d+) = (\d+) : \|)", "cax"},
+        {':', 10, 2, R"( = (\d+) : (\d+)\|)", "abx"},
+        {':', 15, 3, R"( = (\d+) : (\d+)\|)", "abx"},
+        {':', 10, 3, R"((\d+) : \| = (\d+))", "acx"},
+        {':', 15, 4, R"( : (\d+) = (\d+)\|)", "bcx"},
     };
     for (int t = 0; t < 32; ++t) {
         SCOPED_TRACE(TypCode(t));
         const Regel& r = regeln[t];
         std::regex muster(std::string("^") + r.muster + "$");
-        auto fragen = WerkzeugFragen("--typ " + TypCode(t) + " --einzeln --anzahl 10000 --seed " +
-                                     std::to_string(100 + t));
+        auto fragen = ZehntausendFragen(t, 100 + t, false);
         ASSERT_EQ(fragen.size(), 10000u);
         int fehler = 0;
         for (const auto& f : fragen) {
@@ -130,21 +134,32 @@ TEST(Grundrechnen, ZehntausendFragenJeTyp) {
                 int g = 1;
                 for (int i = 0; i < 3; ++i) {
                     char rolle = r.lage[i];
-                    long long v = rolle == 'x' ? std::stoll(f["antwtext1"].Text())
-                                               : std::stoll(m[g++].str());
+                    long long v =
+                        rolle == 'x' ? std::stoll(f["antwtext1"].Text()) : std::stoll(m[g++].str());
                     int idx = rolle == 'a' ? 0 : rolle == 'b' ? 1 : 2;
                     if (rolle == 'x') idx = 3 - (r.lage[0] - 'a') - (r.lage[1] - 'a');
                     wert[idx] = v;
                 }
                 long long a = wert[0], b = wert[1], c = wert[2];
                 switch (r.op) {
-                case '+': gut = a + b == c && a >= 2 && b >= 2 && a <= r.bereichMax && b <= r.bereichMax && c <= (r.bereichMax == 19 ? 20 : 100); break;
-                case '-': gut = a - b == c && c >= 0 && a <= r.bereichMax && b >= 2; break;
-                case '*': gut = a * b == c && a >= 2 && b >= 2 && a <= r.bereichMax && b <= r.bereichMax; break;
-                case ':': gut = b != 0 && a == b * c && b >= 2 && c >= 2 && b <= r.bereichMax && c <= r.bereichMax; break;
+                case '+':
+                    gut = a + b == c && a >= 2 && b >= 2 && a <= r.bereichMax &&
+                          b <= r.bereichMax && c <= (r.bereichMax == 19 ? 20 : 100);
+                    break;
+                case '-':
+                    gut = a - b == c && c >= 0 && a <= r.bereichMax && b >= 2;
+                    break;
+                case '*':
+                    gut = a * b == c && a >= 2 && b >= 2 && a <= r.bereichMax && b <= r.bereichMax;
+                    break;
+                case ':':
+                    gut = b != 0 && a == b * c && b >= 2 && c >= 2 && b <= r.bereichMax &&
+                          c <= r.bereichMax;
+                    break;
                 }
             }
-            if (!gut && ++fehler <= 3) ADD_FAILURE() << "falsch: " << text << " -> " << f["antwtext1"].Text();
+            if (!gut && ++fehler <= 3)
+                ADD_FAILURE() << "falsch: " << text << " -> " << f["antwtext1"].Text();
         }
         EXPECT_EQ(fehler, 0);
     }
