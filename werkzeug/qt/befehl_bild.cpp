@@ -11,14 +11,10 @@
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "fragen/zahltext.h"
 #include "werkzeug/blattwahl.h"
+#include "werkzeug/qt/blattbau.h"
 #include "zeichnen/zeichnen.h"
 
 namespace {
-
-class StderrMeldungen : public Meldungen {
-  public:
-    void Zeige(const std::string& text) override { std::cerr << text << "\n"; }
-};
 
 // Wie das Hauptfenster: die Gitterschrift und 96 dpi.
 constexpr int BildDpi = 96;
@@ -85,16 +81,8 @@ int BefehlBild(const Argumente& args) {
     }
     if (png.empty()) return Bedienfehler("Es fehlt --png DATEI.");
     if (wahl.einzeln) return Bedienfehler("bild zeichnet ein Blatt; --einzeln passt nicht dazu.");
-    if (wahl.anzahl > MaxFragen) return Bedienfehler("Ein Blatt hat höchstens 150 Fragen.");
-    if (!RichteBlattwahlEin(wahl, fehler)) return Bedienfehler(fehler);
-    StderrMeldungen meldungen;
-    wahl.kontext.meldungen = &meldungen;
-
     auto fragen = std::make_unique<TFragen>();
-    if (BaueBlatt(*fragen, wahl.anzahl, wahl.kontext) != 0) {
-        std::cerr << "+++ Es sind nicht genügend Fragen erzeugbar.\n";
-        return 9;
-    }
+    if (int rc = BaueBefehlsblatt(wahl, *fragen); rc != 0) return rc;
     std::vector<EinfachesAntwortfeld> felder(2 * (wahl.anzahl + 1));
     for (int i = 1; i <= wahl.anzahl; ++i) {
         TFrage& f = (*fragen)[i];

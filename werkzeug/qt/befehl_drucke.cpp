@@ -15,13 +15,9 @@
 #include "fragen/lehrplan.h"
 #include "fragen/zahltext.h"
 #include "werkzeug/blattwahl.h"
+#include "werkzeug/qt/blattbau.h"
 
 namespace {
-
-class StderrMeldungen : public Meldungen {
-  public:
-    void Zeige(const std::string& text) override { std::cerr << text << "\n"; }
-};
 
 // Die Schrift, mit der das Gitter des Fensters anfängt; ohne Einstellungen druckt
 // das Fenster genauso.
@@ -50,16 +46,8 @@ int BefehlDrucke(const Argumente& args) {
     }
     if (wahl.einzeln) return Bedienfehler("drucke druckt ein Blatt; --einzeln passt nicht dazu.");
     if (pdf.empty()) return Bedienfehler("Es fehlt --pdf DATEI.");
-    if (wahl.anzahl > MaxFragen) return Bedienfehler("Ein Blatt hat höchstens 150 Fragen.");
-    if (!RichteBlattwahlEin(wahl, fehler)) return Bedienfehler(fehler);
-    StderrMeldungen meldungen;
-    wahl.kontext.meldungen = &meldungen;
-
     auto fragen = std::make_unique<TFragen>();
-    if (BaueBlatt(*fragen, wahl.anzahl, wahl.kontext) != 0) {
-        std::cerr << "+++ Es sind nicht genügend Fragen erzeugbar.\n";
-        return 9;
-    }
+    if (int rc = BaueBefehlsblatt(wahl, *fragen); rc != 0) return rc;
     // Ohne Antwortfelder druckt der Satz leere Rahmen; mit --antworten stehen die
     // erwarteten Antworten darin, wie ein Lösungsblatt zum Vergleichen.
     std::vector<std::unique_ptr<EinfachesAntwortfeld>> felder;
