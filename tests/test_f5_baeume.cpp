@@ -336,6 +336,8 @@ TEST(F5Vierfelder, ZehntausendFragenJeTyp) {
                                     c <= 40 && a > c && b < 100 - a;
                 }
         EXPECT_EQ(ziehungen.size(), moeglich);
-        if (geschichte) EXPECT_EQ(gesamtzahlen.size(), 3u);
+        if (geschichte) {
+            EXPECT_EQ(gesamtzahlen.size(), 3u);
+        }
     }
 }

@@ -146,6 +146,8 @@ TEST(F5Strahlensaetze, ZehntausendFragenJeTyp) {
         }
         EXPECT_EQ(fehler, 0);
         EXPECT_EQ(feste.size(), 8u);
-        if (t == ft_strahl6) EXPECT_GT(ganze, 0);
+        if (t == ft_strahl6) {
+            EXPECT_GT(ganze, 0);
+        }
     }
 }

@@ -123,7 +123,9 @@ TEST(Layouts, EineZeileTextUndFeld) {
         z.Zeichne();
         EXPECT_EQ(z.Texte(), f.texte) << f.name;
         EXPECT_EQ(Zeile::Lage(z.edit1), f.box1) << f.name;
-        if (f.anzahl == 2) EXPECT_EQ(Zeile::Lage(z.edit2), f.box2) << f.name;
+        if (f.anzahl == 2) {
+            EXPECT_EQ(Zeile::Lage(z.edit2), f.box2) << f.name;
+        }
         EXPECT_TRUE(z.Linien().empty()) << f.name;
     }
 }
@@ -277,7 +279,9 @@ TEST(Layouts, BruecheImSatz) {
         EXPECT_EQ(z.Texte(), f.soll.texte) << f.name;
         EXPECT_EQ(z.Linien(), f.soll.linien) << f.name;
         EXPECT_EQ(Zeile::Lage(z.edit1), f.soll.box1) << f.name;
-        if (f.anzahl == 2) EXPECT_EQ(Zeile::Lage(z.edit2), f.soll.box2) << f.name;
+        if (f.anzahl == 2) {
+            EXPECT_EQ(Zeile::Lage(z.edit2), f.soll.box2) << f.name;
+        }
     }
 }
 
