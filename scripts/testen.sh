@@ -4,4 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/einrichten.sh -DMORVELLA_SANITIZE=ON
 cd build
-ctest -j2 --output-on-failure --timeout 1800
+# Die Bildschirmfotos brauchen einen echten Bildschirm (MORVELLA_FOTOORDNER, xvfb-run);
+# sie gehören nicht zum Testlauf.
+ctest -j2 --output-on-failure --timeout 1800 -E '^Fotos\.'
