@@ -69,3 +69,39 @@ TEST(Blatt, WerkzeugMeldetZuWenigeFragenMitExitcode9) {
     for (const auto& f : blatt) texte.insert(f["fragetext1"].Text());
     EXPECT_EQ(texte.size(), 60u);
 }
+
+TEST(Blatt, JedesThemaUndJederJahrgangGibtEinVollesBlatt) {
+    UhrZufall z(17);
+    TKontext k;
+    k.zufall = &z;
+    auto fragen = std::make_unique<TFragen>();
+    for (int thema = 1; thema <= AnzahlThemen; ++thema) {
+        k.betrieb.art = tm_basis;
+        k.betrieb.thema = thema;
+        EXPECT_EQ(BaueBlatt(*fragen, 20, k), 0) << "Thema " << thema;
+        for (int i = 1; i <= 20; ++i) EXPECT_TRUE(FrageImThema((*fragen)[i].fragetyp, thema));
+    }
+    for (int jahrgang = 2; jahrgang <= 13; ++jahrgang) {
+        k.betrieb.art = tm_jahrgang;
+        k.betrieb.jahrgang = jahrgang;
+        EXPECT_EQ(BaueBlatt(*fragen, 150, k), 0) << "Jahrgang " << jahrgang;
+        for (int i = 1; i <= 150; ++i)
+            EXPECT_TRUE(FrageImJahrgang((*fragen)[i].fragetyp, jahrgang, nullptr));
+    }
+}
+
+TEST(Blatt, JederTypErzeugtEineEchteFrage) {
+    UhrZufall z(23);
+    TFrage f;
+    for (int t = 0; t < AnzahlTypen; ++t) {
+        ErzeugeFrageVomTyp(f, t, z);
+        EXPECT_EQ(f.fragetyp, t);
+        EXPECT_TRUE(f.punkte >= 1 && f.punkte <= 10) << t;
+        EXPECT_TRUE(f.platz.cy == 1 || f.platz.cy == 2 || f.platz.cy == 3 || f.platz.cy == 5 ||
+                    f.platz.cy == 6 || f.platz.cy == 11)
+            << t << ": " << f.platz.cy;
+        EXPECT_FALSE(f.antwtext1.empty()) << t;
+        EXPECT_FALSE(f.ausgabetext.empty()) << t;
+        EXPECT_EQ(f.einganzahl == 2, f.loesfolge != fw_keine) << t;
+    }
+}

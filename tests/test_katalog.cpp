@@ -111,7 +111,8 @@ class Auswahl : public ::testing::Test {
 };
 
 TEST_F(Auswahl, LeerzeichenKommentareUndFremdeCodes) {
-    Schreibe("a.auswahl", "Morvella v3.12 Tansor\r\n%  sub1v als Kommentar\r\n  add1v  \r\n\r\nAdd2v\r\n");
+    Schreibe("a.auswahl",
+             "Morvella v3.12 Tansor\r\n%  sub1v als Kommentar\r\n  add1v  \r\n\r\nAdd2v\r\n");
     EXPECT_TRUE(FrageInAuswahl(ft_add1v, ordner, "a.auswahl"));
     EXPECT_FALSE(FrageInAuswahl(ft_add2v, ordner, "a.auswahl"));
     EXPECT_FALSE(FrageInAuswahl(ft_sub1v, ordner, "a.auswahl"));
@@ -153,7 +154,8 @@ TEST_F(Auswahl, NamenVerlassenDenOrdnerNicht) {
 
 TEST_F(Auswahl, WerkzeugZiehtNurAusDerAuswahl) {
     fs::create_directories(ordner / "spezial312");
-    std::ofstream(ordner / "spezial312" / "k.auswahl") << "Morvella v3.12 Tansor\n% nur add1v\n  add1v  \n";
+    std::ofstream(ordner / "spezial312" / "k.auswahl")
+        << "Morvella v3.12 Tansor\n% nur add1v\n  add1v  \n";
     auto fragen = WerkzeugFragen("--auswahl k.auswahl --daten '" + ordner.string() +
                                  "' --einzeln --anzahl 300 --seed 4");
     ASSERT_EQ(fragen.size(), 300u);
@@ -161,20 +163,14 @@ TEST_F(Auswahl, WerkzeugZiehtNurAusDerAuswahl) {
 }
 
 TEST(Werkzeug, ThemaUndJahrgangWaehlenDieTypen) {
-    for (const auto& f : WerkzeugFragen("--thema 0 --einzeln --anzahl 200 --seed 3")) {
-        // Solange die Bruchfamilie fehlt, bleibt die Frage ohne Typ.
-        if (f["typnummer"].Ganz() != ft_keiner) {
-            EXPECT_EQ(f["fragetyp"].Text(), "bruchadd1v");
-        }
-    }
+    for (const auto& f : WerkzeugFragen("--thema 0 --einzeln --anzahl 200 --seed 3"))
+        EXPECT_EQ(f["fragetyp"].Text(), "bruchadd1v");
     std::set<long long> gesehen;
     for (const auto& f : WerkzeugFragen("--jahrgang 2 --einzeln --anzahl 2000 --seed 3"))
         gesehen.insert(f["typnummer"].Ganz());
     EXPECT_EQ(gesehen, (std::set<long long>{0, 2, 4, 6, 8, 10, 12, 14}));
     for (const auto& f : WerkzeugFragen("--thema 5 --einzeln --anzahl 50 --seed 3"))
-        if (f["typnummer"].Ganz() != ft_keiner) {
-            EXPECT_EQ(f["fragetyp"].Text(), "dreisatz1");
-        }
+        EXPECT_EQ(f["fragetyp"].Text(), "dreisatz1");
 }
 
 TEST(Werkzeug, FalscheArgumenteGebenExitcode2) {
