@@ -6,19 +6,21 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <algorithm>
-#include <cstdio>
 
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
 
-std::string FestText(double wert, int stellen) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, wert);
-    std::string s = puffer;
+namespace {
+
+// Gewichte und Anteile mit fester Stellenzahl und dem Dezimaltrenner des Systems.
+std::string AnzeigeZahl(double wert, int stellen) {
+    std::string s = FestText(wert, stellen);
     for (char& c : s)
         if (c == '.') c = Dezimaltrenner();
     return s;
 }
+
+} // namespace
 
 void AufBildschirmHolen(QWidget* fenster) {
     const QScreen* schirm = fenster->screen();
@@ -117,13 +119,13 @@ void TForm2::FormShow() {
     z_.gewichte = BerechneGewichte(liste);
     for (int k = 0; k < m; ++k) {
         setze(k + 1, 0, TypCode(typen[k]));
-        setze(k + 1, 1, FestText(z_.gewichte[typen[k]], 3));
+        setze(k + 1, 1, AnzeigeZahl(z_.gewichte[typen[k]], 3));
     }
     g->setRowCount(m + 3);
     for (int j = 0; j < n; ++j) {
         const TErgebnis& r = liste[j];
         for (int k = 0; k < m; ++k)
-            setze(k + 1, j + 2, r.vorhanden[typen[k]] ? FestText(r.erfolg[typen[k]], 1) : "");
+            setze(k + 1, j + 2, r.vorhanden[typen[k]] ? AnzeigeZahl(r.erfolg[typen[k]], 1) : "");
         setze(m + 1, j + 2, std::to_string(r.punktsumme));
         setze(m + 2, j + 2, std::to_string(r.dauer));
     }

@@ -29,8 +29,5 @@ class TForm2 : public QDialog {
     TZustand& z_;
 };
 
-// Eine Zahl mit fester Nachkommazahl und dem Dezimaltrennzeichen des Systems.
-std::string FestText(double wert, int stellen);
-
 // Rückt ein Fenster auf den Bildschirm, wenn es über den Rand hinausreicht.
 void AufBildschirmHolen(QWidget* fenster);
