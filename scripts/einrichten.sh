@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pakete=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev libgl1-mesa-dev
+pakete=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
         xvfb xauth poppler-utils fonts-dejavu-core)
 fehlend=()
 for p in "${pakete[@]}"; do
