@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,3 +92,30 @@ struct Spanne {
         max = std::max(max, x);
     }
 };
+
+// Ein Text, der ganz aus einer ganzen Zahl besteht.
+inline bool Ganz(const std::string& s, long long& wert) {
+    try {
+        std::size_t n = 0;
+        wert = std::stoll(s, &n);
+        return n == s.size() && !s.empty();
+    } catch (...) {
+        return false;
+    }
+}
+
+// Die Hälfte einer ganzen Zahl, wie sie mit Komma dasteht: 3, -0,5, 2,5.
+inline std::string HalbText(long long doppelt) {
+    if (doppelt % 2 == 0) return std::to_string(doppelt / 2);
+    return (doppelt < 0 ? "-" : "") + std::to_string(std::llabs(doppelt) / 2) + ",5";
+}
+
+// "p/q" mit ganzen p, q (Vorzeichen dürfen vorn oder im Nenner stehen).
+inline bool LiesBruch(const std::string& s, long long& p, long long& q) {
+    static const std::regex muster(R"(^(-?\d+)/(-?\d+)$)");
+    std::smatch m;
+    if (!std::regex_match(s, m, muster)) return false;
+    p = std::stoll(m[1].str());
+    q = std::stoll(m[2].str());
+    return q != 0;
+}

@@ -1,7 +1,7 @@
 // Gleichungssysteme (Typen 79 bis 82) und Verhältnisgleichungen (83 bis 86): abgespielte
 // Beispiele und je Typ 10.000 Fragen, deren Lösung in die gezeigten Gleichungen eingesetzt wird.
 #include <gtest/gtest.h>
-
+#include <numeric>
 #include <regex>
 #include <set>
 
@@ -9,31 +9,6 @@
 #include "fragen/katalog.h"
 #include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
-
-namespace {
-
-// "p/q" mit ganzen p, q (Vorzeichen dürfen vorn oder im Nenner stehen).
-bool LiesBruch(const std::string& s, long long& p, long long& q) {
-    static const std::regex muster(R"(^(-?\d+)/(-?\d+)$)");
-    std::smatch m;
-    if (!std::regex_match(s, m, muster)) return false;
-    p = std::stoll(m[1].str());
-    q = std::stoll(m[2].str());
-    return q != 0;
-}
-
-long long Teiler(long long a, long long b) {
-    a = a < 0 ? -a : a;
-    b = b < 0 ? -b : b;
-    while (b) {
-        long long r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
-} // namespace
 
 TEST(F5Gleichungssysteme, AbgespielteBeispiele) {
     // Immer x = 3, y = 1, m = 2: nur die Anordnung der Gleichungen wechselt.
@@ -207,7 +182,7 @@ TEST(F5Verhaeltnisse, ZehntausendFragenJeTyp) {
                     gut = gut && a * r == b * c * s && p2 == b * c && q2 == a;
                     break;
                 }
-                gut = gut && Teiler(r, s) == 1 && r * q2 == p2 * s;
+                gut = gut && std::gcd(r, s) == 1 && r * q2 == p2 * s;
             }
             gut = gut && f["ausgabetext"].Text() == f["antwtext1"].Text() &&
                   f["punkte"].Ganz() == (t == ft_verhgleich2 || t == ft_verhgleich4 ? 3 : 2) &&

@@ -1,7 +1,7 @@
 // Strahlensätze, Typen 87 bis 96: abgespielte Beispiele samt verworfenen Ziehungen und
 // je Typ 10.000 Fragen: Annahmebedingung, Antwortbruch, nie ganz (außer bei Typ 92).
 #include <gtest/gtest.h>
-
+#include <numeric>
 #include <regex>
 #include <set>
 
@@ -9,28 +9,6 @@
 #include "fragen/katalog.h"
 #include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
-
-namespace {
-
-bool LiesBruch(const std::string& s, long long& p, long long& q) {
-    static const std::regex muster(R"(^(-?\d+)/(-?\d+)$)");
-    std::smatch m;
-    if (!std::regex_match(s, m, muster)) return false;
-    p = std::stoll(m[1].str());
-    q = std::stoll(m[2].str());
-    return q != 0;
-}
-
-long long Teiler(long long a, long long b) {
-    while (b) {
-        long long r = a % b;
-        a = b;
-        b = r;
-    }
-    return a < 0 ? -a : a;
-}
-
-} // namespace
 
 TEST(F5Strahlensaetze, AbgespielteBeispiele) {
     // Ziehung w gibt die Zahl w + 2.
@@ -129,7 +107,7 @@ TEST(F5Strahlensaetze, ZehntausendFragenJeTyp) {
             long long r, s, r2, s2;
             gut = gut && annahme && LiesBruch(f["antwtext1"].Text(), r, s) &&
                   LiesBruch(f["antwtext2"].Text(), r2, s2) && r2 == p && s2 == q &&
-                  r * q == p * s && Teiler(r, s) == 1 && s > 0;
+                  r * q == p * s && std::gcd(r, s) == 1 && s > 0;
             if (gut && s == 1) {
                 ++ganze;
                 gut = t == ft_strahl6;

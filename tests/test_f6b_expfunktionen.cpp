@@ -14,21 +14,6 @@
 
 namespace {
 
-bool Ganz(const std::string& s, long long& wert) {
-    try {
-        std::size_t n = 0;
-        wert = std::stoll(s, &n);
-        return n == s.size() && !s.empty();
-    } catch (...) {
-        return false;
-    }
-}
-
-std::string HalbText(long long doppelt) {
-    if (doppelt % 2 == 0) return std::to_string(doppelt / 2);
-    return (doppelt < 0 ? "-" : "") + std::to_string(std::llabs(doppelt) / 2) + ",5";
-}
-
 // Gespeichertes b und der Text der Basis g, die es meint.
 const std::map<long long, std::string> basistexte = {
     {2, "2"}, {3, "3"}, {4, "4"}, {-2, "0,5"}, {-3, "0,333333333333333"}, {-4, "0,25"}};

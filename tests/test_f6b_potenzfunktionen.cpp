@@ -10,21 +10,6 @@
 #include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
-namespace {
-
-// Nimmt nur eine ganze Zahl ohne Rest an; sonst eine Zahl, die nie passt.
-bool Ganz(const std::string& s, long long& wert) {
-    try {
-        std::size_t n = 0;
-        wert = std::stoll(s, &n);
-        return n == s.size() && !s.empty();
-    } catch (...) {
-        return false;
-    }
-}
-
-} // namespace
-
 TEST(F6bPotenzfunktionen, AbgespielteBeispiele) {
     struct Fall {
         int typ;

@@ -11,26 +11,6 @@
 #include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
-namespace {
-
-bool Ganz(const std::string& s, long long& wert) {
-    try {
-        std::size_t n = 0;
-        wert = std::stoll(s, &n);
-        return n == s.size() && !s.empty();
-    } catch (...) {
-        return false;
-    }
-}
-
-// Die Hälfte einer ganzen Zahl, wie sie mit Komma dasteht: 3, -0,5, 2,5.
-std::string HalbText(long long doppelt) {
-    if (doppelt % 2 == 0) return std::to_string(doppelt / 2);
-    return (doppelt < 0 ? "-" : "") + std::to_string(std::llabs(doppelt) / 2) + ",5";
-}
-
-} // namespace
-
 TEST(F6bSinusfunktionen, AbgespielteBeispiele) {
     SetzeDezimaltrenner(',');
     struct Fall {

@@ -12,20 +12,6 @@
 #include "fragen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
-namespace {
-
-bool Ganz(const std::string& s, long long& wert) {
-    try {
-        std::size_t n = 0;
-        wert = std::stoll(s, &n);
-        return n == s.size() && !s.empty();
-    } catch (...) {
-        return false;
-    }
-}
-
-} // namespace
-
 TEST(F6bTrigonometrie, AbgespielteBeispiele) {
     struct Fall {
         int typ;
