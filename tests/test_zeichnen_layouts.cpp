@@ -3,75 +3,10 @@
 // bei (0, 0), also x0 = y0 = 2.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "zeichnen/aufzeichnung.h"
-#include "zeichnen/zeichnen.h"
+#include "zeichnen/rahmen.h"
+#include "zeichnen_testhilfe.h"
 
 namespace {
-
-using B = Zeichenbefehl;
-
-struct TextLage {
-    std::string inhalt;
-    int x, y;
-    friend bool operator==(const TextLage&, const TextLage&) = default;
-};
-void PrintTo(const TextLage& t, std::ostream* os) {
-    *os << "\"" << t.inhalt << "\"@(" << t.x << "," << t.y << ")";
-}
-
-struct Feld {
-    int left, top, width, height;
-    friend bool operator==(const Feld&, const Feld&) = default;
-};
-void PrintTo(const Feld& f, std::ostream* os) {
-    *os << "[" << f.left << "," << f.top << " " << f.width << "x" << f.height << "]";
-}
-
-struct Linie {
-    int x1, y1, x2, y2;
-    friend bool operator==(const Linie&, const Linie&) = default;
-};
-void PrintTo(const Linie& l, std::ostream* os) {
-    *os << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ")";
-}
-
-// Eine Zeile des Gitters mit einer Frage an Position 1.
-struct Zeile {
-    std::unique_ptr<TFragen> fragen = std::make_unique<TFragen>();
-    EinfachesAntwortfeld edit1, edit2;
-    Aufzeichnung a;
-    Zeichenlage lage;
-
-    Zeile(int typ, std::string t1, std::string t2 = "", std::string t3 = "", int anzahl = 1) {
-        TFrage& f = (*fragen)[1];
-        f.fragetyp = TFrageTyp(typ);
-        f.fragetext1 = std::move(t1);
-        f.fragetext2 = std::move(t2);
-        f.fragetext3 = std::move(t3);
-        f.einganzahl = std::uint8_t(anzahl);
-        f.edit1 = &edit1;
-        f.edit2 = &edit2;
-    }
-    void Zeichne(Rechteck zelle = {0, 0, 600, 60}) {
-        ZeichneFrage(a, lage, zelle, *fragen, 1, false);
-    }
-    std::vector<TextLage> Texte() const {
-        std::vector<TextLage> aus;
-        for (const auto& b : a.Alle(B::text)) aus.push_back({b.inhalt, b.x1, b.y1});
-        return aus;
-    }
-    std::vector<Linie> Linien() const {
-        std::vector<Linie> aus;
-        for (const auto& b : a.Alle(B::linie)) aus.push_back({b.x1, b.y1, b.x2, b.y2});
-        return aus;
-    }
-    // Die ausgerechnete Lage: das Eingabefeld steht 5 Pixel links und darüber.
-    static Feld Lage(const EinfachesAntwortfeld& e) {
-        return {e.left + FeldVersatz, e.top + FeldVersatz, e.width, e.height};
-    }
-};
 
 struct Fall {
     const char* name;
@@ -112,8 +47,8 @@ TEST(Layouts, EineZeileTextUndFeld) {
         {"Standard zwei Felder", ft_binform1v, "(a+b)² = ", "a² + ", "b + b²", 2,
          {{"(a+b)² = ", 6, 4}, {"a² + ", 124, 4}, {"b + b²", 213, 4}}, {86, 10, 40, 16},
          {173, 10, 40, 16}},
-        // Die Typen ab 74 stehen vorerst im Standardlayout.
-        {"Standard pythagor1", ft_pythagor1, "c = ", " cm", "", 1,
+        // Typen ohne eigene Figur stehen im Standardlayout.
+        {"Standard aequiv1", ft_aequiv1, "c = ", " cm", "", 1,
          {{"c = ", 6, 4}, {" cm", 84, 4}}, {46, 10, 40, 16}, {}},
         {"Standard keiner", ft_keiner, "", "", "", 1, {{"", 6, 4}, {"", 52, 4}}, {14, 10, 40, 16}, {}},
     };
@@ -122,9 +57,9 @@ TEST(Layouts, EineZeileTextUndFeld) {
         Zeile z(f.typ, f.t1, f.t2, f.t3, f.anzahl);
         z.Zeichne();
         EXPECT_EQ(z.Texte(), f.texte) << f.name;
-        EXPECT_EQ(Zeile::Lage(z.edit1), f.box1) << f.name;
+        EXPECT_EQ(z.Box1(), f.box1) << f.name;
         if (f.anzahl == 2) {
-            EXPECT_EQ(Zeile::Lage(z.edit2), f.box2) << f.name;
+            EXPECT_EQ(z.Box2(), f.box2) << f.name;
         }
         EXPECT_TRUE(z.Linien().empty()) << f.name;
     }
@@ -278,9 +213,9 @@ TEST(Layouts, BruecheImSatz) {
         z.Zeichne();
         EXPECT_EQ(z.Texte(), f.soll.texte) << f.name;
         EXPECT_EQ(z.Linien(), f.soll.linien) << f.name;
-        EXPECT_EQ(Zeile::Lage(z.edit1), f.soll.box1) << f.name;
+        EXPECT_EQ(z.Box1(), f.soll.box1) << f.name;
         if (f.anzahl == 2) {
-            EXPECT_EQ(Zeile::Lage(z.edit2), f.soll.box2) << f.name;
+            EXPECT_EQ(z.Box2(), f.soll.box2) << f.name;
         }
     }
 }
@@ -293,8 +228,8 @@ TEST(Layouts, GeradeUeberZweiZeilen) {
                                                 {"  P(", 10, 21},
                                                 {"|", 88, 21},
                                                 {")", 143, 21}}));
-    EXPECT_EQ(Zeile::Lage(z.edit1), (Feld{50, 27, 40, 16}));
-    EXPECT_EQ(Zeile::Lage(z.edit2), (Feld{105, 27, 40, 16}));
+    EXPECT_EQ(z.Box1(), (Feld{50, 27, 40, 16}));
+    EXPECT_EQ(z.Box2(), (Feld{105, 27, 40, 16}));
     EXPECT_EQ(z.a.Alle(B::rechteck).size(), 2u);
 }
 
@@ -333,4 +268,28 @@ TEST(Layouts, LoesungsspalteStapeltNurBrueche) {
     ZeichneLoesung(a, lage, Rechteck{100, 20, 200, 40}, frage, 1, false);
     EXPECT_EQ(a.befehle[0].x1, 144);
     EXPECT_EQ(a.befehle[0].y1, 22);
+}
+
+TEST(Layouts, VerteilungRundenUndZahlen) {
+    // Diese Typen haben keine eigene Figur und stehen in einer Zeile.
+    for (int t :
+         {58, 59, 60, 61, 64, 73, 79, 80, 81, 82, 107, 109, 113, 122, 176, 180, 183, 201, 255})
+        EXPECT_EQ(LayoutVon(t), &ZeichneStandardLayout) << t;
+    for (int t : {0,   32,  42,  62,  74,  78,  83,  86,  87,  96,  97,  105,
+                  106, 108, 110, 141, 142, 153, 154, 165, 166, 175, 184, 200})
+        EXPECT_NE(LayoutVon(t), &ZeichneStandardLayout) << t;
+
+    // Hälften zur geraden Nachbarzahl.
+    const std::pair<double, long long> runden[] = {{2.5, 2},
+                                                   {3.5, 4},
+                                                   {-0.5, 0},
+                                                   {-1.5, -2},
+                                                   {-2.5, -2},
+                                                   {0.49, 0},
+                                                   {1e10 + 0.5, 10000000000LL}};
+    for (auto [wert, soll] : runden) EXPECT_EQ(Rund(wert), soll) << wert;
+
+    const std::pair<const char*, double> zahlen[] = {
+        {"0,3", 0.3}, {"0.4", 0.4}, {" 12 ", 12}, {"-2,5", -2.5}, {"+7", 7}, {"x", 0}, {"", 0}};
+    for (auto [text, soll] : zahlen) EXPECT_DOUBLE_EQ(TextZahl(text), soll) << text;
 }

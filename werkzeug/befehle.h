@@ -10,7 +10,8 @@ using Argumente = std::vector<std::string>;
 int BefehlCodes(const Argumente& args);
 int BefehlFragen(const Argumente& args);
 int BefehlDrucke(const Argumente& args); // nur mit Qt
-int BefehlBild(const Argumente& args); // nur mit Qt
+int BefehlBild(const Argumente& args);   // nur mit Qt
+int BefehlAufzeichnung(const Argumente& args);
 int BefehlPruefe(const Argumente& args);
 int BefehlGewichte(const Argumente& args);
 int BefehlJournal(const Argumente& args);

@@ -24,6 +24,11 @@ const char* const Gebrauch =
     "         [--anzahl N] [--seed S] [--antworten] [--breite PIXEL] [--zoom N]\n"
     "         --png DATEI\n"
     "                              Fragenspalte des Blatts als PNG\n"
+    "  aufzeichnung (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
+    "         [--anzahl N] [--seed S] [--einzeln] [--dezimal ,|.] [--breite B]\n"
+    "         [--druck [--seite B,H]]\n"
+    "                              was jede Frage zeichnet, Befehl für Befehl, als\n"
+    "                              JSON (Zeichen 8 x 16; Felder an der Stelle des Satzes)\n"
     "  pruefe --typ KÜRZEL GEGEBEN ERWARTET   richtig oder falsch\n"
     "  gewichte --daten ORDNER --benutzer NAME   Gewichte aus dem Journal\n"
     "  journal --daten ORDNER --benutzer NAME    Journalsätze als JSON\n"
@@ -35,6 +40,7 @@ const std::map<std::string, Befehl>& Befehle() {
     static const std::map<std::string, Befehl> befehle = {
         {"codes", BefehlCodes},
         {"fragen", BefehlFragen},
+        {"aufzeichnung", BefehlAufzeichnung},
 #ifdef MORVELLA_MIT_QT
         {"drucke", BefehlDrucke},
         {"bild", BefehlBild},

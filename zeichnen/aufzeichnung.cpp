@@ -23,6 +23,7 @@ Zeichenbefehl Aufzeichnung::Neu(Zeichenbefehl::Art art) const {
     b.stiftart = stiftart_;
     b.stiftbreite = stiftbreite_;
     b.schriftgroesse = schriftgroesse_;
+    b.schriftstil = schriftstil_;
     b.seite = seite_;
     return b;
 }

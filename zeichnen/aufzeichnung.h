@@ -19,7 +19,8 @@ struct Zeichenbefehl {
     Stiftart stiftart = Stiftart::durchgezogen;
     int stiftbreite = 1;
     int schriftgroesse = 0;
-    int seite = 0; // wie viele Seitenwechsel vorher kamen
+    int schriftstil = 0; // Bitmaske wie Schriftstil
+    int seite = 0;       // wie viele Seitenwechsel vorher kamen
 };
 
 class Aufzeichnung : public Leinwand {

@@ -1,5 +1,7 @@
 // Der Rahmen um die Layouts: Maßstab und Ursprung, Lage auf der Druckseite,
 // Verteilung nach Typ, das Standardlayout und die Antwortfelder am Schluss.
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "fragen/text.h"
@@ -38,31 +40,58 @@ void DruckLage(FrageZeichnung& z, const TFragen& fragen, int i) {
     }
 }
 
-bool IstGrundrechnen(int t) {
-    return t >= ft_add1v && t <= ft_div2ru;
-}
-bool IstBruch(int t) {
-    return t >= ft_bruchadd1v && t <= ft_gembruchr;
-}
-bool IstGanzzahl(int t) {
-    return t >= ft_ganzzadd1v && t <= ft_ganzzdiv1ru;
+// Welche Quelle welche Typen zeichnet. Typen, die hier fehlen (die linearen
+// Gleichungssysteme, einige Wurzeltypen, Äquivalenzumformungen und Vieta), stehen
+// im Standardlayout in einer Zeile.
+struct Layoutbereich {
+    int erster, letzter;
+    Layout layout;
+};
+constexpr Layoutbereich Layoutbereiche[] = {
+    {ft_add1v, ft_div2ru, ZeichneGrundrechnenLayout},
+    {ft_bruchadd1v, ft_gembruchr, ZeichneBruchLayout},
+    {ft_ganzzadd1v, ft_ganzzdiv1ru, ZeichneGanzzahlLayout},
+    {ft_gerade1v, ft_gerade1r, ZeichneGeradenLayout},
+    {ft_pythagor1, ft_pythagor5, ZeichneDreieckLayout},
+    {ft_verhgleich1, ft_verhgleich4, ZeichneDreieckLayout},
+    {ft_strahl1, ft_strahl10, ZeichneStrahlensatzLayout},
+    {ft_wbaum1, ft_vierfelder4, ZeichneBaumLayout},
+    {ft_wurzel1v, ft_wurzel1v, ZeichneWurzelLayout},
+    {ft_wurzel2v, ft_wurzel2v, ZeichneWurzelLayout},
+    {ft_wurzel3v, ft_wurzel4v, ZeichneWurzelLayout},
+    {ft_wurzel5v, ft_wurzel6v, ZeichneWurzelLayout},
+    {ft_wurzel7s, ft_potenz9, ZeichneWurzelLayout},
+    {ft_potenzfkt1, ft_potenzfkt12, ZeichneGraphLayout},
+    {ft_trigon1, ft_trigon12, ZeichneTrigonometrieLayout},
+    {ft_sinfkt1, ft_expfkt4, ZeichneGraphLayout},
+    {ft_ableit1v, ft_integr3v, ZeichneAnalysisLayout},
+};
+
+} // namespace
+
+Layout LayoutVon(int typ) {
+    for (const auto& b : Layoutbereiche)
+        if (typ >= b.erster && typ <= b.letzter) return b.layout;
+    return ZeichneStandardLayout;
 }
 
-void Verteile(FrageZeichnung& z) {
-    const int t = z.frage.fragetyp;
-    if (IstGrundrechnen(t))
-        ZeichneGrundrechnenLayout(z);
-    else if (IstBruch(t))
-        ZeichneBruchLayout(z);
-    else if (IstGanzzahl(t))
-        ZeichneGanzzahlLayout(z);
-    else if (t == ft_gerade1v || t == ft_gerade1r)
-        ZeichneGeradenLayout(z);
-    else
-        // Die Typen ab 74 bekommen ihre eigenen Layouts in eigenen Quellen; bis dahin
-        // stehen sie wie Prozent- und Binomaufgaben in einer Zeile.
-        ZeichneStandardLayout(z);
+long long Rund(double wert) {
+    return static_cast<long long>(std::nearbyint(wert));
 }
+
+double TextZahl(const std::string& text) {
+    std::string t = Trimme(text);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    double wert = 0;
+    const char* anfang = t.data();
+    if (!t.empty() && t[0] == '+') ++anfang;
+    auto [ende, fehler] = std::from_chars(anfang, t.data() + t.size(), wert);
+    (void)ende;
+    return fehler == std::errc() ? wert : 0.0;
+}
+
+namespace {
 
 // Hintergrund und Inhalt eines Felds: auf dem Bildschirm liegt das Eingabefeld darüber,
 // beim Druck bleibt genau dies stehen.
@@ -146,7 +175,7 @@ void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, cons
     z.T3 = frage.fragetext3;
     z.T4 = frage.fragetext4;
     l.SetzeStiftfarbe(farben::Schwarz);
-    Verteile(z);
+    LayoutVon(frage.fragetyp)(z);
 
     l.SetzePinselfarbe(farben::Geldgruen);
     if (drucken) l.SetzeStiftfarbe(farben::Weiss);

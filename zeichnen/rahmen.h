@@ -7,6 +7,13 @@
 
 #include "zeichnen/zeichnen.h"
 
+// Runden auf die nächste ganze Zahl, Hälften zur geraden Nachbarzahl (2,5 -> 2,
+// 3,5 -> 4, -0,5 -> 0). Reicht für Werte bis weit über 10^10.
+long long Rund(double wert);
+// Der Zahlwert eines Fragetexts mit Dezimalkomma oder -punkt («0,3», «-2.5», « 12 »);
+// 0, wenn der Text keine Zahl ist.
+double TextZahl(const std::string& text);
+
 // Lage eines Antwortfelds, wie der Satz sie ausrechnet (Gerätepixel der Leinwand).
 struct Feldlage {
     int left = 0, top = 0, width = 0, height = 0;
@@ -38,9 +45,21 @@ struct FrageZeichnung {
     }
 };
 
-// Layouts der Familien; jede Quelle zeichnet die Typen, die sie kennt.
-void ZeichneGrundrechnenLayout(FrageZeichnung& z); // Typen 0..31
-void ZeichneBruchLayout(FrageZeichnung& z);        // Typen 32..41
-void ZeichneGanzzahlLayout(FrageZeichnung& z);     // Typen 42..57
-void ZeichneGeradenLayout(FrageZeichnung& z);      // Typen 62, 63
-void ZeichneStandardLayout(FrageZeichnung& z);     // alle übrigen
+// Layouts der Familien; jede Quelle zeichnet die Typen, die sie kennt. Welche Typen
+// das sind, steht in der Verteilertabelle in rahmen.cpp.
+void ZeichneGrundrechnenLayout(FrageZeichnung& z);  // Typen 0..31
+void ZeichneBruchLayout(FrageZeichnung& z);         // Typen 32..41
+void ZeichneGanzzahlLayout(FrageZeichnung& z);      // Typen 42..57
+void ZeichneGeradenLayout(FrageZeichnung& z);       // Typen 62, 63
+void ZeichneDreieckLayout(FrageZeichnung& z);       // Typen 74..78, 83..86
+void ZeichneStrahlensatzLayout(FrageZeichnung& z);  // Typen 87..96
+void ZeichneBaumLayout(FrageZeichnung& z);          // Typen 97..105
+void ZeichneWurzelLayout(FrageZeichnung& z);        // Typen 106..141 ohne 107, 109, 113, 122
+void ZeichneGraphLayout(FrageZeichnung& z);         // Typen 142..153, 166..175
+void ZeichneTrigonometrieLayout(FrageZeichnung& z); // Typen 154..165
+void ZeichneAnalysisLayout(FrageZeichnung& z);      // Typen 184..200
+void ZeichneStandardLayout(FrageZeichnung& z);      // alle übrigen
+
+// Das Layout eines Typs; Werte außerhalb 0..200 bekommen das Standardlayout.
+using Layout = void (*)(FrageZeichnung&);
+Layout LayoutVon(int typ);

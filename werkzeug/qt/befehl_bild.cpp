@@ -11,7 +11,7 @@
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "fragen/zahltext.h"
 #include "werkzeug/blattwahl.h"
-#include "werkzeug/qt/blattbau.h"
+#include "werkzeug/blattbau.h"
 #include "zeichnen/zeichnen.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "fragen/lehrplan.h"
 #include "fragen/zahltext.h"
 #include "werkzeug/blattwahl.h"
-#include "werkzeug/qt/blattbau.h"
+#include "werkzeug/blattbau.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "werkzeug/qt/blattbau.h"
+#include "werkzeug/blattbau.h"
 
 #include <iostream>
 

@@ -1,0 +1,96 @@
+// Hilfen der Layouttests: eine Frage an Position 1 auf der mitschreibenden Fläche
+// (Zeichen 8 x 16) zeichnen, auf dem Bildschirm in einer Zelle bei (0, 0), also
+// x0 = y0 = 2, oder beim Druck auf einer Seite von 4800 x 6600 (Faktoren 6 und 6),
+// und die Texte, Linien und Felder als vergleichbare Werte lesen.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "zeichnen/aufzeichnung.h"
+#include "zeichnen/zeichnen.h"
+
+using B = Zeichenbefehl;
+
+struct TextLage {
+    std::string inhalt;
+    int x, y;
+    friend bool operator==(const TextLage&, const TextLage&) = default;
+};
+inline void PrintTo(const TextLage& t, std::ostream* os) {
+    *os << "\"" << t.inhalt << "\"@(" << t.x << "," << t.y << ")";
+}
+
+struct Feld {
+    int left, top, width, height;
+    friend bool operator==(const Feld&, const Feld&) = default;
+};
+inline void PrintTo(const Feld& f, std::ostream* os) {
+    *os << "[" << f.left << "," << f.top << " " << f.width << "x" << f.height << "]";
+}
+
+struct Linie {
+    int x1, y1, x2, y2;
+    friend bool operator==(const Linie&, const Linie&) = default;
+};
+inline void PrintTo(const Linie& l, std::ostream* os) {
+    *os << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ")";
+}
+
+// Eine Zeile des Gitters (oder eine Druckseite) mit einer Frage an Position 1.
+struct Zeile {
+    std::unique_ptr<TFragen> fragen = std::make_unique<TFragen>();
+    EinfachesAntwortfeld edit1, edit2;
+    Aufzeichnung a;
+    Zeichenlage lage;
+    bool gedruckt = false;
+
+    Zeile(int typ, std::string t1, std::string t2 = "", std::string t3 = "", int anzahl = 1) {
+        TFrage& f = (*fragen)[1];
+        f.fragetyp = TFrageTyp(typ);
+        f.fragetext1 = std::move(t1);
+        f.fragetext2 = std::move(t2);
+        f.fragetext3 = std::move(t3);
+        f.einganzahl = std::uint8_t(anzahl);
+        f.edit1 = &edit1;
+        f.edit2 = &edit2;
+    }
+    // Der Datensatz, um weitere Felder (platz.cy, antwtext1, fragetext4) zu setzen.
+    TFrage& Frage() { return (*fragen)[1]; }
+
+    void Zeichne(Rechteck zelle = {0, 0, 600, 60}) {
+        ZeichneFrage(a, lage, zelle, *fragen, 1, false);
+    }
+    // Druck als erste Frage eines Auftrags: x0 = 80, y0 = 16 + skaly(40).
+    void Drucke(int breite = 4800, int hoehe = 6600) {
+        a.seitenbreite = breite;
+        a.seitenhoehe = hoehe;
+        lage.druckseite = 0;
+        gedruckt = true;
+        ZeichneFrage(a, lage, Rechteck{}, *fragen, 1, true, "Test");
+    }
+    // Die Texte der Frage; beim Druck ohne den Kopf und die Nummer "  1)".
+    std::vector<TextLage> Texte() const {
+        std::vector<TextLage> aus;
+        for (const auto& b : a.Alle(B::text)) {
+            if (gedruckt && (b.inhalt == "Morvella - Test" || b.inhalt == "  1)")) continue;
+            aus.push_back({b.inhalt, b.x1, b.y1});
+        }
+        return aus;
+    }
+    std::vector<Linie> Linien() const {
+        std::vector<Linie> aus;
+        for (const auto& b : a.Alle(B::linie)) aus.push_back({b.x1, b.y1, b.x2, b.y2});
+        return aus;
+    }
+    // Die ausgerechnete Lage eines Felds: auf dem Bildschirm steht das Eingabefeld
+    // 5 Pixel links und darüber, beim Druck genau dort.
+    Feld Lage(const EinfachesAntwortfeld& e) const {
+        const int v = gedruckt ? 0 : FeldVersatz;
+        return {e.left + v, e.top + v, e.width, e.height};
+    }
+    Feld Box1() const { return Lage(edit1); }
+    Feld Box2() const { return Lage(edit2); }
+};

@@ -1,0 +1,199 @@
+// Der Befehl aufzeichnung: was ZeichneFrage für jede Frage eines Blatts zeichnet,
+// Befehl für Befehl mit Koordinaten, auf der mitschreibenden Fläche mit festen
+// Zeichenmaßen (8 breit, 16 hoch je Zeichen). So lässt sich jede Figur gegen ihre
+// Beschreibung nachrechnen, ohne Bildschirm und ohne Qt.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "fragen/katalog.h"
+#include "fragen/lehrplan.h"
+#include "fragen/zahltext.h"
+#include "werkzeug/blattbau.h"
+#include "werkzeug/blattwahl.h"
+#include "werkzeug/json.h"
+#include "zeichnen/aufzeichnung.h"
+#include "zeichnen/zeichnen.h"
+
+namespace {
+
+// Das Gitter gibt einer Zeile platz.cy Zeilen der Höhe von "9g" und 8 Pixel dazu.
+int Zeilenhoehe(Aufzeichnung& a, const TFrage& f) {
+    return f.platz.cy * a.TextHoehe("9g") + 8;
+}
+
+std::string FarbeJson(Farbe f) {
+    return "[" + std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b) + "]";
+}
+
+std::string Zahl(const char* name, int wert) {
+    return std::string(",\"") + name + "\":" + std::to_string(wert);
+}
+
+std::string BefehlJson(const Zeichenbefehl& b) {
+    static const char* arten[] = {"text",     "linie",   "ellipse",   "bogen",
+                                  "rechteck", "flaeche", "neue_seite"};
+    std::string s = "{\"art\":\"" + std::string(arten[b.art]) + "\"";
+    switch (b.art) {
+    case Zeichenbefehl::neue_seite:
+        return s + "}";
+    case Zeichenbefehl::text:
+        s += Zahl("x", b.x1) + Zahl("y", b.y1) + ",\"text\":" + JsonText(b.inhalt);
+        break;
+    case Zeichenbefehl::bogen:
+        s += Zahl("x1", b.x1) + Zahl("y1", b.y1) + Zahl("x2", b.x2) + Zahl("y2", b.y2) +
+             Zahl("x3", b.x3) + Zahl("y3", b.y3) + Zahl("x4", b.x4) + Zahl("y4", b.y4);
+        break;
+    default:
+        s += Zahl("x1", b.x1) + Zahl("y1", b.y1) + Zahl("x2", b.x2) + Zahl("y2", b.y2);
+        break;
+    }
+    s += ",\"stift\":" + FarbeJson(b.stift) + Zahl("stiftbreite", b.stiftbreite);
+    s += std::string(",\"stiftart\":\"") +
+         (b.stiftart == Stiftart::gepunktet ? "gepunktet" : "durchgezogen") + "\"";
+    s += ",\"pinsel\":" + FarbeJson(b.pinsel) + Zahl("schriftgroesse", b.schriftgroesse) +
+         Zahl("schriftstil", b.schriftstil);
+    return s + "}";
+}
+
+std::string FeldJson(const EinfachesAntwortfeld& f, int versatz) {
+    return "{\"left\":" + std::to_string(f.left + versatz) + Zahl("top", f.top + versatz) +
+           Zahl("width", f.width) + Zahl("height", f.height) +
+           ",\"sichtbar\":" + (f.visible ? "true" : "false") + "}";
+}
+
+// Eine Zeile der Ausgabe: die Frage, Maßstab, Zelle (nur Bildschirm), die Befehle ab
+// erster und die Felder. Auf dem Bildschirm stehen die Felder an der Stelle, die der
+// Satz ausrechnet; das Eingabefeld selbst liegt dort FeldVersatz links und darüber.
+std::string ZeileJson(const TFrage& f, const Zeichenlage& lage, const Rechteck* zelle,
+                      const Aufzeichnung& a, std::size_t erster, const EinfachesAntwortfeld& e1,
+                      const EinfachesAntwortfeld& e2) {
+    std::string s = "{\"frage\":" + FrageAlsJson(f);
+    s += std::string(",\"druck\":") + (zelle ? "false" : "true");
+    s += Zahl("faktorx", lage.faktorx) + Zahl("faktory", lage.faktory);
+    if (zelle)
+        s += ",\"zelle\":{\"left\":" + std::to_string(zelle->left) + Zahl("top", zelle->top) +
+             Zahl("right", zelle->right) + Zahl("bottom", zelle->bottom) + "}";
+    s += ",\"befehle\":[";
+    for (std::size_t k = erster; k < a.befehle.size(); ++k) {
+        if (k > erster) s += ',';
+        s += BefehlJson(a.befehle[k]);
+    }
+    const int versatz = zelle ? FeldVersatz : 0;
+    s += "],\"felder\":[" + FeldJson(e1, versatz);
+    if (f.einganzahl == 2) s += "," + FeldJson(e2, versatz);
+    return s + "]}\n";
+}
+
+bool LiesSeite(const std::string& wert, int& breite, int& hoehe) {
+    const auto komma = wert.find(',');
+    long long b = 0, h = 0;
+    if (komma == std::string::npos || !LiesGanzzahl(wert.substr(0, komma), 800, 100000, b) ||
+        !LiesGanzzahl(wert.substr(komma + 1), 1100, 100000, h))
+        return false;
+    breite = int(b);
+    hoehe = int(h);
+    return true;
+}
+
+void Schreibe(std::string& aus, bool alles) {
+    if (!alles && aus.size() < (1 << 16)) return;
+    std::fwrite(aus.data(), 1, aus.size(), stdout);
+    aus.clear();
+}
+
+} // namespace
+
+int BefehlAufzeichnung(const Argumente& args) {
+    Blattwahl wahl;
+    SetzeDezimaltrenner(DezimaltrennerAusUmgebung());
+    long long breite = 600;
+    bool druck = false;
+    int seitenbreite = 9600, seitenhoehe = 13200;
+    std::string fehler;
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] == "--druck") {
+            druck = true;
+            ++i;
+            continue;
+        }
+        if (args[i] == "--breite" || args[i] == "--seite") {
+            if (i + 1 >= args.size())
+                return Bedienfehler("Die Option " + args[i] + " braucht einen Wert.");
+            const std::string& wert = args[i + 1];
+            if (args[i] == "--breite" && !LiesGanzzahl(wert, 100, 100000, breite))
+                return Bedienfehler("Breite \"" + wert + "\" ist ungültig.");
+            if (args[i] == "--seite" && !LiesSeite(wert, seitenbreite, seitenhoehe))
+                return Bedienfehler("Seite \"" + wert +
+                                    "\" ist ungültig (BREITE,HÖHE, mindestens 800,1100).");
+            i += 2;
+            continue;
+        }
+        if (!LiesBlattOption(args, i, wahl, fehler))
+            return Bedienfehler("Unbekannte Option \"" + args[i] + "\".");
+        if (!fehler.empty()) return Bedienfehler(fehler);
+    }
+    if (druck && wahl.einzeln)
+        return Bedienfehler("--druck druckt ein Blatt; --einzeln passt nicht dazu.");
+
+    auto fragen = std::make_unique<TFragen>();
+    std::string aus;
+    EinfachesAntwortfeld e1, e2;
+    Aufzeichnung a;
+
+    // Bildschirm: jede Frage in einer eigenen Zelle oben links, die Felder sichtbar
+    // wie bei der gewählten Zeile des Gitters.
+    auto zeichneZelle = [&](int i) {
+        TFrage& f = (*fragen)[i];
+        e1 = {};
+        e2 = {};
+        e1.visible = e2.visible = true;
+        f.edit1 = &e1;
+        f.edit2 = &e2;
+        a.Leere();
+        const Rechteck zelle{0, 0, int(breite), Zeilenhoehe(a, f)};
+        Zeichenlage lage;
+        ZeichneFrage(a, lage, zelle, *fragen, i, false);
+        aus += ZeileJson(f, lage, &zelle, a, 0, e1, e2);
+        f.edit1 = f.edit2 = nullptr;
+        Schreibe(aus, false);
+    };
+
+    if (wahl.einzeln) {
+        if (!RichteBlattwahlEin(wahl, fehler)) return Bedienfehler(fehler);
+        for (int n = 0; n < wahl.anzahl; ++n) {
+            ErzeugeFrage((*fragen)[1], wahl.kontext);
+            zeichneZelle(1);
+        }
+        Schreibe(aus, true);
+        return 0;
+    }
+    if (int rc = BaueBefehlsblatt(wahl, *fragen); rc != 0) return rc;
+    if (!druck) {
+        for (int i = 1; i <= wahl.anzahl; ++i) zeichneZelle(i);
+        Schreibe(aus, true);
+        return 0;
+    }
+
+    // Druck: ein Auftrag über alle Fragen, der Reihe nach, wie beim Drucken des Blatts.
+    a.seitenbreite = seitenbreite;
+    a.seitenhoehe = seitenhoehe;
+    std::vector<EinfachesAntwortfeld> felder(2 * (wahl.anzahl + 1));
+    for (int i = 1; i <= wahl.anzahl; ++i) {
+        (*fragen)[i].edit1 = &felder[2 * i];
+        (*fragen)[i].edit2 = &felder[2 * i + 1];
+    }
+    const std::string kopf = wahl.kontext.festerTyp >= 0 ? TypCode(wahl.kontext.festerTyp)
+                                                         : BetriebName(wahl.kontext.betrieb);
+    Zeichenlage lage;
+    lage.druckseite = 0;
+    for (int i = 1; i <= wahl.anzahl; ++i) {
+        const std::size_t erster = a.befehle.size();
+        ZeichneFrage(a, lage, Rechteck{}, *fragen, i, true, kopf);
+        aus += ZeileJson((*fragen)[i], lage, nullptr, a, erster, felder[2 * i], felder[2 * i + 1]);
+        Schreibe(aus, false);
+    }
+    Schreibe(aus, true);
+    return 0;
+}
