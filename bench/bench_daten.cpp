@@ -105,9 +105,10 @@ void ErgebnisAnhaengenMitNeuLaden(benchmark::State& state) {
     for (int i = 1; i <= 10; ++i) (*fragen)[i].fragetyp = ft_add1v;
     TEinstellungen einst;
     TErgebnisliste liste;
+    TOffeneErgebnisse offen;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            ErgebnisAnhaengen(kopie.string(), liste, *fragen, 10, 5, 60, einst));
+            ErgebnisAnhaengen(kopie.string(), liste, offen, *fragen, 10, 5, 60, einst));
     fs::remove(kopie);
 }
 BENCHMARK(ErgebnisAnhaengenMitNeuLaden)->Unit(benchmark::kMillisecond);

@@ -82,24 +82,121 @@ std::string OrdnerVon(const std::string& pfad) {
     return pfad.substr(0, p);
 }
 
-bool SchreibeAlles(int fd, std::string_view inhalt) {
-    const char* p = inhalt.data();
-    std::size_t rest = inhalt.size();
-    while (rest > 0) {
-        ssize_t n = ::write(fd, p, rest);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        rest -= static_cast<std::size_t>(n);
+// Die eingespeiste Störung; nur Tests setzen sie.
+struct Stoerzustand {
+    bool aktiv = false;
+    Dateistoerung s;
+    bool kurzGeschehen = false;
+};
+Stoerzustand& Stoerung() {
+    static Stoerzustand z;
+    return z;
+}
+
+// Wahr, wenn dieser Schritt scheitern soll; errno ist dann gesetzt.
+bool Gestoert(Dateischritt schritt) {
+    Stoerzustand& z = Stoerung();
+    if (!z.aktiv || z.s.schritt != schritt) return false;
+    if (z.s.ueberspringen > 0) {
+        --z.s.ueberspringen;
+        return false;
     }
+    if (z.s.anzahl == 0) return false;
+    if (z.s.anzahl > 0) --z.s.anzahl;
+    errno = z.s.fehler;
     return true;
 }
 
 } // namespace
 
-bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
+void SetzeDateistoerung(const Dateistoerung& stoerung) {
+    Stoerung() = Stoerzustand{true, stoerung, false};
+}
+
+void HebeDateistoerungAuf() {
+    Stoerung() = Stoerzustand{};
+}
+
+int DateiOeffnen(const std::string& pfad, int flags, unsigned modus) {
+    if (Gestoert(Dateischritt::oeffnen)) return -1;
+    return ::open(pfad.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(modus));
+}
+
+bool DateiSchreiben(int fd, std::string_view inhalt, long long versatz) {
+    const char* p = inhalt.data();
+    std::size_t rest = inhalt.size();
+    while (rest > 0) {
+        std::size_t jetzt = rest;
+        if (Gestoert(Dateischritt::schreiben)) {
+            Stoerzustand& z = Stoerung();
+            if (!z.s.kurz || z.kurzGeschehen || rest < 2) return false;
+            // Ein kurzes Schreiben: die Hälfte kommt an, der Rest scheitert danach.
+            z.kurzGeschehen = true;
+            jetzt = rest / 2;
+        }
+        ssize_t n = versatz < 0 ? ::write(fd, p, jetzt)
+                                : ::pwrite(fd, p, jetzt, static_cast<off_t>(versatz));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+        if (versatz >= 0) versatz += n;
+    }
+    return true;
+}
+
+bool DateiSync(int fd, bool nurDaten) {
+    if (Gestoert(Dateischritt::sync)) return false;
+    return (nurDaten ? ::fdatasync(fd) : ::fsync(fd)) == 0;
+}
+
+bool DateiUmbenennen(const std::string& von, const std::string& nach) {
+    if (Gestoert(Dateischritt::umbenennen)) return false;
+    return ::rename(von.c_str(), nach.c_str()) == 0;
+}
+
+std::string FehlerInWorten(int fehler) {
+    switch (fehler) {
+    case ENOSPC:
+        return "kein Platz mehr auf dem Datenträger";
+    case EDQUOT:
+        return "der zugeteilte Speicherplatz ist aufgebraucht";
+    case EACCES:
+    case EPERM:
+        return "keine Schreibrechte";
+    case EROFS:
+        return "der Datenträger ist schreibgeschützt";
+    case EIO:
+        return "Lese- oder Schreibfehler des Datenträgers";
+    case ENOENT:
+        return "der Ordner fehlt";
+    case ENOTDIR:
+        return "ein Teil des Pfads ist kein Ordner";
+    case EISDIR:
+        return "an dieser Stelle steht ein Ordner";
+    case EMFILE:
+    case ENFILE:
+        return "zu viele offene Dateien";
+    case ENAMETOOLONG:
+        return "der Dateiname ist zu lang";
+    case EFBIG:
+        return "die Datei ist zu groß";
+    default:
+        return "Systemfehler " + std::to_string(fehler);
+    }
+}
+
+bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt, int* fehler) {
+    auto scheitert = [&](int e) {
+        if (fehler) *fehler = e;
+        return false;
+    };
     const std::string ordner = OrdnerVon(pfad);
     const std::string name =
         pfad.substr(pfad.rfind('/') == std::string::npos ? 0 : pfad.rfind('/') + 1);
@@ -113,17 +210,26 @@ bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt) {
         std::snprintf(endung, sizeof endung, ".%016llx.tmp",
                       static_cast<unsigned long long>(zufall()));
         temp = ordner + "/." + name.substr(0, 180) + endung;
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) return false;
+        fd = DateiOeffnen(temp, O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 && errno != EEXIST) return scheitert(errno);
     }
-    if (fd < 0) return false;
-    bool gut = SchreibeAlles(fd, inhalt) && ::fsync(fd) == 0;
-    gut = ::close(fd) == 0 && gut;
-    if (!gut || ::rename(temp.c_str(), pfad.c_str()) != 0) {
+    if (fd < 0) return scheitert(EEXIST);
+    bool gut = DateiSchreiben(fd, inhalt) && DateiSync(fd);
+    int grund = gut ? 0 : errno;
+    if (::close(fd) != 0 && gut) {
+        gut = false;
+        grund = errno;
+    }
+    if (gut && !DateiUmbenennen(temp, pfad)) {
+        gut = false;
+        grund = errno;
+    }
+    if (!gut) {
         ::unlink(temp.c_str());
-        return false;
+        return scheitert(grund);
     }
     SyncOrdner(ordner);
+    if (fehler) *fehler = 0;
     return true;
 }
 
@@ -157,12 +263,15 @@ bool DateiExistiert(const std::string& pfad) {
     return ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool LoescheDatei(const std::string& pfad) {
+bool LoescheDatei(const std::string& pfad, int* fehler) {
     if (::unlink(pfad.c_str()) == 0) {
         SyncOrdner(OrdnerVon(pfad));
         return true;
     }
-    return !DateiExistiert(pfad);
+    const int grund = errno;
+    if (!DateiExistiert(pfad)) return true;
+    if (fehler) *fehler = grund;
+    return false;
 }
 
 bool LegeOrdnerAn(const std::string& pfad) {
@@ -180,8 +289,9 @@ std::vector<std::string> DateienImOrdner(const std::string& ordner) {
     while (dirent* e = ::readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        // Unsere temporären Dateien (".name.xxxx.tmp") gehören nicht zur Liste.
-        if (n[0] == '.' && n.size() > 4 && n.compare(n.size() - 4, 4, ".tmp") == 0) continue;
+        // Dateien mit führendem Punkt sind unsere eigenen (temporäre Dateien, noch nicht
+        // eingetragene Ergebnisse); SichererDateiname erzeugt nie einen solchen Namen.
+        if (n[0] == '.') continue;
         if (DateiExistiert(ordner + "/" + n)) namen.push_back(n);
     }
     ::closedir(d);

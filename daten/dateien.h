@@ -14,7 +14,39 @@
 #include <vector>
 
 // Ersetzt die Datei atomar: temporäre Datei im selben Ordner, fsync, rename, fsync des Ordners.
-bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt);
+// Scheitert ein Schritt, bleibt die alte Datei ganz; fehler bekommt dann den errno-Wert.
+bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt, int* fehler = nullptr);
+
+// Der Grund eines Schreibfehlers in schlichten Worten («kein Platz mehr auf dem Datenträger»).
+std::string FehlerInWorten(int fehler);
+
+// ---- Schreiben über eine Stelle, an der Tests Fehler einspeisen.
+//
+// Alles, was Benutzerdaten schreibt (Journal, Einstellungen, Auswahl), öffnet, schreibt,
+// synchronisiert und benennt um über diese Aufrufe. Eine Störung lässt den gewählten
+// Schritt mit einem errno scheitern; so lassen sich ein volles Dateisystem, fehlende
+// Rechte oder ein Ein-/Ausgabefehler prüfen, ohne root-Rechte oder ein besonderes
+// Dateisystem (die Tests laufen als root, dort scheitern Rechte allein nicht).
+enum class Dateischritt { oeffnen, schreiben, sync, umbenennen };
+struct Dateistoerung {
+    Dateischritt schritt = Dateischritt::schreiben;
+    int fehler = 0;        // errno, mit dem der Schritt scheitert
+    int ueberspringen = 0; // so viele solche Schritte gelingen noch
+    // Nur beim Schreiben: der erste gestörte Aufruf schreibt noch die Hälfte der Bytes
+    // (ein kurzes Schreiben), erst die folgenden scheitern.
+    bool kurz = false;
+    int anzahl = -1; // wie viele Schritte gestört werden (das kurze Schreiben zählt mit); -1: alle
+};
+// Setzt die Störung (bis zum nächsten Aufruf); ohne Argument ist alles wieder normal.
+void SetzeDateistoerung(const Dateistoerung& stoerung);
+void HebeDateistoerungAuf();
+
+int DateiOeffnen(const std::string& pfad, int flags, unsigned modus = 0644);
+// Schreibt alles ab versatz (pwrite, bei versatz < 0 write); false mit errno bei Fehlern.
+bool DateiSchreiben(int fd, std::string_view inhalt, long long versatz = -1);
+// fdatasync (nurDaten) oder fsync; false mit errno.
+bool DateiSync(int fd, bool nurDaten = false);
+bool DateiUmbenennen(const std::string& von, const std::string& nach);
 
 // Liest die ganze Datei; false, wenn sie nicht zu öffnen oder zu lesen ist.
 bool LiesDatei(const std::string& pfad, std::string& inhalt);
@@ -22,8 +54,8 @@ bool LiesDatei(const std::string& pfad, std::string& inhalt);
 // Wahr, wenn die Datei existiert (eine normale Datei ist).
 bool DateiExistiert(const std::string& pfad);
 
-// Löscht die Datei; false, wenn es sie danach noch gibt.
-bool LoescheDatei(const std::string& pfad);
+// Löscht die Datei; false (mit dem Grund in fehler), wenn es sie danach noch gibt.
+bool LoescheDatei(const std::string& pfad, int* fehler = nullptr);
 
 // Legt den Ordner an (auch die übergeordneten); Fehler zählen nicht, wahr wenn er danach existiert.
 bool LegeOrdnerAn(const std::string& pfad);

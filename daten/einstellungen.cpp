@@ -282,8 +282,8 @@ std::string EinstellungenText(const TEinstellungen& e, const std::string& letzte
     return Utf8NachDateitext(t);
 }
 
-bool EinstellungenSpeichern(const TEinstellungen& e, const std::string& datei) {
-    return ErsetzeDateiAtomar(datei, EinstellungenText(e, Aufrufzeit()));
+bool EinstellungenSpeichern(const TEinstellungen& e, const std::string& datei, int* fehler) {
+    return ErsetzeDateiAtomar(datei, EinstellungenText(e, Aufrufzeit()), fehler);
 }
 
 std::string Aufrufzeit() {

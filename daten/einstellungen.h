@@ -60,8 +60,10 @@ void EinstellungenAusText(TEinstellungen& e, std::string_view bytes);
 // Die Datei mit ihren 26 Zeilen in CR LF, kodiert wie in daten/dateien.h beschrieben.
 std::string EinstellungenText(const TEinstellungen& e, const std::string& letzteraufruf);
 
-// Schreibt die Datei atomar mit dem jetzigen Zeitpunkt; false, wenn das nicht ging (ohne Meldung).
-bool EinstellungenSpeichern(const TEinstellungen& e, const std::string& datei);
+// Schreibt die Datei atomar mit dem jetzigen Zeitpunkt; false (Grund in fehler), wenn das
+// nicht ging: die alte Datei bleibt dann ganz.
+bool EinstellungenSpeichern(const TEinstellungen& e, const std::string& datei,
+                            int* fehler = nullptr);
 
 // Datum und Uhrzeit der Form "26.09.2017/03:50:13" (Ortszeit) für "letzteraufruf".
 std::string Aufrufzeit();

@@ -171,19 +171,6 @@ TErgebnisliste ErgebnisseAusBytes(std::string_view bytes) {
     return liste;
 }
 
-TErgebnisliste ErgebnisseLaden(const std::string& pfad) {
-    std::string bytes;
-    if (!LiesDatei(pfad, bytes)) return {};
-    return ErgebnisseAusBytes(bytes);
-}
-
-bool ErgebnisseSpeichern(const std::string& pfad, const TErgebnisliste& liste) {
-    std::string bytes;
-    bytes.reserve(liste.size() * ErgebnisGroesse);
-    for (const TErgebnis& e : liste) bytes += ErgebnisAlsBytes(e);
-    return ErsetzeDateiAtomar(pfad, bytes);
-}
-
 TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
                        const TEinstellungen& einst, double uhrzeit) {
     TErgebnis e;
@@ -211,34 +198,67 @@ TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, 
     return e;
 }
 
-bool HaengeErgebnisAn(const std::string& pfad, const TErgebnis& e) {
-    const std::string satz = ErgebnisAlsBytes(e);
-    bool neu = !DateiExistiert(pfad);
-    int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+namespace {
+
+// Whole records of a file's bytes, each as its 2432 bytes.
+std::vector<std::string> SaetzeAusBytes(std::string_view bytes) {
+    std::vector<std::string> saetze;
+    for (std::size_t i = 0; i + ErgebnisGroesse <= bytes.size(); i += ErgebnisGroesse)
+        saetze.emplace_back(bytes.substr(i, ErgebnisGroesse));
+    return saetze;
+}
+
+std::vector<std::string> OffeneDateiSaetze(const std::string& pfad) {
+    std::string bytes;
+    if (!LiesDatei(OffenPfad(pfad), bytes)) return {};
+    return SaetzeAusBytes(bytes);
+}
+
+// Steht der Satz schon irgendwo im Journal? Ein Satz trägt Benutzer, Uhrzeit auf die
+// Sekunde, Typen, Erfolg, Punkte und Dauer: zwei verschiedene Blätter mit denselben
+// 2432 Bytes gibt es nicht. So trägt ein Nachtrag, der nach dem Anhängen, aber vor dem
+// Aufräumen abgebrochen wurde, beim nächsten Mal nichts doppelt ein.
+bool ImJournal(std::string_view journal, const std::string& satz) {
+    for (std::size_t i = 0; i + ErgebnisGroesse <= journal.size(); i += ErgebnisGroesse)
+        if (journal.compare(i, ErgebnisGroesse, satz) == 0) return true;
+    return false;
+}
+
+// Hängt die Sätze, die noch nicht im Journal stehen, in einem Schreiben an und
+// synchronisiert; 0 oder der errno-Wert. Ein angebrochener Satz am Ende wird vorher
+// abgeschnitten; scheitert das Schreiben, wird das Angefangene zurückgenommen.
+int SchreibeSaetzeDazu(const std::string& pfad, const std::vector<std::string>& saetze) {
+    const bool neu = !DateiExistiert(pfad);
+    int fd = DateiOeffnen(pfad, O_RDWR | O_CREAT, 0644);
+    if (fd < 0) return errno;
     // Zwei Programme desselben Benutzers sollen sich beim Anhängen nicht ins Wort fallen.
     ::flock(fd, LOCK_EX);
-    bool gut = false;
+    int grund = 0;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        off_t ganz = st.st_size - st.st_size % static_cast<off_t>(ErgebnisGroesse);
-        gut = ganz == st.st_size || ::ftruncate(fd, ganz) == 0;
-        std::size_t geschrieben = 0;
-        while (gut && geschrieben < satz.size()) {
-            ssize_t n = ::pwrite(fd, satz.data() + geschrieben, satz.size() - geschrieben,
-                                 ganz + static_cast<off_t>(geschrieben));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                gut = false;
-            else
-                geschrieben += static_cast<std::size_t>(n);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return errno ? errno : EISDIR;
+    }
+    const off_t ganz = st.st_size - st.st_size % static_cast<off_t>(ErgebnisGroesse);
+    if (ganz != st.st_size && ::ftruncate(fd, ganz) != 0) grund = errno;
+    std::string neue;
+    if (grund == 0) {
+        // Nur bei einem Nachtrag (mehr als ein Satz) lohnt der Blick ins ganze Journal.
+        std::string journal;
+        if (saetze.size() > 1) {
+            journal.resize(static_cast<std::size_t>(ganz));
+            if (::pread(fd, journal.data(), journal.size(), 0) != static_cast<ssize_t>(ganz))
+                journal.clear();
         }
-        gut = gut && ::fdatasync(fd) == 0;
-        // Scheitert das Schreiben mittendrin, nehmen wir den angefangenen Satz zurück.
-        if (!gut) (void)::ftruncate(fd, ganz);
+        for (const std::string& satz : saetze)
+            if (saetze.size() == 1 || !ImJournal(journal, satz)) neue += satz;
+        if (!DateiSchreiben(fd, neue, ganz) || !DateiSync(fd, true)) {
+            grund = errno ? errno : EIO;
+            (void)::ftruncate(fd, ganz);
+        }
     }
     ::close(fd);
-    if (gut && neu) {
+    if (grund == 0 && neu) {
         auto p = pfad.rfind('/');
         std::string ordner = p == std::string::npos ? "." : p == 0 ? "/" : pfad.substr(0, p);
         int d = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -247,27 +267,122 @@ bool HaengeErgebnisAn(const std::string& pfad, const TErgebnis& e) {
             ::close(d);
         }
     }
-    return gut;
+    return grund;
 }
 
-bool ErgebnisAnhaengen(const std::string& pfad, TErgebnisliste& liste, const TFragen& fragen,
-                       int anzahlfragen, int punktsumme, int sekunden,
-                       const TEinstellungen& einst) {
+std::string Verkettet(const std::vector<std::string>& saetze) {
+    std::string s;
+    for (const auto& satz : saetze) s += satz;
+    return s;
+}
+
+// Nach einem gelungenen Nachtrag: die offene Datei weg. Lässt sie sich nicht löschen
+// (Ordner schreibgeschützt), wird sie geleert; bliebe sie stehen, fände der nächste
+// Nachtrag ihre Sätze im Journal und schriebe sie trotzdem nicht doppelt.
+void RaeumeOffeneAuf(const std::string& pfad) {
+    const std::string offen = OffenPfad(pfad);
+    if (!DateiExistiert(offen)) return;
+    if (!LoescheDatei(offen)) (void)::truncate(offen.c_str(), 0);
+}
+
+// Hält die noch offenen Sätze fest: in der offenen Datei, sonst im Speicher.
+void BehalteOffene(const std::string& pfad, const std::vector<std::string>& alle,
+                   TOffeneErgebnisse& offen) {
+    if (ErsetzeDateiAtomar(OffenPfad(pfad), Verkettet(alle))) {
+        offen.imSpeicher.erase(pfad);
+        return;
+    }
+    // Was schon in der Datei steht, bleibt dort; der Speicher hält den Rest.
+    const std::size_t inDatei = OffeneDateiSaetze(pfad).size();
+    offen.imSpeicher[pfad].assign(alle.begin() + static_cast<long>(std::min(inDatei, alle.size())),
+                                  alle.end());
+}
+
+std::vector<std::string> AlleOffenen(const std::string& pfad, const TOffeneErgebnisse& offen) {
+    std::vector<std::string> alle = OffeneDateiSaetze(pfad);
+    if (auto it = offen.imSpeicher.find(pfad); it != offen.imSpeicher.end())
+        alle.insert(alle.end(), it->second.begin(), it->second.end());
+    return alle;
+}
+
+} // namespace
+
+TErgebnisliste ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen) {
+    std::string bytes;
+    if (!LiesDatei(pfad, bytes)) bytes.clear();
+    bytes.resize(bytes.size() - bytes.size() % ErgebnisGroesse);
+    // Offene Sätze zählen, als stünden sie schon im Journal; was ein abgebrochener
+    // Nachtrag schon eingetragen hat, zählt nur einmal.
+    const std::vector<std::string> offene =
+        offen ? AlleOffenen(pfad, *offen) : OffeneDateiSaetze(pfad);
+    const std::size_t journal = bytes.size();
+    for (const std::string& satz : offene)
+        if (!ImJournal(std::string_view(bytes).substr(0, journal), satz)) bytes += satz;
+    return ErgebnisseAusBytes(bytes);
+}
+
+bool ErgebnisseSpeichern(const std::string& pfad, const TErgebnisliste& liste, int* fehler) {
+    std::string bytes;
+    bytes.reserve(liste.size() * ErgebnisGroesse);
+    for (const TErgebnis& e : liste) bytes += ErgebnisAlsBytes(e);
+    return ErsetzeDateiAtomar(pfad, bytes, fehler);
+}
+
+std::string OffenPfad(const std::string& journalpfad) {
+    auto p = journalpfad.rfind('/');
+    if (p == std::string::npos) return "." + journalpfad + ".offen";
+    return journalpfad.substr(0, p + 1) + "." + journalpfad.substr(p + 1) + ".offen";
+}
+
+bool HaengeErgebnisAn(const std::string& pfad, const TErgebnis& e, int* fehler) {
+    const int grund = SchreibeSaetzeDazu(pfad, {ErgebnisAlsBytes(e)});
+    if (fehler) *fehler = grund;
+    return grund == 0;
+}
+
+int ErgebnisseNachtragen(const std::string& pfad, TOffeneErgebnisse& offen) {
+    const std::vector<std::string> alle = AlleOffenen(pfad, offen);
+    if (alle.empty()) return 0;
+    const int grund = SchreibeSaetzeDazu(pfad, alle);
+    if (grund == 0) {
+        RaeumeOffeneAuf(pfad);
+        offen.imSpeicher.erase(pfad);
+    } else if (offen.imSpeicher.count(pfad)) {
+        // Was nur im Speicher liegt, soll wenigstens in die offene Datei.
+        BehalteOffene(pfad, alle, offen);
+    }
+    return grund;
+}
+
+int ErgebnisAnhaengen(const std::string& pfad, TErgebnisliste& liste, TOffeneErgebnisse& offen,
+                      const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
+                      const TEinstellungen& einst) {
     TErgebnis e = BaueErgebnis(fragen, anzahlfragen, punktsumme, sekunden, einst, Tageszeit());
+    // Offene Sätze früherer Blätter kommen zuerst, in ihrer Reihenfolge.
+    std::vector<std::string> alle = AlleOffenen(pfad, offen);
+    const bool nurDieser = alle.empty();
+    alle.push_back(ErgebnisAlsBytes(e));
     // Hält die Datei genau die Sätze der Liste (gleiche Länge, gleicher letzter
     // Satz), genügt es, den neuen Satz auch an die Liste zu hängen; sonst laden
     // wir neu, damit der Satz an das kommt, was die Datei jetzt hält.
-    const bool listeAktuell = ListeGleichDatei(pfad, liste);
-    bool gut = HaengeErgebnisAn(pfad, e);
-    if (gut && listeAktuell) {
-        liste.push_back(e);
-        return true;
+    const bool listeAktuell = nurDieser && ListeGleichDatei(pfad, liste);
+    const int grund = SchreibeSaetzeDazu(pfad, alle);
+    if (grund == 0) {
+        if (!nurDieser) {
+            RaeumeOffeneAuf(pfad);
+            offen.imSpeicher.erase(pfad);
+        }
+        if (listeAktuell) {
+            liste.push_back(e);
+            return 0;
+        }
+    } else {
+        BehalteOffene(pfad, alle, offen);
     }
-    // Die Liste zeigt danach, was die Datei hält; ging das Schreiben schief, bleibt
-    // der Satz wenigstens für diese Sitzung in der Liste.
-    liste = ErgebnisseLaden(pfad);
-    if (!gut) liste.push_back(e);
-    return gut;
+    // Die Liste zeigt danach, was Datei und offene Sätze halten: ein Satz, der nicht
+    // geschrieben werden konnte, zählt für Gewichte und Auswertung wie geschrieben.
+    liste = ErgebnisseLaden(pfad, &offen);
+    return grund;
 }
 
 TGewichte BerechneGewichte(const TErgebnisliste& liste) {
@@ -286,8 +401,15 @@ TGewichte BerechneGewichte(const TErgebnisliste& liste) {
     return g;
 }
 
-bool JournalLoeschen(const std::string& datenordner, const std::string& benutzer) {
-    return LoescheDatei(JournalPfad(datenordner, benutzer));
+int JournalLoeschen(const std::string& datenordner, const std::string& benutzer,
+                    TOffeneErgebnisse* offen) {
+    const std::string pfad = JournalPfad(datenordner, benutzer);
+    int grund = 0;
+    if (!LoescheDatei(pfad, &grund)) return grund;
+    // Die offenen Sätze gehören zu den gelöschten Ergebnissen.
+    LoescheDatei(OffenPfad(pfad));
+    if (offen) offen->imSpeicher.erase(pfad);
+    return 0;
 }
 
 double Tageszeit() {

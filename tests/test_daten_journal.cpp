@@ -86,7 +86,8 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
     TErgebnisliste liste;
     const std::string pfad = JournalPfad(ordner.Daten(), "Anna");
     EXPECT_EQ(pfad, ordner.Daten() + "/anna");
-    ASSERT_TRUE(ErgebnisAnhaengen(pfad, liste, *fragen, 4, 11, 301, e));
+    TOffeneErgebnisse offen;
+    ASSERT_EQ(ErgebnisAnhaengen(pfad, liste, offen, *fragen, 4, 11, 301, e), 0);
     ASSERT_EQ(liste.size(), 1u);
 
     const std::string b = Bytes(pfad);
@@ -119,8 +120,9 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
 
     // «ANNA» schreibt in dieselbe Datei; die Liste hält danach beide Sätze.
     e.benutzer = "ANNA";
-    ASSERT_TRUE(
-        ErgebnisAnhaengen(JournalPfad(ordner.Daten(), "ANNA"), liste, *fragen, 4, 3, 12, e));
+    ASSERT_EQ(
+        ErgebnisAnhaengen(JournalPfad(ordner.Daten(), "ANNA"), liste, offen, *fragen, 4, 3, 12, e),
+        0);
     EXPECT_EQ(liste.size(), 2u);
     EXPECT_EQ(Bytes(pfad).size(), 2 * 2432u);
     EXPECT_EQ(liste[1].benutzer, "ANNA");
@@ -129,7 +131,7 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
     TErgebnis fremd;
     fremd.punktsumme = 99;
     ASSERT_TRUE(HaengeErgebnisAn(pfad, fremd));
-    ASSERT_TRUE(ErgebnisAnhaengen(pfad, liste, *fragen, 4, 4, 13, e));
+    ASSERT_EQ(ErgebnisAnhaengen(pfad, liste, offen, *fragen, 4, 4, 13, e), 0);
     ASSERT_EQ(liste.size(), 4u);
     EXPECT_EQ(liste[2].punktsumme, 99);
     EXPECT_EQ(liste[3].punktsumme, 4);
@@ -230,8 +232,10 @@ TEST(Journal, NamenVonAussenBleibenImOrdner) {
         dateien.insert(name);
         e.benutzer = SchneideZeichen(f.benutzer, 100);
         TErgebnisliste liste;
-        EXPECT_TRUE(
-            ErgebnisAnhaengen(JournalPfad(ordner.Daten(), f.benutzer), liste, *fragen, 1, 0, 1, e));
+        TOffeneErgebnisse offen;
+        EXPECT_EQ(ErgebnisAnhaengen(JournalPfad(ordner.Daten(), f.benutzer), liste, offen, *fragen,
+                                    1, 0, 1, e),
+                  0);
     }
     EXPECT_EQ(dateien.size(), std::size(faelle)); // keine zwei Namen auf einer Datei
     // Alles liegt als Datei direkt im Journalordner, nichts daneben.
@@ -245,7 +249,7 @@ TEST(Journal, NamenVonAussenBleibenImOrdner) {
     for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ordner.pfad)) ++oben;
     EXPECT_EQ(oben, 1u);
     // Löschen trifft das Journal des Benutzers.
-    EXPECT_TRUE(JournalLoeschen(ordner.Daten(), "ANNA"));
+    EXPECT_EQ(JournalLoeschen(ordner.Daten(), "ANNA"), 0);
     EXPECT_FALSE(fs::exists(ordner.Daten() + "/anna"));
     EXPECT_TRUE(fs::exists(ordner.Daten() + "/tom2"));
 }

@@ -221,7 +221,13 @@ void ZeichneLoesung(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, co
     if (i == 1) l.TextOut(skalx(lage, x), skaly(lage, 20), "Lösungen:");
     l.SetzeSchriftgroesse(groesse);
     const int h = l.TextHoehe("A") / lage.faktory;
-    const int y = (h + 4) * ((i - 1) % 50) + 50;
+    // Fünfzig Zeilen zu h + 4 unter dem Kopf. Ist die Schrift so hoch, dass die letzten
+    // Zeilen unter den Seitenrand fielen, rücken alle Zeilen gleichmäßig enger zusammen.
+    int zeilenabstand = h + 4;
+    const int seitenhoehe = l.Seitenhoehe() / lage.faktory;
+    if (50 + 49 * zeilenabstand + h > seitenhoehe)
+        zeilenabstand = std::max(1, (seitenhoehe - 50 - h) / 49);
+    const int y = zeilenabstand * ((i - 1) % 50) + 50;
     char nummer[16];
     std::snprintf(nummer, sizeof nummer, "%2d)  ", i);
     l.TextOut(skalx(lage, x), skaly(lage, y), nummer + t);

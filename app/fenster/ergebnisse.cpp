@@ -78,7 +78,7 @@ void TForm2::FormResize() {
 }
 
 void TForm2::FormShow() {
-    z_.journal = ErgebnisseLaden(z_.Journalpfad());
+    z_.journal = z_.LadeJournal();
     const TErgebnisliste& liste = z_.journal;
     const int n = static_cast<int>(liste.size());
     QTableWidget* g = StringGrid1;

@@ -224,7 +224,10 @@ void TForm1::FormShow() {
         edit2_[i]->hide();
     }
 
-    z_.journal = ErgebnisseLaden(z_.Journalpfad());
+    // Was beim letzten Mal nicht geschrieben werden konnte, kommt jetzt ins Journal; gelingt
+    // es wieder nicht, zählt es trotzdem wie geschrieben.
+    ErgebnisseNachtragen(z_.Journalpfad(), z_.offen);
+    z_.journal = z_.LadeJournal();
     z_.gewichte = BerechneGewichte(z_.journal);
     TKontext kontext;
     kontext.betrieb = z_.einstellungen.betrieb;
@@ -345,10 +348,15 @@ void TForm1::ButtonFertigClick() {
     const int summe = BewerteBlatt(z_.fragen, z_.Anzahl());
     LabelSumme->setText(QString::number(summe));
     DrawGrid1->viewport()->update();
-    ErgebnisAnhaengen(z_.Journalpfad(), z_.journal, z_.fragen, z_.Anzahl(), summe, z_.sekunden,
-                      z_.einstellungen);
-    // Das nächste Jahrgangsblatt wählt seine Typen schon nach diesem Ergebnis.
+    const int grund = ErgebnisAnhaengen(z_.Journalpfad(), z_.journal, z_.offen, z_.fragen,
+                                        z_.Anzahl(), summe, z_.sekunden, z_.einstellungen);
+    // Das nächste Jahrgangsblatt wählt seine Typen schon nach diesem Ergebnis, auch wenn es
+    // noch nicht geschrieben ist.
     z_.gewichte = BerechneGewichte(z_.journal);
+    if (grund != 0)
+        ui_.meldungen->Zeige(
+            "+++ Das Ergebnis konnte nicht gespeichert werden: " + z_.Journalpfad() + " (" +
+            FehlerInWorten(grund) + "). Es wird beim nächsten Mal erneut versucht.");
 }
 
 void TForm1::ZeigeTitel() {
@@ -402,7 +410,8 @@ void TForm1::Beenden1Click() {
 
 void TForm1::closeEvent(QCloseEvent* e) {
     Timer1->stop();
-    EinstellungenSpeichern();
+    EinstellungenSpeichern(true);
+    OffeneErgebnisseNachtragen();
     Form4->close();
     Form5->close();
     e->accept();
@@ -412,7 +421,11 @@ void TForm1::Optionen1Click() {
     ButtonFertigClick();
     EinstellungenBearbeiten();
     if (Form3->CheckBox1->isChecked()) {
-        JournalLoeschen(z_.ordner.datenordner, z_.einstellungen.benutzer);
+        const int grund =
+            JournalLoeschen(z_.ordner.datenordner, z_.einstellungen.benutzer, &z_.offen);
+        if (grund != 0)
+            ui_.meldungen->Zeige("+++ Die Ergebnisse konnten nicht gelöscht werden: " +
+                                 z_.Journalpfad() + " (" + FehlerInWorten(grund) + ").");
         Form3->CheckBox1->setChecked(false);
     }
     EinstellungenSpeichern();
@@ -452,9 +465,39 @@ void TForm1::EinstellungenBearbeiten() {
     ZeigeTitel();
 }
 
-void TForm1::EinstellungenSpeichern() {
+void TForm1::EinstellungenSpeichern(bool beimBeenden) {
     FensterplaetzeMerken();
-    ::EinstellungenSpeichern(z_.einstellungen, z_.ordner.einstellungsdatei);
+    int grund = 0;
+    if (::EinstellungenSpeichern(z_.einstellungen, z_.ordner.einstellungsdatei, &grund)) {
+        einstellungsfehlerGemeldet_ = false;
+        return;
+    }
+    // Die alte Datei bleibt ganz. Gemeldet wird ein Fehler einmal, bis das Speichern
+    // wieder gelingt, und immer beim Beenden, bevor das Fenster zugeht.
+    if (einstellungsfehlerGemeldet_ && !beimBeenden) return;
+    einstellungsfehlerGemeldet_ = true;
+    ui_.meldungen->Zeige("+++ Die Einstellungen konnten nicht gespeichert werden: " +
+                         z_.ordner.einstellungsdatei + " (" + FehlerInWorten(grund) + ").");
+}
+
+void TForm1::OffeneErgebnisseNachtragen() {
+    // Alle Journale mit offenen Sätzen: das des Benutzers und die, deren Sätze nur noch
+    // im Speicher liegen (der Benutzer wurde inzwischen gewechselt).
+    std::vector<std::string> pfade{z_.Journalpfad()};
+    for (const auto& [pfad, saetze] : z_.offen.imSpeicher)
+        if (pfad != pfade.front()) pfade.push_back(pfad);
+    for (const std::string& pfad : pfade) {
+        const int grund = ErgebnisseNachtragen(pfad, z_.offen);
+        if (grund == 0) continue;
+        auto it = z_.offen.imSpeicher.find(pfad);
+        // Was in der offenen Datei liegt, kommt beim nächsten Start ins Journal; nur was
+        // auch dort keinen Platz fand, ginge mit dem Programm verloren.
+        if (it != z_.offen.imSpeicher.end() && !it->second.empty())
+            ui_.meldungen->Zeige("+++ " + std::to_string(it->second.size()) +
+                                 " Ergebnis(se) konnten nicht gespeichert werden und gehen beim "
+                                 "Beenden verloren: " +
+                                 pfad + " (" + FehlerInWorten(grund) + ").");
+    }
 }
 
 void TForm1::FensterplaetzeMerken() {

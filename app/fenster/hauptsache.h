@@ -53,7 +53,8 @@ class TForm1 : public QMainWindow {
 
     void EinstellungenBearbeiten();
     // Schreibt die Einstellungsdatei mit den jetzigen Fensterplätzen.
-    void EinstellungenSpeichern();
+    void EinstellungenSpeichern(bool beimBeenden = false);
+    void OffeneErgebnisseNachtragen();
 
     // Das Gitter.
     void DrawGrid1SelectCell(int spalte, int zeile);
@@ -112,4 +113,5 @@ class TForm1 : public QMainWindow {
     QColor schriftfarbe_{Qt::black};
     bool ersteAnzeige_ = true;
     bool blattDa_ = false;
+    bool einstellungsfehlerGemeldet_ = false;
 };

@@ -16,7 +16,8 @@ struct TZustand {
     TFragen fragen;
     TEinstellungen einstellungen; // darin anzahlfragen, maximalezeit, benutzer, betrieb, schrift
     TDatenordner ordner;          // initpfad, aktpfad und die Unterordner
-    TErgebnisliste journal;       // das Journal von benutzer, wie zuletzt geladen
+    TErgebnisliste journal;       // das Journal von benutzer samt offenen Sätzen
+    TOffeneErgebnisse offen;      // Sätze, die noch nicht geschrieben werden konnten
     TGewichte gewichte{};
     int sekunden = 0;
     bool ausgewertet = false;
@@ -27,4 +28,7 @@ struct TZustand {
     std::string Journalpfad() const {
         return JournalPfad(ordner.datenordner, einstellungen.benutzer);
     }
+    // Das Journal des Benutzers, wie Gewichte und Auswertung es sehen: mit den Sätzen,
+    // die noch auf ihr Schreiben warten.
+    TErgebnisliste LadeJournal() const { return ErgebnisseLaden(Journalpfad(), &offen); }
 };
