@@ -93,6 +93,8 @@ TEST(Dreiecke, RechtwinkligeDreieckeRechteckUndWurzel) {
 TEST(Dreiecke, AbstandZweierPunkte) {
     // P und Q um den Ursprung, Hälften zur geraden Zahl: dx 3 gibt -2 und 1, dx 5 gibt
     // -2 und 3. Erst die Strecke, dann die Kreuze, die Namen, der Satz und die Achsen.
+    // Bei dy 15 stünde "Q" über der Zeile (-2) und "P" unter ihr (75 + 16 > 82): "Q"
+    // bleibt bei y0 - 1, "P" auf der untersten Textzeile y0 + H - ch.
     // clang-format off
     const Fall faelle[] = {
         {"78 dy 4, dx 3", 78, "4", "3", "", "5", false,
@@ -107,6 +109,14 @@ TEST(Dreiecke, AbstandZweierPunkte) {
          {{"P", 187, 65}, {"Q", 233, 3}, {"P(-2|-6)", 226, 50}, {"Q(3|6)", 226, 66}, {"Man berechne den", 7, 2}, {"Abstand vom Punkt", 7, 18}, {"P zum Punkt Q.", 7, 34}, {"Der Abstand be-", 7, 50}, {"trägt:", 7, 66}},
          {{200, 72, 225, 12}, {197, 75, 203, 69}, {197, 69, 203, 75}, {222, 15, 228, 9}, {222, 9, 228, 15}, {138, 42, 282, 42}, {210, 4, 210, 78}, {207, 10, 210, 4}, {210, 4, 213, 11}, {275, 39, 282, 42}, {282, 42, 274, 45}},
          {70, 70, 40, 16}},
+        {"78 dy 15, dx 8: P und Q in der Zeile", 78, "15", "8", "", "17", false,
+         {{"P", 177, 66}, {"Q", 238, 1}, {"P(-4|-8)", 226, 50}, {"Q(4|7)", 226, 66}, {"Man berechne den", 7, 2}, {"Abstand vom Punkt", 7, 18}, {"P zum Punkt Q.", 7, 34}, {"Der Abstand be-", 7, 50}, {"trägt:", 7, 66}},
+         {{190, 82, 230, 7}, {187, 85, 193, 79}, {187, 79, 193, 85}, {227, 10, 233, 4}, {227, 4, 233, 10}, {138, 42, 282, 42}, {210, 4, 210, 78}, {207, 10, 210, 4}, {210, 4, 213, 11}, {275, 39, 282, 42}, {282, 42, 274, 45}},
+         {70, 70, 40, 16}},
+        {"78 dy 15, dx 8, Druck", 78, "15", "8", "", "17", true,
+         {{"P", 1530, 720}, {"Q", 1896, 330}, {"P(-4|-8)", 1824, 624}, {"Q(4|7)", 1824, 720}, {"Man berechne den", 510, 336}, {"Abstand vom Punkt", 510, 432}, {"P zum Punkt Q.", 510, 528}, {"Der Abstand be-", 510, 624}, {"trägt:", 510, 720}},
+         {{1608, 816, 1848, 366}, {1590, 834, 1626, 798}, {1590, 798, 1626, 834}, {1830, 384, 1866, 348}, {1830, 348, 1866, 384}, {1296, 576, 2160, 576}, {1728, 348, 1728, 792}, {1710, 384, 1728, 348}, {1728, 348, 1746, 390}, {2118, 558, 2160, 576}, {2160, 576, 2112, 594}},
+         {888, 748, 240, 96}},
     };
     // clang-format on
     for (const auto& f : faelle) Pruefe(f, 5);

@@ -24,7 +24,9 @@ TEST(Strahlensaetze, FigurenBeschriftungenUndFeld) {
     // Erst "x = " mit dem Feld, dann die Beschriftungen, dann die Figur. 87 mit a = 2,
     // b = 5, c = 3: die nahe Parallele von 180 auf dem unteren zu 144 auf dem oberen Strahl
     // (16 + 180 = 196, 16 + 144 = 160), 3 und 2 enden auf dem unteren Strahl (82 + 16 = 98).
-    // 91 und 92 wählen nach a, welcher Strahl x trägt; 95 hat das Feld links unten.
+    // 91 und 92 wählen nach a, welcher Strahl x trägt. 95 und 96 haben "x = " und das Feld
+    // links unten, solange die Waagerechte durch die Kreuzung nicht tiefer liegt als
+    // "x = " (a = 2, b = 7: beide bei 77); bei a = 2, b = 9 (81) und b = 8 (79) links oben.
     // clang-format off
     const Fall faelle[] = {
         {"87 a2 b5 c3", 87, "2", "5", "3", "", false,
@@ -87,10 +89,22 @@ TEST(Strahlensaetze, FigurenBeschriftungenUndFeld) {
          {{"x = ", 564, 786}, {"7", 1266, 786}, {"2", 2118, 786}, {"3", 1890, 834}, {"x", 1890, 510}},
          {{564, 786, 2364, 786}, {2364, 786, 1962, 912}, {1962, 912, 1962, 336}, {1962, 336, 564, 786}},
          {804, 828, 288, 96}},
+        {"95 a2 b9 c5: Feld links oben", 95, "2", "9", "5", "", false,
+         {{"x = ", 16, 9}, {"9", 139, 81}, {"2", 281, 81}, {"5", 249, 89}, {"x", 249, 33}},
+         {{16, 81, 316, 81}, {316, 81, 261, 98}, {261, 98, 261, 2}, {261, 2, 16, 81}},
+         {56, 16, 48, 16}},
+        {"95 a2 b9 c5, Druck", 95, "2", "9", "5", "", true,
+         {{"x = ", 564, 378}, {"9", 1302, 810}, {"2", 2154, 810}, {"5", 1962, 858}, {"x", 1962, 522}},
+         {{564, 810, 2364, 810}, {2364, 810, 2034, 912}, {2034, 912, 2034, 336}, {2034, 336, 564, 810}},
+         {804, 420, 288, 96}},
         {"96 a3 b8 c5", 96, "3", "8", "5", "", false,
          {{"x = ", 16, 77}, {"8", 125, 72}, {"3", 267, 72}, {"x", 222, 80}, {"5", 222, 29}},
          {{16, 72, 316, 72}, {316, 72, 234, 98}, {234, 98, 234, 2}, {234, 2, 16, 72}},
          {56, 84, 48, 16}},
+        {"96 a2 b8 c5: Feld links oben", 96, "2", "8", "5", "", false,
+         {{"x = ", 16, 9}, {"8", 136, 79}, {"2", 278, 79}, {"x", 244, 87}, {"5", 244, 32}},
+         {{16, 79, 316, 79}, {316, 79, 256, 98}, {256, 98, 256, 2}, {256, 2, 16, 79}},
+         {56, 16, 48, 16}},
     };
     // clang-format on
     for (const auto& f : faelle) {

@@ -1,6 +1,7 @@
 // Rechtwinklige Dreiecke, Rechteck, Abstand zweier Punkte und Verhältnisgleichungen (Typen 74 bis
 // 78 und 83 bis 86). Die Figuren stehen links, der Satz dazu rechts daneben; die Zahlen der
 // Frage kommen an die Seiten, zu denen sie gehören, das Feld an die gesuchte Seite.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,10 +124,15 @@ void AbstandZweierPunkte(FrageZeichnung& z) {
     };
 
     Strich(Ort(5 * px, 5 * py), Ort(5 * qx, 5 * qy));
+    // Bei großem Höhenunterschied (7 oder 8 Einheiten über oder unter der Achse) stünden
+    // die Namen halb außerhalb der Zeile und würden abgeschnitten: "P" rückt dann auf die
+    // unterste Textzeile der Zeichnung, "Q" auf die Höhe des "C" der Dreiecke.
     Kreuz(px, py);
-    l.TextOut(z.skalx(x0 + 5 * px - 5) + 25 * cw, y0 + H / 2 - z.skaly(5 * py) - ch / 2 + 1, "P");
+    const int yp = y0 + H / 2 - z.skaly(5 * py) - ch / 2 + 1;
+    l.TextOut(z.skalx(x0 + 5 * px - 5) + 25 * cw, std::min(yp, y0 + H - ch), "P");
     Kreuz(qx, qy);
-    l.TextOut(z.skalx(x0 + 5 * qx) + 27 * cw, y0 + H / 2 - z.skaly(5 * qy) - ch / 2 - 1, "Q");
+    const int yq = y0 + H / 2 - z.skaly(5 * qy) - ch / 2 - 1;
+    l.TextOut(z.skalx(x0 + 5 * qx) + 27 * cw, std::max(yq, y0 - z.skaly(1)), "Q");
     const std::string p = "P(" + std::to_string(px) + "|" + std::to_string(py) + ")";
     const std::string q = "Q(" + std::to_string(qx) + "|" + std::to_string(qy) + ")";
     l.TextOut(z.skalx(x0) + 28 * cw, y0 + H / 2 + ch / 2, p);

@@ -29,8 +29,14 @@ double Verhaeltnis(int zaehler, int nenner) {
     return nenner == 0 ? 0.0 : double(zaehler) / nenner;
 }
 
+// Die Höhe der waagerechten Geraden durch den Kreuzungspunkt der Figur F4.
+int KreuzungY(const Strahlenfigur& f) {
+    return f.z.y0 + f.z.skaly(R(f.Hs * Verhaeltnis(f.b, f.a + f.b)));
+}
+
 // "x = " mit dem Feld dahinter: über der Figur, wo sie links oben Platz lässt, sonst unten.
-void FeldMitX(FrageZeichnung& z) {
+void FeldMitX(Strahlenfigur& f) {
+    FrageZeichnung& z = f.z;
     int lx = z.skalx(z.x0 + 14), ly = z.y0 + z.skaly(7), by = z.y0 + z.skaly(14);
     switch (z.frage.fragetyp) {
     case ft_strahl3:
@@ -38,11 +44,18 @@ void FeldMitX(FrageZeichnung& z) {
     case ft_strahl7:
     case ft_strahl8:
         lx = z.skalx(z.x0 + 240);
-        [[fallthrough]];
-    case ft_strahl9:
-    case ft_strahl10:
         ly = z.y0 + z.H - z.skaly(21);
         by = z.y0 + z.H - z.skaly(14);
+        break;
+    case ft_strahl9:
+    case ft_strahl10:
+        // Liegt die Kreuzung tief (b viel größer als a), liefe die Waagerechte durch
+        // "x = " und verschwände unter dem Feld; dann kommen beide nach links oben, wo
+        // die Figur bei jedem Verhältnis frei bleibt.
+        if (KreuzungY(f) <= z.y0 + z.H - z.skaly(21)) {
+            ly = z.y0 + z.H - z.skaly(21);
+            by = z.y0 + z.H - z.skaly(14);
+        }
         break;
     default:
         break;
@@ -115,7 +128,7 @@ void FigurGekreuzt(Strahlenfigur& f, const std::string& hl, const std::string& h
     FrageZeichnung& z = f.z;
     const int y0 = z.y0, H = z.H, Hs = f.Hs, ch = z.ch, cw = z.cw;
     const double r = Verhaeltnis(f.b, f.a + f.b);
-    const int yz = y0 + z.skaly(R(Hs * r)), xz = R(300 * r);
+    const int yz = KreuzungY(f), xz = R(300 * r);
     f.Text(f.X(R(300 * r / 2)), yz, hl);
     f.Text(f.X(R(300 - (300 - 300 * r) / 2)) - cw, yz, hr);
     f.Text(f.X(xz) - (3 * cw) / 2, y0 + H + ch / 2 - z.skaly(R(Hs - Hs * r)), vd);
@@ -132,11 +145,10 @@ void ZeichneStrahlensatzLayout(FrageZeichnung& z) {
         ZeichneStandardLayout(z);
         return;
     }
-    FeldMitX(z);
-    z.l.SetzePinselfarbe(farben::Weiss);
-
     Strahlenfigur f{z, int(TextZahl(z.T1)), int(TextZahl(z.T2)), int(TextZahl(z.T3)),
                     z.H / z.lage.faktory};
+    FeldMitX(f);
+    z.l.SetzePinselfarbe(farben::Weiss);
     const std::string a = std::to_string(f.a), b = std::to_string(f.b), c = std::to_string(f.c);
     const std::string bc = std::to_string(f.b - f.c), ab = std::to_string(f.a - f.b);
     const std::string x = "x";
