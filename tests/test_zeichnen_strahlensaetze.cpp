@@ -122,3 +122,24 @@ TEST(Strahlensaetze, FigurenBeschriftungenUndFeld) {
         EXPECT_EQ(z.Box1(), f.box1) << f.name;
     }
 }
+
+TEST(Strahlensaetze, OhneZahlenLiegtDieNaheParalleleImScheitel) {
+    // Texte, die keine Zahlen sind, geben b = 0 und a + b = 0: kein Verhältnis, die nahe
+    // Parallele schrumpft auf den Scheitel, statt aus einer Division durch null zu entstehen.
+    for (int typ : {ft_strahl1, ft_strahl3, ft_strahl9}) {
+        Zeile z(typ, "", "", "");
+        z.Frage().platz.cy = 6;
+        z.Zeichne({0, 0, 600, 100});
+        const auto linien = z.Linien();
+        ASSERT_FALSE(linien.empty()) << typ;
+        for (const auto& l : linien) {
+            EXPECT_GE(l.x1, 0) << typ;
+            EXPECT_LE(l.x2, 320) << typ;
+        }
+        EXPECT_EQ(z.Box1().width, 48) << typ;
+    }
+    Zeile z(ft_strahl1, "", "", "");
+    z.Frage().platz.cy = 6;
+    z.Zeichne({0, 0, 600, 100});
+    EXPECT_EQ(z.Linien().back(), (Linie{16, 98, 16, 98}));
+}
