@@ -266,8 +266,8 @@ struct Tafelansicht {
 
 TEST(Vierfelder, GegebeneWerteProzentUndFelder) {
     // Bildschirm: H = 96, P = 5, X = 2. Druck: X = 480, P = 30, y0 = 256; die Tafel bei
-    // (80, 42) mit der Höhe 16. Die "%" hinter den Feldern stehen, wo die Beschreibung
-    // sie hinsetzt, auch wenn das Feld sie in dieser Schrift überdeckt.
+    // (80, 42) mit der Höhe 16. Die "%" hinter den Feldern bleiben an ihrer festen Stelle,
+    // auch wo ein Feld sie in dieser Schrift (" 191 " fünf Zeichen breit) überdeckt.
     struct Fall {
         int typ;
         Tafelansicht bildschirm, druck;

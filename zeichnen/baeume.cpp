@@ -93,6 +93,10 @@ void Baum(FrageZeichnung& z, const Baumtyp& b) {
 
 // ---- Vierfeldertafeln
 
+// Die "%" der Typen 102 und 103 stehen knapp hinter ihrem Feld. In Schriften mit
+// breitem Leerzeichen ragt das Feld ein Stück über das Zeichen; weiter rechts läge es
+// aber auf den Linien der Tafel, darum bleibt es, wo es ist.
+
 // Gegeben A∩C, Summe der Zeile A und B∩D; gesucht A∩D und die Summe der Spalte C.
 void Tafel1(FrageZeichnung& z) {
     Leinwand& l = z.l;
