@@ -1,7 +1,196 @@
-// Wahrscheinlichkeitsbäume und Vierfeldertafeln (Typen 97 bis 105).
-// Bis die Figuren dieser Familie stehen, zeichnet sie das Standardlayout.
+// Wahrscheinlichkeitsbäume und Vierfeldertafeln (Typen 97 bis 105). Die Figur selbst
+// zeichnen ZeichneBaum und ZeichneVierfeldertafel; hier stehen die gegebenen Werte an
+// ihren Ästen, Blättern und Zellen, die beiden Felder an den gesuchten Stellen und bei
+// den Tafeln mit Geschichte die fünf Zeilen darunter.
 #include "zeichnen/rahmen.h"
 
+namespace {
+
+// Beide Felder einer Familie sind gleich groß: im Baum für Prozente mit zwei
+// Nachkommastellen, in der Tafel für ganze Prozente und Anzahlen.
+const char* const BaumMuster = " 999 ";
+const char* const TafelMuster = " 191 ";
+
+// ---- Bäume
+
+// Die Stellen, an denen ein gegebener Wert am Baum steht. Blatt 3 und Blatt 4 stehen
+// je nach Typ um ein bis zwei Einheiten verschieden hoch.
+enum Stelle {
+    ersterAst,
+    astA1,
+    astA2,
+    blatt1,
+    blatt2,
+    blatt3_98,
+    blatt3_101,
+    blatt4_97,
+    blatt4_99
+};
+
+struct Baumtyp {
+    int typ;
+    Stelle t1, t2, t3;
+    bool feld1AmBlatt; // Feld 1 rechts von Blatt 1, sonst auf dem ersten Ast
+};
+
+// Was gegeben ist und wohin es gehört; gefragt ist immer zuletzt der Ast zu Blatt 4.
+constexpr Baumtyp Baumtypen[] = {
+    {ft_wbaum1, ersterAst, astA1, blatt4_97, true}, {ft_wbaum2, ersterAst, astA2, blatt3_98, true},
+    {ft_wbaum3, blatt1, astA1, blatt4_99, false},   {ft_wbaum4, blatt1, blatt2, blatt4_99, false},
+    {ft_wbaum5, blatt1, blatt2, blatt3_101, false},
+};
+
+Punkt StelleAmBaum(const FrageZeichnung& z, Stelle s) {
+    const int x0 = z.x0, y0 = z.y0, H = z.H, ch = z.ch;
+    switch (s) {
+    case ersterAst:
+        return {z.skalx(x0 + 27), y0 + z.skaly(20)};
+    case astA1:
+        return {z.skalx(x0 + 132), y0};
+    case astA2:
+        return {z.skalx(x0 + 132), y0 + H / 2 - z.skaly(17)};
+    case blatt1:
+        return {z.skalx(x0 + 219), y0};
+    case blatt2:
+        return {z.skalx(x0 + 219), y0 + H / 4 + ch / 3};
+    case blatt3_98:
+        return {z.skalx(x0 + 219), y0 + H / 2 + z.skaly(2)};
+    case blatt3_101:
+        return {z.skalx(x0 + 219), y0 + H / 2};
+    case blatt4_97:
+        return {z.skalx(x0 + 219), y0 + H - z.skaly(20)};
+    default:
+        return {z.skalx(x0 + 219), y0 + H - z.skaly(19)};
+    }
+}
+
+void Schreibe(FrageZeichnung& z, Punkt an, const std::string& text) {
+    z.l.TextOut(an.x, an.y, text);
+}
+
+void Baum(FrageZeichnung& z, const Baumtyp& b) {
+    Leinwand& l = z.l;
+    const int x0 = z.x0, y0 = z.y0, H = z.H;
+    Schreibe(z, StelleAmBaum(z, b.t1), z.T1);
+    Schreibe(z, StelleAmBaum(z, b.t2), z.T2);
+    Schreibe(z, StelleAmBaum(z, b.t3), z.T3);
+
+    // Die Antworten sind Zahlen ohne "%": das Zeichen steht hinter dem Feld, ein paar
+    // Einheiten höher als dessen Oberkante, damit es neben dem Eingabefeld steht.
+    const int w = z.Breite(BaumMuster);
+    if (b.feld1AmBlatt) {
+        z.box1 = z.Feld(z.skalx(x0 + 225), y0 + z.skaly(5), BaumMuster);
+        l.TextOut(z.skalx(x0 + 225) + w, y0 + z.skaly(1), "%");
+    } else {
+        z.box1 = z.Feld(z.skalx(x0 + 27), y0 + z.skaly(20), BaumMuster);
+        l.TextOut(z.skalx(x0 + 27) + w, y0 + z.skaly(16), "%");
+    }
+    z.box2 = z.Feld(z.skalx(x0 + 125), y0 + H - z.skaly(15), BaumMuster);
+    l.TextOut(z.skalx(x0 + 125) + w, y0 + H - z.skaly(18), "%");
+
+    ZeichneBaum(l, z.lage, x0, y0 / z.lage.faktory, H / z.lage.faktory);
+}
+
+// ---- Vierfeldertafeln
+
+// Die "%" der Typen 102 und 103 stehen knapp hinter ihrem Feld. In Schriften mit
+// breitem Leerzeichen ragt das Feld ein Stück über das Zeichen; weiter rechts läge es
+// aber auf den Linien der Tafel, darum bleibt es, wo es ist.
+
+// Gegeben A∩C, Summe der Zeile A und B∩D; gesucht A∩D und die Summe der Spalte C.
+void Tafel1(FrageZeichnung& z) {
+    Leinwand& l = z.l;
+    const int x0 = z.x0, y0 = z.y0, H = z.H, ch = z.ch, cw = z.cw;
+    const int P = z.skalx(5);
+    const int X = z.skalx(x0);
+    l.TextOut(X + 4 * cw + P, y0 + H / 4 + z.skaly(5), z.T1);
+    l.TextOut(z.skalx(x0 + 2) + (31 * cw) / 2 + P, y0 + H / 4 + z.skaly(5), z.T2);
+    l.TextOut(X + 10 * cw + P, y0 + H / 2 + z.skaly(5), z.T3);
+    l.TextOut(X + 13 * cw + P, y0 + H / 4 + z.skaly(5), "%");
+    l.TextOut(X + 7 * cw + P, y0 + (3 * H) / 4 + z.skaly(5), "%");
+    z.box1 = z.Feld(X + (98 * cw) / 10 + P, y0 + H / 4 + ch / 2, TafelMuster);
+    z.box2 = z.Feld(X + (39 * cw) / 10 + P, y0 + (77 * H) / 100 + ch / 2, TafelMuster);
+    ZeichneVierfeldertafel(l, z.lage, x0, y0 / z.lage.faktory, H / z.lage.faktory, P, "A", "B", "C",
+                           "D");
+}
+
+// Gegeben B∩C, B∩D und die Summe der Spalte D; gesucht A∩C und die Summe der Zeile A.
+void Tafel2(FrageZeichnung& z) {
+    Leinwand& l = z.l;
+    const int x0 = z.x0, y0 = z.y0, H = z.H, ch = z.ch, cw = z.cw;
+    const int P = z.skalx(5);
+    const int X = z.skalx(x0);
+    l.TextOut(X + 4 * cw + P, y0 + H / 2 + z.skaly(5), z.T1);
+    l.TextOut(z.skalx(x0 - 2) + 10 * cw + P, y0 + H / 2 + z.skaly(5), z.T2);
+    l.TextOut(z.skalx(x0 - 2) + 10 * cw + P, y0 + (3 * H) / 4 + z.skaly(5), z.T3);
+    l.TextOut(X + 7 * cw + P, y0 + H / 4 + z.skaly(5), "%");
+    l.TextOut(z.skalx(x0 + 2) + 19 * cw + P, y0 + H / 4 + z.skaly(5), "%");
+    z.box1 = z.Feld(X + (39 * cw) / 10 + P, y0 + H / 4 + ch / 2, TafelMuster);
+    z.box2 = z.Feld(X + (160 * cw) / 10 + P, y0 + H / 4 + ch / 2, TafelMuster);
+    ZeichneVierfeldertafel(l, z.lage, x0, y0 / z.lage.faktory, H / z.lage.faktory, P, "A", "B", "C",
+                           "D");
+}
+
+// Die Tafel steht leer in der oberen Hälfte, alle gegebenen Werte stecken in der
+// Geschichte darunter; gefragt sind Anzahlen, darum kein "%" hinter den Feldern.
+void TafelMitGeschichte(FrageZeichnung& z) {
+    Leinwand& l = z.l;
+    const int x0 = z.x0, y0 = z.y0, H = z.H, ch = z.ch, cw = z.cw;
+    const int P = z.skalx(5);
+    const int X = z.skalx(x0);
+    const bool schafe = z.frage.fragetyp == ft_vierfelder3;
+    const std::string zeilen[5] = {
+        schafe ? z.T1 + " der Schafe im Stall wurden geimpft (g). Es"
+               : z.T1 + " der Schüler einer Schule sind weiblich (w).",
+        schafe ? "sind " + z.T3 + " der geimpften und " + z.T2 + " der nicht ge-"
+               : z.T2 + " der männlichen (m) Schüler tragen eine Brille",
+        schafe ? "impften Schafe Jungtiere (J). Im Stall befinden"
+               : "(B) und " + z.T3 + " der Schülerinnen tragen keine Brille",
+        schafe ? "sich " + z.T4 + " Schafe. Trage die beiden gesuchten"
+               : "(kB). Die Schule besitzt " + z.T4 + " Schüler. Trage die",
+        schafe ? "Werte in die Vierfeldertafel ein."
+               : "beiden gesuchten Werte in die Vierfeldertafel ein.",
+    };
+    for (int i = 0; i < 5; ++i)
+        l.TextOut(X + P, y0 + H / 2 + z.skaly(5 + 2 * i) + i * ch, zeilen[i]);
+
+    if (schafe) {
+        // Geimpft und jung in Zeile g, weder geimpft noch jung in Zeile ng.
+        z.box1 = z.Feld(X + (9 * cw) / 2 + P, y0 + H / 8 + ch / 2, TafelMuster);
+        z.box2 = z.Feld(X + (21 * cw) / 2 + P, y0 + H / 4 + ch / 2, TafelMuster);
+    } else {
+        // Beide ohne Brille: Zeile kB, Jungen links, Mädchen rechts.
+        z.box1 = z.Feld(X + (9 * cw) / 2 + P, y0 + H / 4 + ch / 2, TafelMuster);
+        z.box2 = z.Feld(X + (21 * cw) / 2 + P, y0 + H / 4 + ch / 2, TafelMuster);
+    }
+    const int h = (H / 2) / z.lage.faktory;
+    if (schafe)
+        ZeichneVierfeldertafel(l, z.lage, x0, y0 / z.lage.faktory, h, P, "g", "ng", "J", "nJ");
+    else
+        ZeichneVierfeldertafel(l, z.lage, x0, y0 / z.lage.faktory, h, P, "B", "kB", "m", "w");
+}
+
+} // namespace
+
 void ZeichneBaumLayout(FrageZeichnung& z) {
+    switch (z.frage.fragetyp) {
+    case ft_vierfelder1:
+        Tafel1(z);
+        return;
+    case ft_vierfelder2:
+        Tafel2(z);
+        return;
+    case ft_vierfelder3:
+    case ft_vierfelder4:
+        TafelMitGeschichte(z);
+        return;
+    default:
+        break;
+    }
+    for (const auto& b : Baumtypen)
+        if (b.typ == z.frage.fragetyp) {
+            Baum(z, b);
+            return;
+        }
     ZeichneStandardLayout(z);
 }
