@@ -119,23 +119,24 @@ TEST(WurzelLayouts, WurzelnAufEinerZeile) {
 
 TEST(WurzelLayouts, BruecheUeberDreiZeilen) {
     // Bildschirm: Bruch oben bei (2 + 8) div 1 = 10, Strich bei 26; " =  " eine Zeile
-    // tiefer bei 18; Zähler- und Nennerfeld bei 10 und 34, ihr Strich bei 26.
+    // tiefer bei 18; Zähler- und Nennerfeld bei 10 und 34, ihr Strich bei 26. Das
+    // Wurzelzeichen kommt nach dem Bruch, sonst löschte der Zähler den Überstrich.
     const std::vector<Linie> rahmen = {
         {2, 26, 7, 26}, {7, 26, 10, 42}, {10, 42, 14, 10}, {14, 10, 42, 10}, {42, 10, 42, 18}};
     // clang-format off
     const Fall faelle[] = {
         {"114", ft_wurzel5v, {"144", "49"}, false,
          {{"144", 15, 10}, {"49", 19, 27}, {" =  ", 44, 18}},
-         rahmen + std::vector<Linie>{{15, 26, 39, 26}, {76, 26, 108, 26}},
+         std::vector<Linie>{{15, 26, 39, 26}} + rahmen + std::vector<Linie>{{76, 26, 108, 26}},
          {80, 10, 32, 16}, Feld{80, 34, 32, 16}},
         // 144² ist breiter als 144: der Bruch rückt nach links, P um eine Stelle weiter.
         {"115 mit 144²", ft_wurzel5v2, {"144", "49"}, false,
          {{"144²", 11, 10}, {"49", 19, 27}, {" =  ", 52, 18}},
-         rahmen + std::vector<Linie>{{11, 26, 43, 26}, {84, 26, 116, 26}},
+         std::vector<Linie>{{11, 26, 43, 26}} + rahmen + std::vector<Linie>{{84, 26, 116, 26}},
          {88, 10, 32, 16}, Feld{88, 34, 32, 16}},
         {"116", ft_wurzel5v3, {"144", "49"}, false,
          {{"144", 15, 10}, {"49²", 15, 27}, {" =  ", 44, 18}},
-         rahmen + std::vector<Linie>{{15, 26, 39, 26}, {76, 26, 108, 26}},
+         std::vector<Linie>{{15, 26, 39, 26}} + rahmen + std::vector<Linie>{{76, 26, 108, 26}},
          {80, 10, 32, 16}, Feld{80, 34, 32, 16}},
         {"117", ft_wurzel5r, {"12²", "7²"}, false,
          {{"12²", 2, 10}, {"7²", 6, 27}, {" =  ", 30, 18}},
@@ -146,8 +147,8 @@ TEST(WurzelLayouts, BruecheUeberDreiZeilen) {
          {{11, 26, 27, 26}, {77, 26, 109, 26}}, {81, 10, 32, 16}, Feld{81, 34, 32, 16}},
         {"115 Druck", ft_wurzel5v2, {"144", "49"}, true,
          {{"144²", 488, 264}, {"49", 496, 286}, {" =  ", 530, 272}},
-         {{480, 280, 485, 280}, {485, 280, 488, 296}, {488, 296, 492, 264},
-          {492, 264, 520, 264}, {520, 264, 520, 272}, {488, 280, 520, 280},
+         {{488, 280, 520, 280}, {480, 280, 485, 280}, {485, 280, 488, 296},
+          {488, 296, 492, 264}, {492, 264, 520, 264}, {520, 264, 520, 272},
           {562, 280, 594, 280}},
          {566, 264, 32, 16}, Feld{566, 288, 32, 16}},
         {"120 Druck", ft_wurzel5r4, {"12", "7"}, true,

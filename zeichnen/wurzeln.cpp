@@ -78,8 +78,10 @@ void BruchGleichFelder(FrageZeichnung& z) {
     const int breiter = std::max(z.Breite(zaehler), z.Breite(nenner));
     std::string gleich = " =  ";
     if (typ <= ft_wurzel5v3) {
-        ZeichneWurzelRahmen(l, z.lage, z.x0, ybruch, 2, 3);
+        // Erst der Bruch, dann das Wurzelzeichen: der Zähler steht auf der Höhe des
+        // Überstrichs und würde ihn mit seinem deckenden Hintergrund löschen.
         ZeichneBruch(l, z.lage, z.x0 + ((16 * z.cw) / 5) / z.lage.faktorx, ybruch, zaehler, nenner);
+        ZeichneWurzelRahmen(l, z.lage, z.x0, ybruch, 2, 3);
         z.p = z.skalx(z.x0) + (7 * z.cw) / 3 + breiter;
     } else if (typ != ft_wurzel5r4) {
         ZeichneBruch(l, z.lage, z.x0 + ((8 * z.cw) / 5) / z.lage.faktorx, ybruch, zaehler, nenner);
