@@ -32,12 +32,60 @@ int Hoehe(const FrageZeichnung& z, long long y, int U) {
     return z.skaly(static_cast<int>(std::clamp(y, U - Fernab, U + Fernab)));
 }
 
-// Hundertfacher Funktionswert, gerundet. Unendliche Werte an einem Pol gelten als sehr groß,
-// sie liegen dann sicher außerhalb.
+// Hundertfacher Funktionswert, gerundet. Unendliche Werte an einem Pol (und NaN aus einem
+// unsinnigen Parameter) gelten als sehr groß und liegen damit sicher außerhalb.
 long long Hundertstel(double wert) {
     const double w = wert * 100;
     if (std::isnan(w)) return Rund(1e15);
     return Rund(std::clamp(w, -1e15, 1e15));
+}
+
+using Funktion = std::function<double(double)>;
+
+// Die Funktion jedes Typs. Die Potenz ist die reelle Potenz mit ganzem Exponenten, auch für
+// negative x; ein negativer Exponent gibt 1/x^|n|.
+Funktion PotenzVon(int art, int n, int s) {
+    switch (art) {
+    case 0:
+        return [n](double x) { return std::pow(x, n); };
+    case 1:
+        return [n, s](double x) { return std::pow(x - s, n); };
+    default:
+        return [n, s](double x) { return std::pow(x, n) + s; };
+    }
+}
+
+// Sinus im Bogenmaß. Halbe Parameter stehen verdoppelt in den Texten: t1, t2 sind a, b, c, d
+// so, wie sie in fragetext1/2 stehen.
+Funktion SinusVon(int typ, double t1, double t2) {
+    switch (typ) {
+    case ft_sinfkt1: // a = t1
+        return [t1](double x) { return std::sin(x) * (t1 / 2); };
+    case ft_sinfkt2: // d = t1
+        return [t1](double x) { return std::sin(x) + t1 / 2; };
+    case ft_sinfkt3: // c = t1, ganz, nicht halbiert
+        return [t1](double x) { return std::sin(x - t1); };
+    case ft_sinfkt4: // b = t1
+        return [t1](double x) { return std::sin(x * t1 / 2); };
+    case ft_sinfkt5: // a = t1, b = t2
+        return [t1, t2](double x) { return std::sin(x * t2 / 2) * (t1 / 2); };
+    default: // ft_sinfkt6: b = t1, c = t2
+        return [t1, t2](double x) { return std::sin((x - t2 / 2) * t1 / 2); };
+    }
+}
+
+Funktion ExponentialVon(int typ, double t1, double t2) {
+    const double g = Basis(t1);
+    switch (typ) {
+    case ft_expfkt1: // a = t1
+        return [t1](double x) { return std::pow(2.0, x) * (t1 / 2); };
+    case ft_expfkt2: // b = t1
+        return [g](double x) { return std::pow(g, x); };
+    case ft_expfkt3: // a = t1
+        return [t1](double x) { return std::pow(3.0, x) * t1; };
+    default: // ft_expfkt4: b = t1, c = t2
+        return [g, t2](double x) { return std::pow(g, x) + t2 / 2; };
+    }
 }
 
 int X(const FrageZeichnung& z, int u) {
@@ -52,16 +100,8 @@ void Potenzfunktion(FrageZeichnung& z) {
     const int art = (typ - ft_potenzfkt1) / 4; // 0: x^n, 1: (x - s)^n, 2: x^n + s
     const int n = GanzeZahl(z.T1);
     const int s = GanzeZahl(z.T2);
-    if (art == 0)
-        ZeichneGraph(
-            z, 8, [n](double x) { return std::pow(x, n); }, 0);
-    else if (art == 1)
-        // Der Pol (oder bei positivem n nur die Stelle) x = s bleibt aus, x = 0 wird gezeichnet.
-        ZeichneGraph(
-            z, 8, [n, s](double x) { return std::pow(x - s, n); }, s);
-    else
-        ZeichneGraph(
-            z, 8, [n, s](double x) { return std::pow(x, n) + s; }, 0);
+    // Bei (x - s)^n bleibt x = s aus (der Pol bei negativem n), x = 0 wird gezeichnet.
+    ZeichneGraph(z, 8, PotenzVon(art, n, s), art == 1 ? s : 0);
 
     const int h = z.ch, d = z.cw, y0 = z.y0, fx = z.lage.faktorx;
     const int S = Zellseite(z, 8);
@@ -102,33 +142,7 @@ void Potenzfunktion(FrageZeichnung& z) {
 void Sinusfunktion(FrageZeichnung& z) {
     Leinwand& l = z.l;
     const int typ = z.frage.fragetyp;
-    const double t1 = TextZahl(z.T1), t2 = TextZahl(z.T2);
-    switch (typ) {
-    case ft_sinfkt1: // a = t1
-        ZeichneGraph(
-            z, 10, [t1](double x) { return std::sin(x) * (t1 / 2); }, 0);
-        break;
-    case ft_sinfkt2: // d = t1
-        ZeichneGraph(
-            z, 10, [t1](double x) { return std::sin(x) + t1 / 2; }, 0);
-        break;
-    case ft_sinfkt3: // c = t1, nicht halbiert
-        ZeichneGraph(
-            z, 10, [t1](double x) { return std::sin(x - t1); }, 0);
-        break;
-    case ft_sinfkt4: // b = t1
-        ZeichneGraph(
-            z, 10, [t1](double x) { return std::sin(x * t1 / 2); }, 0);
-        break;
-    case ft_sinfkt5: // a = t1, b = t2
-        ZeichneGraph(
-            z, 10, [t1, t2](double x) { return std::sin(x * t2 / 2) * (t1 / 2); }, 0);
-        break;
-    default: // ft_sinfkt6: b = t1, c = t2
-        ZeichneGraph(
-            z, 10, [t1, t2](double x) { return std::sin((x - t2 / 2) * t1 / 2); }, 0);
-        break;
-    }
+    ZeichneGraph(z, 10, SinusVon(typ, TextZahl(z.T1), TextZahl(z.T2)), 0);
 
     const int h = z.ch, d = z.cw, y0 = z.y0, fx = z.lage.faktorx;
     const int S = Zellseite(z, 10);
@@ -201,29 +215,7 @@ void Sinusfunktion(FrageZeichnung& z) {
 void Exponentialfunktion(FrageZeichnung& z) {
     Leinwand& l = z.l;
     const int typ = z.frage.fragetyp;
-    const double t1 = TextZahl(z.T1), t2 = TextZahl(z.T2);
-    switch (typ) {
-    case ft_expfkt1: // a = t1, halbiert
-        ZeichneGraph(
-            z, 10, [t1](double x) { return std::pow(2.0, x) * (t1 / 2); }, 0);
-        break;
-    case ft_expfkt2: { // b = t1
-        const double g = Basis(t1);
-        ZeichneGraph(
-            z, 10, [g](double x) { return std::pow(g, x); }, 0);
-        break;
-    }
-    case ft_expfkt3: // a = t1
-        ZeichneGraph(
-            z, 10, [t1](double x) { return std::pow(3.0, x) * t1; }, 0);
-        break;
-    default: { // ft_expfkt4: b = t1, c = t2
-        const double g = Basis(t1);
-        ZeichneGraph(
-            z, 10, [g, t2](double x) { return std::pow(g, x) + t2 / 2; }, 0);
-        break;
-    }
-    }
+    ZeichneGraph(z, 10, ExponentialVon(typ, TextZahl(z.T1), TextZahl(z.T2)), 0);
 
     const int h = z.ch, y0 = z.y0, fx = z.lage.faktorx;
     const int S = Zellseite(z, 10);
@@ -291,8 +283,8 @@ void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>&
     const int U = z.y0 / z.lage.faktory;
     const int unten = U + z.H / z.lage.faktory;
     const int x0 = z.x0;
-    // Die Potenzfunktionen zeichnen die Prüfordinate selbst, Sinus und Exponential runden den
-    // ganzen Ausdruck noch einmal; beides bleibt, wie es ist.
+    // Die Potenzfunktionen (Q = 8) zeichnen die Prüfordinate selbst, Sinus und Exponential
+    // runden U - (V/100 - R) S als Ganzes; bis auf Reste der Gleitkommarechnung derselbe Punkt.
     const bool potenz = Q == 8;
     ZeichneAchsen(l, z.lage, x0, U, Q, R, S, 5);
 
