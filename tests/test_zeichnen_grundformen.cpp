@@ -181,6 +181,7 @@ TEST(Grundformen, AchsenGitterNurAbZweiEinheiten) {
             << "zwei Achsen mit je zwei Pfeilstrichen";
         EXPECT_EQ(a.Alle(B::text).size(), 4u);
         EXPECT_EQ(a.StiftartJetzt(), Stiftart::durchgezogen);
+        EXPECT_EQ(a.Stiftfarbe(), farben::Schwarz) << "die Kurve danach ist schwarz";
     }
 }
 

@@ -3,6 +3,7 @@
 // Nur für die Quellen in zeichnen/.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "zeichnen/zeichnen.h"
@@ -59,6 +60,12 @@ void ZeichneGraphLayout(FrageZeichnung& z);         // Typen 142..153, 166..175
 void ZeichneTrigonometrieLayout(FrageZeichnung& z); // Typen 154..165
 void ZeichneAnalysisLayout(FrageZeichnung& z);      // Typen 184..200
 void ZeichneStandardLayout(FrageZeichnung& z);      // alle übrigen
+
+// Gitter, Achsen und Graph von f für die Funktionsgraphen: Q x Q Zellen der Seite
+// Zellseite(z, Q), Ursprung in der Mitte, links bei x0 + 5 und oben bei y0. Die Kurve wird
+// in Schritten von 0,01 abgetastet, außer an der Stelle x = auslassen (ein Pol oder 0).
+int Zellseite(const FrageZeichnung& z, int Q);
+void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>& f, int auslassen);
 
 // Das Layout eines Typs; Werte außerhalb 0..200 bekommen das Standardlayout.
 using Layout = void (*)(FrageZeichnung&);
