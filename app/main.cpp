@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include "app/fenster/hauptsache.h"
+#include "app/fenster/sprache.h"
 #include "fragen/zahltext.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Fehlen Qts Übersetzungen, startet das Programm trotzdem, nur Qts Dialoge bleiben englisch.
+    LadeQtUebersetzung(app);
     SetzeDezimaltrenner(DezimaltrennerAusUmgebung());
     TForm1 form1;
     // Ein Bildschirmfoto des eigenen Fensters, für Handbuch und Fehlersuche:

@@ -340,7 +340,9 @@ TEST_F(Dialoge, InformationenEinmalUndMitDenTypenDesBlatts) {
     const QStringList zeilen = f.Form4->Memo1->toPlainText().split('\n');
     ASSERT_EQ(zeilen.size(), 11);
     EXPECT_EQ(zeilen[0], "Version: Morvella v3.12 Tansor");
-    EXPECT_EQ(zeilen[1], "Schrift: ");
+    // Die Schrift des Gitters, auch wenn sie nie gewählt wurde.
+    EXPECT_EQ(zeilen[1].toStdString(), "Schrift: " + Z().einstellungen.schrift);
+    EXPECT_EQ(SchriftName(Z().einstellungen.schrift), "MS Sans Serif");
     EXPECT_EQ(zeilen[2], "Anzahl Fragearten: 201");
     EXPECT_EQ(zeilen[4].toStdString(), "Pfad 'AppData': " + appdata);
     EXPECT_EQ(zeilen[5].toStdString(), "Pfad 'initpfad': " + initpfad);

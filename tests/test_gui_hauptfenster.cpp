@@ -44,8 +44,10 @@ TEST_F(Hauptfenster, ErsterStartZeigtEinstellungenUndBautZehnFragen) {
     for (int i = 1; i <= 10; ++i) {
         EXPECT_NE(Z().fragen[i].fragetyp, ft_keiner);
         EXPECT_EQ(Gitter().RowHeight(i) - 8, (Gitter().RowHeight(0) - 6) * Z().fragen[i].platz.cy);
-        EXPECT_FALSE(fenster->Feld1(i)->Visible());
+        // Nur das erste Feld von Frage 1 ist offen: dort steht der Fokus.
+        EXPECT_EQ(fenster->Feld1(i)->Visible(), i == 1) << i;
     }
+    EXPECT_TRUE(fenster->Feld1(1)->hasFocus());
     EXPECT_EQ(fenster->LabelSumme->text(), "0");
     EXPECT_TRUE(exitcodes.empty());
 }
@@ -210,6 +212,10 @@ TEST_F(Hauptfenster, NurMitTastenEinGanzesBlatt) {
     });
     TForm1& f = Starte();
     int volle = 0;
+    // Das neue Blatt beginnt mit dem Fokus im ersten Feld; aus dem Gitter heraus öffnet
+    // die Eingabetaste die Frage ebenso.
+    ASSERT_EQ(QApplication::focusWidget(), f.Feld1(1));
+    QTest::keyClick(f.Feld1(1), Qt::Key_Escape);
     ASSERT_TRUE(Gitter().hasFocus());
     QTest::keyClick(&Gitter(), Qt::Key_Return);
     for (int i = 1; i <= Anzahl(); ++i) {

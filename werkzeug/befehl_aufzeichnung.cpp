@@ -32,11 +32,13 @@ std::string Zahl(const char* name, int wert) {
 }
 
 std::string BefehlJson(const Zeichenbefehl& b) {
-    static const char* arten[] = {"text",     "linie",   "ellipse",   "bogen",
-                                  "rechteck", "flaeche", "neue_seite"};
+    static const char* arten[] = {"text",       "linie",      "ellipse",
+                                  "bogen",      "rechteck",   "flaeche",
+                                  "neue_seite", "ausschnitt", "ausschnitt_ende"};
     std::string s = "{\"art\":\"" + std::string(arten[b.art]) + "\"";
     switch (b.art) {
     case Zeichenbefehl::neue_seite:
+    case Zeichenbefehl::ausschnitt_ende:
         return s + "}";
     case Zeichenbefehl::text:
         s += Zahl("x", b.x1) + Zahl("y", b.y1) + ",\"text\":" + JsonText(b.inhalt);

@@ -89,6 +89,16 @@ void Aufzeichnung::FillRect(int x1, int y1, int x2, int y2) {
     befehle.push_back(b);
 }
 
+void Aufzeichnung::SetzeAusschnitt(int x1, int y1, int x2, int y2) {
+    Zeichenbefehl b = Neu(Zeichenbefehl::ausschnitt);
+    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    befehle.push_back(b);
+}
+
+void Aufzeichnung::AusschnittAufheben() {
+    befehle.push_back(Neu(Zeichenbefehl::ausschnitt_ende));
+}
+
 void Aufzeichnung::NeueSeite() {
     befehle.push_back(Neu(Zeichenbefehl::neue_seite));
     ++seite_;

@@ -9,10 +9,21 @@
 #include "zeichnen/leinwand.h"
 
 struct Zeichenbefehl {
-    enum Art { text, linie, ellipse, bogen, rechteck, flaeche, neue_seite };
+    enum Art {
+        text,
+        linie,
+        ellipse,
+        bogen,
+        rechteck,
+        flaeche,
+        neue_seite,
+        ausschnitt,
+        ausschnitt_ende
+    };
     Art art = text;
     // Text: (x1, y1); Linie: von (x1, y1) nach (x2, y2); Ellipse, Rechteck, Fläche:
-    // die Ecken; Bogen: die Ecken und die Richtungspunkte (x3, y3), (x4, y4).
+    // die Ecken; Bogen: die Ecken und die Richtungspunkte (x3, y3), (x4, y4); Ausschnitt:
+    // die Ecken des Rechtecks, auf das alles bis zum nächsten ausschnitt_ende beschränkt ist.
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
     std::string inhalt;
     Farbe stift, pinsel;
@@ -70,6 +81,8 @@ class Aufzeichnung : public Leinwand {
     Farbe Schriftfarbe() const override { return schriftfarbe_; }
     int Seitenbreite() const override { return seitenbreite; }
     int Seitenhoehe() const override { return seitenhoehe; }
+    void SetzeAusschnitt(int x1, int y1, int x2, int y2) override;
+    void AusschnittAufheben() override;
     void NeueSeite() override;
 
   private:

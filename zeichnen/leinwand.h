@@ -99,6 +99,15 @@ class Leinwand {
     virtual void SetzeSchriftfarbe(Farbe f) = 0;
     virtual Farbe Schriftfarbe() const = 0;
 
+    // Ausschnitt: was danach gezeichnet wird, bleibt im Rechteck (x1,y1)-(x2,y2), rechts und
+    // unten ausgeschlossen, und innerhalb eines schon gesetzten Ausschnitts. Jedes Setzen
+    // braucht ein Aufheben, das den vorigen Ausschnitt zurückbringt. Eine Fläche, die nicht
+    // beschneiden kann, zeichnet eben alles.
+    virtual void SetzeAusschnitt(int x1, int y1, int x2, int y2) {
+        (void)x1, (void)y1, (void)x2, (void)y2;
+    }
+    virtual void AusschnittAufheben() {}
+
     // Seite in Gerätepixeln (beim Drucker die Seite, sonst die ganze Fläche) und der
     // Seitenwechsel des Druckers; eine Fläche ohne Seiten tut dabei nichts.
     virtual int Seitenbreite() const = 0;

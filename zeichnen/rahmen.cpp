@@ -1,5 +1,6 @@
 // Der Rahmen um die Layouts: Maßstab und Ursprung, Lage auf der Druckseite,
 // Verteilung nach Typ, das Standardlayout und die Antwortfelder am Schluss.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -97,12 +98,21 @@ namespace {
 // beim Druck bleibt genau dies stehen.
 void MaleFeld(FrageZeichnung& z, const Feldlage& b, const Antwortfeld* feld) {
     Leinwand& l = z.l;
-    l.Rectangle(b.left - z.skaly(7), b.top - z.skaly(7), b.left + b.width - z.skaly(4),
-                b.top + b.height - z.skaly(4));
+    const int x1 = b.left - z.skaly(7), y1 = b.top - z.skaly(7);
+    const int x2 = b.left + b.width - z.skaly(4), y2 = b.top + b.height - z.skaly(4);
+    l.Rectangle(x1, y1, x2, y2);
     if (!feld) return;
     const std::string text = feld->Text();
     if (Trimme(text).empty()) return;
-    l.TextOut(b.left + (b.width - z.skaly(12) - l.TextBreite(text)) / 2, b.top - z.skaly(6), text);
+    // Eine Antwort, die länger ist als ihr Feld, liefe mittig gesetzt nach links über die
+    // Frage und die Nummer. Sie bleibt darum im Feld (innerhalb seines Rands) und beginnt,
+    // wie im Eingabefeld, an dessen linker Kante; was nicht hineinpasst, fällt weg.
+    const int rand = std::max(1, l.Stiftbreite());
+    int x = b.left + (b.width - z.skaly(12) - l.TextBreite(text)) / 2;
+    if (x < x1 + rand) x = x1 + rand;
+    l.SetzeAusschnitt(x1 + rand, y1 + rand, x2 - rand, y2 - rand);
+    l.TextOut(x, b.top - z.skaly(6), text);
+    l.AusschnittAufheben();
 }
 
 Feldlage LageVon(const Antwortfeld* feld, int versatz) {

@@ -2,6 +2,7 @@
 #include "app/fenster/aufgabenblatt.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,18 +59,48 @@ TForm5::TForm5(TZustand& zustand, QWidget* eltern) : QWidget(eltern, Qt::Window)
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(ComboBox1, &QComboBox::activated, this, [this](int i) { ComboBox1Select(i); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
+    ComboBox1->lineEdit()->installEventFilter(this);
     resize(482, 502);
     move(534, 88);
 }
 
 void TForm5::Leeren() {
     ComboBox1->clear();
+    // Auch ein getippter Name, nicht nur ein aus der Liste gewählter.
+    ComboBox1->clearEditText();
     ListBox2->clear();
 }
 
-void TForm5::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    FormShow();
+bool TForm5::eventFilter(QObject* objekt, QEvent* e) {
+    // Das Namensfeld behielte die Eingabetaste für sich.
+    if (objekt == ComboBox1->lineEdit() && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            !(k->modifiers() & ~Qt::KeypadModifier)) {
+            Button4->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, e);
+}
+
+void TForm5::keyPressEvent(QKeyEvent* e) {
+    // Wie in einem Dialog: die Eingabetaste drückt "OK", Escape "Abbruch".
+    if (e->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Button4->click();
+        return;
+    case Qt::Key_Escape:
+        Button3->click();
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
 }
 
 void TForm5::resizeEvent(QResizeEvent* e) {

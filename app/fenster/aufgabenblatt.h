@@ -17,6 +17,9 @@ class TForm5 : public QWidget {
 
     // Leert Namensliste und rechte Liste (vor jedem Öffnen aus dem Menü).
     void Leeren();
+    // Die Schritte beim Öffnen aus dem Menü: Namensliste, alle Kürzel, in der Art
+    // "Spezialwissen" die jetzige Auswahl. Nur das Menü ruft sie; ein Zeigen nach dem
+    // Minimieren lässt alles, wie es war.
     void FormShow();
     void FormResize();
     void Button1Click();
@@ -31,7 +34,8 @@ class TForm5 : public QWidget {
     QComboBox* ComboBox1;
 
   protected:
-    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
   private:

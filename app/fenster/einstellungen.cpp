@@ -1,12 +1,14 @@
 // Der Einstellungsdialog: Aufbau, Füllen, Handler und Übernahme.
 #include "app/fenster/einstellungen.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "daten/dateien.h"
 #include "daten/journal.h"
@@ -71,11 +73,53 @@ QFrame* NeuesPanel(QWidget* eltern, QRect platz, QColor farbe) {
     return p;
 }
 
+// Ein langer Name soll von vorn zu lesen sein («Meine kleine Auswahl.auswahl»), nicht
+// mit seinem Ende.
+void VonVornZeigen(QComboBox* c) {
+    if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
+}
+
 // Setzt den Text ohne die Handler auszulösen: die reagieren nur auf den Benutzer.
 void SetzeText(QComboBox* c, const std::string& text) {
     const QSignalBlocker sperre(c);
     c->setCurrentIndex(-1);
     c->setEditText(QString::fromStdString(text));
+    VonVornZeigen(c);
+}
+
+// Die aufgeklappte Liste ist so breit wie ihr längster Eintrag, auch wenn das Feld
+// selbst schmaler ist.
+void ListeBreitGenug(QComboBox* c) {
+    const QFontMetrics fm(c->view()->font());
+    int breite = 0;
+    for (int i = 0; i < c->count(); ++i)
+        breite = std::max(breite, fm.horizontalAdvance(c->itemText(i)));
+    const int rand =
+        2 * c->view()->frameWidth() + c->view()->verticalScrollBar()->sizeHint().width();
+    c->view()->setMinimumWidth(breite + rand + 16);
+}
+
+// Der Name eines Benutzers aus dem Namen seiner Journaldatei: was dort als %XX steht,
+// wird wieder zum Zeichen (die Umschreibung schützt nur den Ordner, sie gehört nicht
+// zum Namen). Was sich nicht zurückverwandeln lässt, bleibt, wie es ist.
+std::string NameAusDateiname(const std::string& datei) {
+    auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string name;
+    for (std::size_t i = 0; i < datei.size(); ++i) {
+        if (datei[i] == '%' && i + 2 < datei.size() && hex(datei[i + 1]) >= 0 &&
+            hex(datei[i + 2]) >= 0) {
+            name += static_cast<char>(hex(datei[i + 1]) * 16 + hex(datei[i + 2]));
+            i += 2;
+        } else {
+            name += datei[i];
+        }
+    }
+    return IstGueltigesUtf8(name) ? name : datei;
 }
 
 const char* const Themen[AnzahlThemen] = {"Grundrechenarten",
@@ -175,10 +219,14 @@ TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
 
     // Nur was der Benutzer tut, löst die Handler aus; Texte, die das Programm setzt, nicht.
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
+    // Ein Benutzer, dessen Journal sich nicht lesen lässt, ändert nichts, auch nicht den
+    // angezeigten Namen.
     connect(ComboBox1, &QComboBox::activated, this, [this](int i) {
-        ComboBox1Change();
-        ComboBox1Select(i);
+        if (!ComboBox1Select(i)) SetzeText(ComboBox1, angezeigterName_);
+        VonVornZeigen(ComboBox1);
     });
+    for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4})
+        connect(c, &QComboBox::activated, this, [c] { VonVornZeigen(c); });
     connect(ComboBox2->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox2Change(-1); });
     connect(ComboBox2, &QComboBox::activated, this, [this](int i) { ComboBox2Change(i); });
     connect(ComboBox3->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox3Change(-1); });
@@ -194,6 +242,7 @@ void TForm3::Fuellen(const TEinstellungen& e, const TDatenordner& ordner) {
         c->clear();
     }
     SetzeText(ComboBox1, e.benutzer);
+    angezeigterName_ = e.benutzer;
     SetzeText(ComboBox2, " ");
     SetzeText(ComboBox3, " ");
     SetzeText(ComboBox4, " ");
@@ -230,15 +279,23 @@ void TForm3::FormShow() {
         c->addItems(eintraege);
         c->setCurrentIndex(-1);
         c->setEditText(text);
+        VonVornZeigen(c);
+        ListeBreitGenug(c);
     };
     QStringList benutzer, jahrgaenge, themen, auswahlen;
-    for (const std::string& n : DateienImOrdner(ordner_.datenordner))
-        benutzer << QString::fromStdString(n);
-    for (int j = 2; j <= 12; ++j) jahrgaenge << QStringLiteral("%1. Jahrgang").arg(j);
+    QStringList dateien;
+    for (const std::string& n : DateienImOrdner(ordner_.datenordner)) {
+        benutzer << QString::fromStdString(NameAusDateiname(n));
+        dateien << QString::fromStdString(n);
+    }
+    // Die Jahrgänge 2 bis 13; Lehrplan und Fragen kennen auch den dreizehnten.
+    for (int j = 2; j <= 13; ++j) jahrgaenge << QStringLiteral("%1. Jahrgang").arg(j);
     for (const char* t : Themen) themen << QString::fromUtf8(t);
     for (const std::string& n : DateienImOrdner(ordner_.spezialordner))
         auswahlen << QString::fromStdString(n);
     fuelle(ComboBox1, benutzer);
+    // Gelesen wird die Datei; gezeigt wird der Name.
+    for (int i = 0; i < dateien.size(); ++i) ComboBox1->setItemData(i, dateien[i]);
     fuelle(ComboBox2, jahrgaenge);
     fuelle(ComboBox3, themen);
     fuelle(ComboBox4, auswahlen);
@@ -246,20 +303,25 @@ void TForm3::FormShow() {
 
 void TForm3::ComboBox1Change() {
     benutzername = ComboBox1->currentText().toStdString();
+    angezeigterName_ = benutzername;
 }
 
-void TForm3::ComboBox1Select(int index) {
-    if (index < 0 || index >= ComboBox1->count()) return;
-    const std::string datei = ComboBox1->itemText(index).toStdString();
-    if (!NameBleibtImOrdner(datei)) return;
+bool TForm3::ComboBox1Select(int index) {
+    if (index < 0 || index >= ComboBox1->count()) return false;
+    QString dateiname = ComboBox1->itemData(index).toString();
+    if (dateiname.isEmpty()) dateiname = ComboBox1->itemText(index);
+    const std::string datei = dateiname.toStdString();
+    if (!NameBleibtImOrdner(datei)) return false;
     const TErgebnisliste liste = ErgebnisseLaden(ordner_.datenordner + "/" + datei);
-    if (liste.empty()) return;
+    if (liste.empty()) return false;
     const TErgebnis& r = liste.front();
     benutzername = r.benutzer;
+    angezeigterName_ = ComboBox1->itemText(index).toStdString();
     betriebsart = r.betrieb;
     Edit2->setText(QString::fromStdString(r.klasse));
     Edit3->setText(QString::fromStdString(r.schule));
     Edit4->setText(QString::number(r.maxzeit));
+    return true;
 }
 
 void TForm3::ComboBox2Change(int index) {
@@ -304,10 +366,15 @@ void TForm3::Anwenden(TEinstellungen& e, Meldungen& meldungen,
     const std::size_t zeichen = QString::fromStdString(zeit).size();
     if (zeichen >= 1 && zeichen <= 5) {
         long long wert;
-        if (LiesGanzeZahl(zeit, INT32_MIN, INT32_MAX, wert))
-            e.maximalezeit = static_cast<int>(wert);
-        else
+        if (!LiesGanzeZahl(zeit, INT32_MIN, INT32_MAX, wert))
             meldungen.Zeige("+++ Zeit fehlerhaft angegeben: " + KeinIntegerwert(zeit));
+        // Ohne eine Sekunde Zeit wäre jedes Blatt sofort zu Ende und ginge mit null Punkten
+        // ins Journal; die bisherige Zeit bleibt.
+        else if (wert <= 0)
+            meldungen.Zeige("+++ Zeit fehlerhaft angegeben: '" + zeit +
+                            "' ist keine Zeit von mindestens einer Sekunde");
+        else
+            e.maximalezeit = static_cast<int>(wert);
     }
 
     const std::string anzahl = Trimme(Edit5->text().toStdString());

@@ -37,7 +37,9 @@ class TForm3 : public QDialog {
 
     // Handler; index -1 heißt: Text getippt, kein Eintrag der Liste gewählt.
     void ComboBox1Change();
-    void ComboBox1Select(int index);
+    // Übernimmt Name, Art, Klasse, Schule und Zeit aus dem Journal des gewählten Benutzers;
+    // false (und nichts geändert), wenn es sich nicht lesen lässt.
+    bool ComboBox1Select(int index);
     void ComboBox2Change(int index);
     void ComboBox3Change(int index);
     void ComboBox4Change(int index);
@@ -55,6 +57,7 @@ class TForm3 : public QDialog {
 
   private:
     TDatenordner ordner_;
+    std::string angezeigterName_; // was im Namensfeld stand, bevor ein Benutzer gewählt wurde
 };
 
 // Der Meldungstext einer missglückten Umwandlung, wie ihn die Zahlfelder zeigen.

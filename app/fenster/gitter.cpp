@@ -18,13 +18,19 @@ TDrawGrid::TDrawGrid(QWidget* eltern) : QAbstractScrollArea(eltern) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Waagrecht blättert das Gitter, wenn eine breite Frage die Fragenspalte breiter macht
+    // als das Fenster.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int wert) {
         if (imBildlauf_) return;
         SetzeTopRow(wert + 1);
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int wert) {
+        if (imBildlauf_) return;
+        SetzeLinks(wert);
     });
 }
 
@@ -40,6 +46,7 @@ void TDrawGrid::SetzeGroesse(int spalten, int zeilen) {
 void TDrawGrid::SetzeSpaltenbreite(int spalte, int breite) {
     if (spalte < 0 || spalte >= ColCount()) return;
     breiten_[spalte] = breite;
+    WaagrechtNeu();
     viewport()->update();
 }
 
@@ -54,6 +61,47 @@ int TDrawGrid::SpaltenLinks(int spalte) const {
     int x = 0;
     for (int c = 0; c < spalte; ++c) x += breiten_[c] + Linie;
     return x;
+}
+
+int TDrawGrid::GesamtBreite() const {
+    return SpaltenLinks(ColCount());
+}
+
+void TDrawGrid::WaagrechtNeu() {
+    const int ueber = std::max(0, GesamtBreite() - viewport()->width());
+    const int vorher = links_;
+    links_ = std::clamp(links_, 0, ueber);
+    imBildlauf_ = true;
+    horizontalScrollBar()->setRange(0, ueber);
+    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - breiten_[0]));
+    horizontalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setValue(links_);
+    imBildlauf_ = false;
+    if (links_ != vorher) {
+        viewport()->update();
+        emit TopLeftChanged();
+    }
+}
+
+void TDrawGrid::SetzeLinks(int pixel) {
+    pixel = std::clamp(pixel, 0, std::max(0, GesamtBreite() - viewport()->width()));
+    if (pixel == links_) return;
+    links_ = pixel;
+    imBildlauf_ = true;
+    horizontalScrollBar()->setValue(links_);
+    imBildlauf_ = false;
+    viewport()->update();
+    emit TopLeftChanged();
+}
+
+void TDrawGrid::BereichZeigen(int links, int rechts) {
+    const int frei0 = breiten_[0] + Linie;
+    const int breite = viewport()->width();
+    int neu = links_;
+    if (rechts > breite) neu += rechts - breite;
+    // Der linke Rand hat Vorrang: lieber rechts etwas abgeschnitten als den Anfang verlieren.
+    if (links - (neu - links_) < frei0) neu -= frei0 - (links - (neu - links_));
+    SetzeLinks(neu);
 }
 
 int TDrawGrid::LetzteTopRow() const {
@@ -132,15 +180,18 @@ QRect TDrawGrid::ZellRechteck(int spalte, int zeile) const {
         for (int r = oben_; r < zeile; ++r) y += hoehen_[r] + Linie;
         if (y >= viewport()->height()) return {};
     }
-    return QRect(SpaltenLinks(spalte), y, breiten_[spalte], hoehen_[zeile]);
+    const int x = SpaltenLinks(spalte) - (spalte > 0 ? links_ : 0);
+    return QRect(x, y, breiten_[spalte], hoehen_[zeile]);
 }
 
 bool TDrawGrid::ZelleBei(QPoint p, int& spalte, int& zeile) const {
     spalte = -1;
     zeile = -1;
+    // Rechts von Spalte 0 liegen die Spalten um den waagrechten Bildlauf verschoben.
+    const int px = p.x() >= breiten_[0] + Linie ? p.x() + links_ : p.x();
     int x = 0;
     for (int c = 0; c < ColCount(); ++c) {
-        if (p.x() >= x && p.x() < x + breiten_[c] + Linie) {
+        if (px >= x && px < x + breiten_[c] + Linie) {
             spalte = c;
             break;
         }
@@ -166,8 +217,10 @@ void TDrawGrid::paintEvent(QPaintEvent*) {
     p.fillRect(viewport()->rect(), Qt::white);
     p.setFont(font());
     auto maleZeile = [&](int r, int y) {
-        int x = 0;
-        for (int c = 0; c < ColCount(); ++c) {
+        // Spalte 0 zuletzt: sie steht fest über dem, was waagrecht unter ihr durchläuft.
+        for (int k = 1; k <= ColCount(); ++k) {
+            const int c = k % ColCount();
+            const int x = SpaltenLinks(c) - (c > 0 ? links_ : 0);
             const QRect zelle(x, y, breiten_[c], hoehen_[r]);
             const bool fest = r == 0 || c == 0;
             p.fillRect(zelle, fest ? Festfarbe : QColor(Qt::white));
@@ -188,7 +241,6 @@ void TDrawGrid::paintEvent(QPaintEvent*) {
             p.setPen(fest ? QColor(128, 128, 128) : QColor(192, 192, 192));
             p.drawLine(zelle.right() + 1, zelle.top(), zelle.right() + 1, zelle.bottom() + 1);
             p.drawLine(zelle.left(), zelle.bottom() + 1, zelle.right() + 1, zelle.bottom() + 1);
-            x += breiten_[c] + Linie;
         }
     };
     maleZeile(0, 0);
@@ -201,6 +253,7 @@ void TDrawGrid::paintEvent(QPaintEvent*) {
 
 void TDrawGrid::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
+    WaagrechtNeu();
     const int vorher = oben_;
     BildlaufNeu();
     if (oben_ != vorher) emit TopLeftChanged();

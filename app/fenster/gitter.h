@@ -1,5 +1,6 @@
 // Ein selbst gemaltes Gitter wie das des alten Toolkits: feste Zeile 0 und Spalte 0,
-// Spaltenbreiten und Zeilenhöhen von außen, senkrechter Bildlauf zeilenweise. Was in
+// Spaltenbreiten und Zeilenhöhen von außen, senkrechter Bildlauf zeilenweise,
+// waagrechter pixelweise (Spalte 0 bleibt dabei stehen). Was in
 // einer Zelle steht, malt der Besitzer; das Gitter meldet Auswahl, Bildlauf, Klicks
 // und fragt nach dem Hinweistext.
 #pragma once
@@ -26,6 +27,12 @@ class TDrawGrid : public QAbstractScrollArea {
     void SetzeTopRow(int zeile);
     // Blättert so, dass die Zeile ganz zu sehen ist (soweit sie in die Fläche passt).
     void ZeileZeigen(int zeile);
+    // Der waagrechte Bildlauf in Pixeln: um so viel sind die Spalten ab 1 nach links geschoben.
+    int Links() const { return links_; }
+    void SetzeLinks(int pixel);
+    // Blättert waagrecht so, dass die Zeichenfläche von x = links bis vor rechts (in
+    // Koordinaten der Zeichenfläche) rechts neben Spalte 0 zu sehen ist, soweit sie passt.
+    void BereichZeigen(int links, int rechts);
     int Col() const { return spalte_; }
     int Row() const { return zeile_; }
     // Setzt die aktuelle Zelle ohne Meldung.
@@ -62,10 +69,13 @@ class TDrawGrid : public QAbstractScrollArea {
     void BildlaufNeu();
     int LetzteTopRow() const;
     int SpaltenLinks(int spalte) const;
+    int GesamtBreite() const;
+    void WaagrechtNeu();
 
     std::vector<int> breiten_{64};
     std::vector<int> hoehen_{24};
     int oben_ = 1;
+    int links_ = 0;
     int spalte_ = 1, zeile_ = 1;
     bool imBildlauf_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/informationen.h"
+#include "app/zeichnen_qt/ausmass.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "daten/dateien.h"
 #include "fragen/antwort.h"
@@ -116,7 +118,9 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
             [this](int c, int r) { DrawGrid1MouseDown(c, r); });
 
     ProgressBar1 = new QProgressBar(Flaeche);
-    ProgressBar1->setTextVisible(false);
+    // Die Restzeit steht als Text auf dem Balken («4:32»).
+    ProgressBar1->setTextVisible(true);
+    ProgressBar1->setAlignment(Qt::AlignCenter);
     ProgressBar1->setRange(0, z_.einstellungen.maximalezeit);
     ProgressBar1->setValue(0);
     ButtonFertig = new QPushButton(QStringLiteral("Fertig!"), Flaeche);
@@ -141,6 +145,7 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     Form4 = new TForm4(this);
     Form5 = new TForm5(z_, this);
     MenueAnlegen();
+    MindestgroesseSetzen();
 
     Flaeche->installEventFilter(this);
     PlatzSetzen(this, z_.einstellungen.form1);
@@ -159,30 +164,32 @@ void TForm1::MenueAnlegen() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
-    Neu1 = punkt(bearbeiten, "Neue Aufgaben", QKeySequence(Qt::CTRL | Qt::Key_N),
+    // Jedes Menü und jeder Punkt ist auch mit Alt und dem unterstrichenen Buchstaben zu
+    // erreichen (Alt+B öffnet "Bearbeiten").
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    Neu1 = punkt(bearbeiten, "&Neue Aufgaben", QKeySequence(Qt::CTRL | Qt::Key_N),
                  [this] { Neu1Click(); });
-    Aufgabenzettel1 = punkt(bearbeiten, "Aufgabenblatt", QKeySequence(Qt::CTRL | Qt::Key_A),
+    Aufgabenzettel1 = punkt(bearbeiten, "&Aufgabenblatt", QKeySequence(Qt::CTRL | Qt::Key_A),
                             [this] { Aufgabenzettel1Click(); });
     bearbeiten->addSeparator();
-    Auswertungen1 = punkt(bearbeiten, "Auswerten", QKeySequence(Qt::CTRL | Qt::Key_W),
+    Auswertungen1 = punkt(bearbeiten, "Aus&werten", QKeySequence(Qt::CTRL | Qt::Key_W),
                           [this] { Auswertungen1Click(); });
     bearbeiten->addSeparator();
-    Drucken1 = punkt(bearbeiten, "Drucken", QKeySequence(Qt::CTRL | Qt::Key_P),
+    Drucken1 = punkt(bearbeiten, "&Drucken", QKeySequence(Qt::CTRL | Qt::Key_P),
                      [this] { Drucken1Click(); });
-    Druckereinrichten1 = punkt(bearbeiten, "Drucker einrichten", QKeySequence(),
+    Druckereinrichten1 = punkt(bearbeiten, "Drucker ein&richten", QKeySequence(),
                                [this] { Druckereinrichten1Click(); });
     bearbeiten->addSeparator();
-    Beenden1 = punkt(bearbeiten, "Beenden", QKeySequence(Qt::CTRL | Qt::Key_Q),
+    Beenden1 = punkt(bearbeiten, "B&eenden", QKeySequence(Qt::CTRL | Qt::Key_Q),
                      [this] { Beenden1Click(); });
-    QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("Einstellungen"));
-    Optionen1 = punkt(einstellungen, "Benutzer", QKeySequence(Qt::CTRL | Qt::Key_B),
+    QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+    Optionen1 = punkt(einstellungen, "&Benutzer", QKeySequence(Qt::CTRL | Qt::Key_B),
                       [this] { Optionen1Click(); });
-    Schriftgroesse1 = punkt(einstellungen, "Schrift", QKeySequence(Qt::CTRL | Qt::Key_T),
+    Schriftgroesse1 = punkt(einstellungen, "&Schrift", QKeySequence(Qt::CTRL | Qt::Key_T),
                             [this] { Schriftgroesse1Click(); });
-    QMenu* informationen = menuBar()->addMenu(QStringLiteral("Informationen"));
-    Ueber1 =
-        punkt(informationen, "Über", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Ueber1Click(); });
+    QMenu* informationen = menuBar()->addMenu(QStringLiteral("&Informationen"));
+    Ueber1 = punkt(informationen, "Ü&ber", QKeySequence(Qt::CTRL | Qt::Key_I),
+                   [this] { Ueber1Click(); });
 }
 
 // ---- Lebenslauf eines Blatts
@@ -250,8 +257,17 @@ void TForm1::FormShow() {
     blattDa_ = true;
     FormResize(true);
     z_.sekunden = 0;
+    ZeigeRestzeit();
     Timer1->start();
+    // Mit jedem neuen Blatt kann man gleich lostippen: der Fokus steht im ersten Feld.
     DrawGrid1->setFocus(Qt::OtherFocusReason);
+    DrawGrid1->WaehleZelle(1, 1);
+}
+
+void TForm1::ZeigeRestzeit() {
+    const int rest = std::max(0, z_.einstellungen.maximalezeit - z_.sekunden);
+    ProgressBar1->setFormat(
+        QStringLiteral("%1:%2").arg(rest / 60).arg(rest % 60, 2, 10, QLatin1Char('0')));
 }
 
 void TForm1::FormResize(bool neuesBlatt) {
@@ -260,22 +276,24 @@ void TForm1::FormResize(bool neuesBlatt) {
     imLayout = true;
     AufBildschirmHolen(this);
     // Die Fläche hat ein Mindestmaß; ein kleineres Fenster wird vergrößert.
-    const int fehlenX = std::max(0, 480 - Flaeche->width());
-    const int fehlenY = std::max(0, 260 - Flaeche->height());
+    const int minB = Flaeche->minimumWidth(), minH = Flaeche->minimumHeight();
+    const int fehlenX = std::max(0, minB - Flaeche->width());
+    const int fehlenY = std::max(0, minH - Flaeche->height());
     if (fehlenX > 0 || fehlenY > 0) resize(width() + fehlenX, height() + fehlenY);
-    const int cw = std::max(480, Flaeche->width());
-    const int ch = std::max(260, Flaeche->height());
+    const int cw = std::max(minB, Flaeche->width());
+    const int ch = std::max(minH, Flaeche->height());
 
     Bevel1->setGeometry(0, 0, cw - 1, ch - 32);
     const int bw = Bevel1->width(), bh = Bevel1->height();
     const int pbOben = ch - 24;
     ProgressBar1->setGeometry(0, pbOben, bw * 2 / 5, 16);
     ProgressBar1->setRange(0, z_.einstellungen.maximalezeit);
-    ButtonFertig->setGeometry(cw / 2 - 30, pbOben - 3, 60, 25);
-    // Breiter als 65, wenn die Schrift des Systems "Summe:" sonst abschneiden würde.
-    const int summenbreite =
-        std::max(65, StaticTextSumme->fontMetrics().horizontalAdvance(StaticTextSumme->text()) + 2);
-    StaticTextSumme->setGeometry(cw - 150, pbOben, summenbreite, 24);
+    const int fertigbreite = FertigBreite();
+    ButtonFertig->setGeometry(cw / 2 - fertigbreite / 2, pbOben - 3, fertigbreite, 25);
+    // Breiter als 65, wenn die Schrift des Systems "Summe:" sonst abschneiden würde; dann
+    // rückt es nach links, damit die Punkte rechts im Fenster bleiben.
+    const int summenbreite = SummenBreite();
+    StaticTextSumme->setGeometry(cw - 150 - (summenbreite - 65), pbOben, summenbreite, 24);
     LabelSumme->setGeometry(StaticTextSumme->x() + StaticTextSumme->width() + 2, pbOben, 80, 20);
     // Die Summe setzt nur ein neues Blatt zurück; ein bloßes Vergrößern des Fensters
     // soll die Punkte eines ausgewerteten Blatts nicht löschen.
@@ -314,7 +332,9 @@ void TForm1::FormResize(bool neuesBlatt) {
     const int c4 = 10;
     const int rest = bw - (c0 + c3 + c4) - 32;
     DrawGrid1->SetzeSpaltenbreite(0, c0);
-    DrawGrid1->SetzeSpaltenbreite(1, rest * 3 / 4);
+    // Die Fragenspalte ist mindestens so breit wie die breiteste Frage des Blatts, damit
+    // jedes Feld ganz in ihr steht; ist das Fenster zu schmal, blättert das Gitter waagrecht.
+    DrawGrid1->SetzeSpaltenbreite(1, std::max(rest * 3 / 4, BreitesteFrage() + 4));
     DrawGrid1->SetzeSpaltenbreite(2, rest / 4);
     DrawGrid1->SetzeSpaltenbreite(3, c3);
     DrawGrid1->SetzeSpaltenbreite(4, c4);
@@ -333,6 +353,7 @@ void TForm1::Timer1Timer() {
         z_.sekunden = 0;
     } else {
         ProgressBar1->setValue(z_.sekunden);
+        ZeigeRestzeit();
     }
 }
 
@@ -375,11 +396,8 @@ void TForm1::Neu1Click() {
 
 void TForm1::Aufgabenzettel1Click() {
     Form5->Leeren();
-    // Ist der Editor schon offen, kommt kein neues Zeigen; er wird trotzdem frisch gefüllt.
-    if (Form5->isVisible())
-        Form5->FormShow();
-    else
-        Form5->show();
+    Form5->FormShow();
+    Form5->show();
     Form5->raise();
     Form5->activateWindow();
 }
@@ -391,8 +409,15 @@ void TForm1::Auswertungen1Click() {
 
 void TForm1::Drucken1Click() {
     // Der Countdown läuft weiter; gedruckt werden darf auch ein laufendes Blatt.
-    ::Drucken1Click(this, z_.fragen, z_.Anzahl(), BetriebName(z_.einstellungen.betrieb),
-                    DrawGrid1->font(), z_.lage, *druckerwahl_);
+    const bool gedruckt =
+        ::Drucken1Click(this, z_.fragen, z_.Anzahl(), BetriebName(z_.einstellungen.betrieb),
+                        DrawGrid1->font(), z_.lage, *druckerwahl_);
+    // Ein eingerichteter Drucker, der in eine Datei druckt, tut das ohne jede Frage; wohin
+    // das Blatt ging, soll man trotzdem erfahren.
+    if (const QPrinter* d = druckerwahl_->Drucker();
+        gedruckt && d && !d->outputFileName().isEmpty())
+        ui_.meldungen->Zeige("+++ Das Blatt wurde in die Datei " +
+                             d->outputFileName().toStdString() + " gedruckt.");
     // Der Druck verbirgt die Felder und setzt den Druckmaßstab; das Gitter stellt beides wieder
     // her.
     AntwortfelderVerbergen();
@@ -432,22 +457,34 @@ void TForm1::Optionen1Click() {
     FormShow();
 }
 
-void TForm1::Schriftgroesse1Click() {
-    const std::optional<QFont> f = ui_.schriftWaehlen(DrawGrid1->font(), this);
-    if (!f) return;
+std::string TForm1::SchriftTextVon(const QFont& f) const {
     TSchrift s;
-    s.name = f->family().toStdString();
-    s.groesse = f->pointSize() > 0 ? f->pointSize() : std::max(1, f->pixelSize() * 72 / 96);
-    s.stil = {f->bold(), f->italic(), f->underline(), f->strikeOut()};
+    s.name = f.family().toStdString();
+    s.groesse = f.pointSize() > 0 ? f.pointSize() : std::max(1, f.pixelSize() * 72 / 96);
+    s.stil = {f.bold(), f.italic(), f.underline(), f.strikeOut()};
     // Der Schriftdialog kennt keine Farbe; die bisherige bleibt.
     const std::string& bisher = z_.einstellungen.schrift;
     s.farbe = Trimme(bisher).empty() ? clWindowText : SchriftFarbe(bisher);
-    z_.einstellungen.schrift = SchriftText(s);
+    return SchriftText(s);
+}
+
+void TForm1::SchriftFesthalten() {
+    // Die Schrift des Gitters steht von Anfang an in den Einstellungen, nicht erst, wenn
+    // sie einmal gewählt wurde: so zeigen Datei und Informationen, womit gezeichnet wird.
+    if (Trimme(z_.einstellungen.schrift).empty())
+        z_.einstellungen.schrift = SchriftTextVon(DrawGrid1->font());
+}
+
+void TForm1::Schriftgroesse1Click() {
+    const std::optional<QFont> f = ui_.schriftWaehlen(DrawGrid1->font(), this);
+    if (!f) return;
+    z_.einstellungen.schrift = SchriftTextVon(*f);
     FormResize(false);
     DrawGrid1->viewport()->update();
 }
 
 void TForm1::Ueber1Click() {
+    SchriftFesthalten();
     QStringList zeilen;
     for (const std::string& z : InformationsZeilen(z_)) zeilen << QString::fromStdString(z);
     Form4->Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
@@ -467,6 +504,7 @@ void TForm1::EinstellungenBearbeiten() {
 
 void TForm1::EinstellungenSpeichern(bool beimBeenden) {
     FensterplaetzeMerken();
+    SchriftFesthalten();
     int grund = 0;
     if (::EinstellungenSpeichern(z_.einstellungen, z_.ordner.einstellungsdatei, &grund)) {
         einstellungsfehlerGemeldet_ = false;
@@ -531,6 +569,7 @@ void TForm1::FelderAnlegen(int von, int bis) {
         edit2_[i] = new TAntwortEdit(Flaeche, abbildung);
         for (TAntwortEdit* e : {edit1_[i], edit2_[i]}) {
             e->setFont(feldschrift);
+            e->installEventFilter(this);
             e->setObjectName(QStringLiteral("edit%1_%2").arg(e == edit1_[i] ? 1 : 2).arg(i));
         }
         connect(edit1_[i], &TAntwortEdit::EingabeFertig, this, [this, i] { NaechsteFrage(i, 1); });
@@ -562,6 +601,44 @@ void TForm1::AntwortfelderVerbergen() {
     }
 }
 
+int TForm1::BreitesteFrage() const {
+    if (!blattDa_) return 0;
+    // Jede Frage auf einer messenden Fläche mit der Schrift des Gitters, in einer Zelle am
+    // linken Rand; die echten Felder bleiben dabei, wo sie sind.
+    auto kopie = std::make_unique<TFragen>();
+    EinfachesAntwortfeld feld1, feld2;
+    int breiteste = 0;
+    MitMessleinwand(DrawGrid1, DrawGrid1->font(), [&](QtLeinwand& l) {
+        Zeichenlage lage;
+        for (int i = 1; i <= z_.Anzahl(); ++i) {
+            (*kopie)[1] = z_.fragen[i];
+            (*kopie)[1].edit1 = &feld1;
+            (*kopie)[1].edit2 = &feld2;
+            Ausmass mass(l);
+            ZeichneFrage(mass, lage, Rechteck{0, 0, 100, 100}, *kopie, 1, false);
+            breiteste = std::max(breiteste, mass.Rechts());
+        }
+    });
+    return breiteste;
+}
+
+void TForm1::MindestgroesseSetzen() {
+    // Die untere Zeile muss ganz bleiben: der Balken (2/5 der Breite) endet vor "Fertig!",
+    // und "Fertig!" (in der Mitte) vor "Summe:" mit den Punkten am rechten Rand.
+    const int fertig = FertigBreite(), summe = SummenBreite();
+    const int breite = std::max({480, 5 * fertig + 10, 2 * (85 + summe + fertig / 2 + 6)});
+    Flaeche->setMinimumSize(breite, 260);
+}
+
+int TForm1::FertigBreite() const {
+    return std::max(60, ButtonFertig->fontMetrics().horizontalAdvance(ButtonFertig->text()) + 16);
+}
+
+int TForm1::SummenBreite() const {
+    return std::max(65,
+                    StaticTextSumme->fontMetrics().horizontalAdvance(StaticTextSumme->text()) + 2);
+}
+
 void TForm1::FelderPlatzieren(int i) {
     const QRect zelle = DrawGrid1->ZellRechteck(1, i);
     if (zelle.isEmpty()) return;
@@ -575,6 +652,16 @@ void TForm1::DrawGrid1SelectCell(int spalte, int zeile) {
     AntwortfelderVerbergen();
     if (spalte != 1 || zeile < 1 || zeile > z_.Anzahl()) return;
     FelderPlatzieren(zeile);
+    // Ein Feld, das rechts aus der Fläche (oder unter Spalte 0) stünde, wird durch
+    // waagrechtes Blättern ganz sichtbar; die Felder kommen danach an ihre neue Stelle.
+    QRect felder(edit1_[zeile]->Left(), edit1_[zeile]->Top(), edit1_[zeile]->Width(),
+                 edit1_[zeile]->Height());
+    if (z_.fragen[zeile].einganzahl == 2)
+        felder |= QRect(edit2_[zeile]->Left(), edit2_[zeile]->Top(), edit2_[zeile]->Width(),
+                        edit2_[zeile]->Height());
+    const int vorher = DrawGrid1->Links();
+    DrawGrid1->BereichZeigen(felder.left(), felder.left() + felder.width());
+    if (DrawGrid1->Links() != vorher) FelderPlatzieren(zeile);
     edit1_[zeile]->SetzeVisible(true);
     edit1_[zeile]->setFocus(Qt::OtherFocusReason);
     edit2_[zeile]->SetzeVisible(z_.fragen[zeile].einganzahl == 2);
@@ -662,7 +749,48 @@ void TForm1::ZeichneZelle(QPainter& p, int spalte, int zeile, const QRect& r) {
     }
 }
 
+int TForm1::ZeileVonFeld(const QObject* objekt) const {
+    for (int i = 1; i <= z_.Anzahl(); ++i)
+        if (objekt == edit1_[i] || objekt == edit2_[i]) return i;
+    return 0;
+}
+
+bool TForm1::FeldTaste(int i, QEvent* e) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Strg+A gehört dem Menü ("Aufgabenblatt"), nicht dem Markieren im Feld.
+        if (k->matches(QKeySequence::SelectAll)) {
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (k->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (k->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        // In die vorige bzw. nächste Frage, ins erste Feld.
+        if (i > 1) DrawGrid1->WaehleZelle(1, i - 1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        if (i < z_.Anzahl()) DrawGrid1->WaehleZelle(1, i + 1);
+        return true;
+    case Qt::Key_Escape:
+        // Zurück ins Gitter, mit dieser Frage als aktueller Zeile.
+        DrawGrid1->SetzeAktuell(1, i);
+        DrawGrid1->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
+        qobject_cast<TAntwortEdit*>(objekt)) {
+        if (const int i = ZeileVonFeld(objekt); i > 0 && FeldTaste(i, e)) return true;
+    }
     if (objekt == Flaeche && e->type() == QEvent::Resize) {
         FormResize(false);
     } else if (objekt == ButtonFertig && e->type() == QEvent::KeyPress) {

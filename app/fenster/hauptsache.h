@@ -39,6 +39,8 @@ class TForm1 : public QMainWindow {
     void Timer1Timer();
     void ButtonFertigClick();
     void ZeigeTitel();
+    // Schreibt die Restzeit des Blatts auf den Countdown-Balken.
+    void ZeigeRestzeit();
 
     // Die Menüpunkte.
     void Neu1Click();
@@ -64,6 +66,8 @@ class TForm1 : public QMainWindow {
     void AntwortfelderVerbergen();
     // Legt die Felder von Frage i an ihre Stelle in der sichtbaren Zelle.
     void FelderPlatzieren(int i);
+    // Wie weit die breiteste Frage des Blatts in ihrer Zelle nach rechts reicht (Pixel).
+    int BreitesteFrage() const;
     // Die Lage, die der Satz für die Felder ausrechnet, im Hauptfenster.
     QPoint GitterNachFenster(QPoint p) const;
 
@@ -101,6 +105,13 @@ class TForm1 : public QMainWindow {
     void FensterplaetzeAnwenden();
     void FensterplaetzeMerken();
     bool LadeEinstellungen();
+    std::string SchriftTextVon(const QFont& f) const;
+    void SchriftFesthalten();
+    int FertigBreite() const;
+    int SummenBreite() const;
+    void MindestgroesseSetzen();
+    int ZeileVonFeld(const QObject* objekt) const;
+    bool FeldTaste(int i, QEvent* e);
 
     TZustand z_;
     TOberflaeche ui_;

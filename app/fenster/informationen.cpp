@@ -1,7 +1,10 @@
 // Das Informationsfenster und sein Text.
 #include "app/fenster/informationen.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/fenster/ergebnisse.h"
@@ -12,8 +15,21 @@ TForm4::TForm4(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setWindowTitle(QStringLiteral(" Informationen"));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(8, 8, 353, 209);
+    // Das Fenster soll sich auch ohne Titelleiste des Fenstersystems schließen lassen:
+    // mit einem Knopf und mit Escape.
+    ButtonSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    connect(ButtonSchliessen, &QPushButton::clicked, this, &QWidget::close);
     resize(378, 252);
     move(192, 107);
+}
+
+void TForm4::keyPressEvent(QKeyEvent* e) {
+    // Der Text lässt Escape durch; hier schließt es das Fenster.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TForm4::resizeEvent(QResizeEvent* e) {
@@ -23,7 +39,12 @@ void TForm4::resizeEvent(QResizeEvent* e) {
 
 void TForm4::FormResize() {
     AufBildschirmHolen(this);
-    Memo1->setGeometry(0, 0, width() - 1, height() - 1);
+    // Unter dem Text bleibt eine Zeile für den Knopf.
+    const int knopfhoehe = 25;
+    const int knopfbreite = std::max(80, ButtonSchliessen->sizeHint().width());
+    Memo1->setGeometry(0, 0, width() - 1, height() - 1 - knopfhoehe - 6);
+    ButtonSchliessen->setGeometry(width() - knopfbreite - 4, height() - knopfhoehe - 3, knopfbreite,
+                                  knopfhoehe);
 }
 
 std::vector<std::string> InformationsZeilen(const TZustand& z) {

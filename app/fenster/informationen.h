@@ -6,6 +6,7 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QPushButton;
 struct TZustand;
 
 class TForm4 : public QWidget {
@@ -14,9 +15,11 @@ class TForm4 : public QWidget {
     explicit TForm4(QWidget* eltern = nullptr);
     void FormResize();
     QPlainTextEdit* Memo1;
+    QPushButton* ButtonSchliessen;
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Die Zeilen des Informationstexts zum jetzigen Zustand.

@@ -16,9 +16,20 @@ class QPagedPaintDevice;
 inline constexpr const char* LoesungsSchrift = "Arial";
 inline constexpr int LoesungsSchriftgroesse = 11;
 
+// Kleiner als so wird die Schrift der Fragen auf Papier nicht, auch wenn eine Frage dann
+// noch breiter ist als ihre Spalte.
+inline constexpr int KleinsteDruckschrift = 6;
+
+// Die Breite der breitesten der Fragen 1..anzahl auf dieser Fläche im Druck, von x0 an.
+int BreitesteDruckfrage(Leinwand& l, const TFragen& fragen, int anzahl);
+// Verkleinert die Schrift der Fläche in ganzen Punkten, bis die breiteste Frage in ihre
+// Druckspalte passt (höchstens bis KleinsteDruckschrift); gibt die Größe zurück.
+int PasseDruckschriftAn(Leinwand& l, const TFragen& fragen, int anzahl);
+
 // Der Ablauf auf einer schon geöffneten Fläche (Schrift der Fragen schon gesetzt):
-// Fragen 1..anzahl, Seitenwechsel, Lösungen. Setzt lage.druckseite vorher auf 0;
-// danach ist sie die Nummer der letzten Fragenseite (die erste hat 0).
+// Schrift an die Spaltenbreite angepasst, Fragen 1..anzahl, Seitenwechsel, Lösungen. Setzt
+// lage.druckseite vorher auf 0; danach ist sie die Nummer der letzten Fragenseite (die erste hat
+// 0).
 void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl,
                  const std::string& betriebname);
 

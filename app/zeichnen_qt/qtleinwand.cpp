@@ -165,6 +165,23 @@ int QtLeinwand::Seitenhoehe() const {
     return painter_.device() ? painter_.device()->height() : 0;
 }
 
+QtLeinwand::~QtLeinwand() {
+    while (ausschnitte_ > 0) AusschnittAufheben();
+}
+
+void QtLeinwand::SetzeAusschnitt(int x1, int y1, int x2, int y2) {
+    painter_.save();
+    ++ausschnitte_;
+    const QRect r(x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1));
+    painter_.setClipRect(r, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void QtLeinwand::AusschnittAufheben() {
+    if (ausschnitte_ == 0) return;
+    --ausschnitte_;
+    painter_.restore();
+}
+
 void QtLeinwand::NeueSeite() {
     if (auto* seiten = dynamic_cast<QPagedPaintDevice*>(painter_.device())) seiten->newPage();
 }

@@ -13,6 +13,8 @@ class QtLeinwand : public Leinwand {
     // Übernimmt die Schrift des Painters als Anfangsschrift; Stift schwarz, Breite 1,
     // Pinsel weiß.
     explicit QtLeinwand(QPainter& painter);
+    // Ein nicht aufgehobener Ausschnitt bliebe sonst am Painter des Aufrufers hängen.
+    ~QtLeinwand() override;
 
     QPainter& Painter() { return painter_; }
 
@@ -46,6 +48,10 @@ class QtLeinwand : public Leinwand {
     void SetzeSchriftfarbe(Farbe f) override { schriftfarbe_ = f; }
     Farbe Schriftfarbe() const override { return schriftfarbe_; }
 
+    // Der Ausschnitt schneidet mit dem, den der Painter schon hat (die Gitterzelle).
+    void SetzeAusschnitt(int x1, int y1, int x2, int y2) override;
+    void AusschnittAufheben() override;
+
     int Seitenbreite() const override;
     int Seitenhoehe() const override;
     // Beim Drucker (QPagedPaintDevice) eine neue Seite, sonst nichts.
@@ -63,4 +69,5 @@ class QtLeinwand : public Leinwand {
     Farbe schriftfarbe_ = farben::Schwarz;
     int schriftstil_ = ss_normal;
     int stiftx_ = 0, stifty_ = 0;
+    int ausschnitte_ = 0; // offene SetzeAusschnitt, je ein save() des Painters
 };

@@ -1,0 +1,22 @@
+// Qts deutsche Übersetzung laden.
+#include "app/fenster/sprache.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+bool LadeQtUebersetzung(QCoreApplication& app) {
+    static QTranslator* geladen = nullptr;
+    if (geladen) return true;
+    auto* uebersetzung = new QTranslator(&app);
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // qt_de bündelt qtbase_de und die übrigen Module; manche Installationen haben nur qtbase_de.
+    if (!uebersetzung->load(QStringLiteral("qt_de"), ordner) &&
+        !uebersetzung->load(QStringLiteral("qtbase_de"), ordner)) {
+        delete uebersetzung;
+        return false;
+    }
+    app.installTranslator(uebersetzung);
+    geladen = uebersetzung;
+    return true;
+}
