@@ -120,6 +120,27 @@ INSTANTIATE_TEST_SUITE_P(Alle, BreiteFragen,
                                            BreitesBlatt{"Ableiten16", 24, 16}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Bedienung, OffeneFelderBleibenImSchmalerenFensterZuSehen) {
+    Einstellungen([](TEinstellungen& e) {
+        e.betrieb = {tm_basis, 7, 14, ""};
+        e.anzahlfragen = 3;
+        e.schrift = "DejaVu Sans,16,0000,clBlack";
+    });
+    TForm1& f = Starte();
+    ASSERT_TRUE(f.Feld2(1)->isVisible());
+    f.resize(500, f.height());
+    QTest::qWait(50);
+    const QRect sichtbar(Gitter().ColWidth(0) + 1, 0,
+                         Gitter().viewport()->width() - Gitter().ColWidth(0) - 1,
+                         Gitter().viewport()->height());
+    EXPECT_GT(Gitter().Links(), 0);
+    for (QWidget* feld : {static_cast<QWidget*>(f.Feld1(1)), static_cast<QWidget*>(f.Feld2(1))}) {
+        EXPECT_TRUE(feld->isVisible());
+        EXPECT_TRUE(sichtbar.contains(InGitter(f, feld)));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.Feld1(1));
+}
+
 // ---- Lange Antworten bleiben in ihrem Feld
 
 TEST(Feldtext, LangeAntwortBleibtAufBildschirmUndPapierInIhremFeld) {
@@ -150,6 +171,19 @@ TEST(Feldtext, LangeAntwortBleibtAufBildschirmUndPapierInIhremFeld) {
         // Die Frage selbst bleibt links vom Feld stehen.
         EXPECT_LE(z.a.Text("12 + 5 = ")->x1 + z.a.TextBreite("12 + 5 = "), ab->x1);
     }
+    // Im zweiten Feld ebenso.
+    Zeile zwei(79, "x + y = 4 und 4x + y = 13  genau dann, wenn  x = ", " und y = ", ".", 2);
+    zwei.edit1.text = "3";
+    zwei.edit2.text = "-3,5";
+    zwei.Zeichne();
+    const auto ausschnitte = zwei.a.Alle(B::ausschnitt);
+    ASSERT_EQ(ausschnitte.size(), 2u);
+    const B* t2 = zwei.a.Text("-3,5");
+    ASSERT_NE(t2, nullptr);
+    EXPECT_GE(t2->x1, ausschnitte[1].x1);
+    EXPECT_LE(t2->x1 + zwei.a.TextBreite("-3,5"), ausschnitte[1].x2);
+    EXPECT_GE(ausschnitte[1].x1, ausschnitte[0].x2);
+
     // Eine kurze Antwort steht wie bisher mittig im Feld.
     Zeile kurz(ft_add1v, "12 + 5 = ");
     kurz.edit1.text = "17";

@@ -2,6 +2,7 @@
 // Auswertung, Gitter mit Antwortfeldern und die Menüabläufe.
 #include "app/fenster/hauptsache.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDialog>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 
 #include "app/fenster/antwortfeld_qt.h"
@@ -202,6 +204,20 @@ void TForm1::showEvent(QShowEvent* e) {
     }
 }
 
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    // Ohne Fenstermanager (oder mit einem, der die Mindestgröße übergeht) kann das Fenster
+    // kleiner werden, als Qt es zulässt; dann wäre die untere Zeile abgeschnitten. Es wird
+    // darum gleich wieder auf die Mindestgröße gebracht.
+    QWindow* fenster = windowHandle();
+    if (!fenster) return;
+    const QSize mindest = minimumSizeHint().expandedTo(minimumSize());
+    if (fenster->width() >= mindest.width() && fenster->height() >= mindest.height()) return;
+    QTimer::singleShot(0, this, [this, mindest] {
+        if (QWindow* w = windowHandle()) w->resize(w->size().expandedTo(mindest));
+    });
+}
+
 bool TForm1::LadeEinstellungen() {
     if (!EinstellungenLaden(z_.einstellungen, z_.ordner.einstellungsdatei)) {
         EinstellungenBearbeiten();
@@ -344,6 +360,18 @@ void TForm1::FormResize(bool neuesBlatt) {
     DrawGrid1->SetzeZeilenhoehe(0, h + 6);
     for (int i = 1; i <= anzahl; ++i) DrawGrid1->SetzeZeilenhoehe(i, h * z_.fragen[i].platz.cy + 8);
     imLayout = false;
+
+    // Die offenen Felder der gewählten Frage bleiben auch im kleiner gewordenen Gitter ganz
+    // zu sehen. Erst nach dem Layout des Gitters (Bildlaufleisten) ist klar, wo sie stehen.
+    QTimer::singleShot(0, this, [this] {
+        const int zeile = DrawGrid1->Row();
+        if (z_.ausgewertet || !blattDa_ || zeile < 1 || zeile > z_.Anzahl() || !edit1_[zeile] ||
+            !edit1_[zeile]->isVisible())
+            return;
+        QWidget* fokus = QApplication::focusWidget();
+        FelderZeigen(zeile);
+        if (fokus && fokus->isVisible()) fokus->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TForm1::Timer1Timer() {
@@ -651,6 +679,11 @@ void TForm1::DrawGrid1SelectCell(int spalte, int zeile) {
     if (z_.ausgewertet) return;
     AntwortfelderVerbergen();
     if (spalte != 1 || zeile < 1 || zeile > z_.Anzahl()) return;
+    FelderZeigen(zeile);
+    edit1_[zeile]->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::FelderZeigen(int zeile) {
     FelderPlatzieren(zeile);
     // Ein Feld, das rechts aus der Fläche (oder unter Spalte 0) stünde, wird durch
     // waagrechtes Blättern ganz sichtbar; die Felder kommen danach an ihre neue Stelle.
@@ -663,7 +696,6 @@ void TForm1::DrawGrid1SelectCell(int spalte, int zeile) {
     DrawGrid1->BereichZeigen(felder.left(), felder.left() + felder.width());
     if (DrawGrid1->Links() != vorher) FelderPlatzieren(zeile);
     edit1_[zeile]->SetzeVisible(true);
-    edit1_[zeile]->setFocus(Qt::OtherFocusReason);
     edit2_[zeile]->SetzeVisible(z_.fragen[zeile].einganzahl == 2);
     DrawGrid1->viewport()->update();
 }

@@ -66,6 +66,8 @@ class TForm1 : public QMainWindow {
     void AntwortfelderVerbergen();
     // Legt die Felder von Frage i an ihre Stelle in der sichtbaren Zelle.
     void FelderPlatzieren(int i);
+    // Legt die Felder von Frage i, blättert waagrecht, bis sie ganz zu sehen sind, und zeigt sie.
+    void FelderZeigen(int i);
     // Wie weit die breiteste Frage des Blatts in ihrer Zelle nach rechts reicht (Pixel).
     int BreitesteFrage() const;
     // Die Lage, die der Satz für die Felder ausrechnet, im Hauptfenster.
@@ -95,6 +97,7 @@ class TForm1 : public QMainWindow {
   protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
   private:
