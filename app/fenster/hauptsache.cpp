@@ -23,6 +23,7 @@
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/informationen.h"
+#include "app/fenster/nachlernen.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "daten/dateien.h"
 #include "fragen/antwort.h"
@@ -592,17 +593,8 @@ void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {
     if (spalte != 4 || zeile < 1 || zeile > z_.Anzahl()) return;
     const TFrage& f = z_.fragen[zeile];
     if (!f.nachlernen || f.nachlernpdf.empty()) return;
-    const std::string orte[] = {
-        z_.ordner.initpfad + "/" + f.nachlernpdf,
-        z_.ordner.aktpfad + "/Nachlernmaterial/" + f.nachlernpdf,
-        z_.ordner.aktpfad + "/" + f.nachlernpdf,
-    };
-    for (const std::string& pfad : orte) {
-        if (DateiExistiert(pfad)) {
-            ui_.oeffner->Oeffne(pfad);
-            return;
-        }
-    }
+    if (const std::string pfad = FindeNachlernmaterial(z_.ordner, f.nachlernpdf); !pfad.empty())
+        ui_.oeffner->Oeffne(pfad);
 }
 
 QString TForm1::DrawGrid1Hinweis(int, int zeile) const {
