@@ -152,6 +152,32 @@ std::string FormHinweis(Antwortform form) {
     return {};
 }
 
+std::string FormKurz(Antwortform form) {
+    switch (form) {
+    case F::GanzeZahl:
+        return "ganz";
+    case F::Dezimal1:
+        return "0,0";
+    case F::Dezimal2:
+        return "0,00";
+    case F::Dezimal4:
+        return "0,0000";
+    case F::Bruch:
+    case F::BruchOderGanzeZahl:
+        return "z/n";
+    case F::Term:
+        return "Term";
+    case F::keine:
+        break;
+    }
+    return {};
+}
+
+std::string AntwortKurz(int typ, int feld) {
+    const Antwortregel& r = AntwortregelVon(typ);
+    return FormKurz(feld == 2 ? r.feld2 : r.feld1);
+}
+
 std::string AntwortHinweis(int typ, int feld) {
     const Antwortregel& r = AntwortregelVon(typ);
     const std::string form = FormHinweis(feld == 2 ? r.feld2 : r.feld1);

@@ -42,9 +42,15 @@ int Nachkommastellen(Antwortform form);
 // Der Hinweis zur Form eines Feldes, etwa "Bruch, z. B. 3/4"; leer für keine.
 std::string FormHinweis(Antwortform form);
 
+// Die Kurzform für ein schmales Feld, etwa "z/n" oder "0,00"; sie zeigt nur die Gestalt.
+std::string FormKurz(Antwortform form);
+
 // Der Hinweis für Feld 1 oder 2 einer Frage dieses Typs: die Form, bei zwei Lösungen
 // in beliebiger Reihenfolge mit diesem Zusatz. Leer, wenn das Feld nichts erwartet.
 std::string AntwortHinweis(int typ, int feld);
+
+// Die Kurzform für Feld 1 oder 2 einer Frage dieses Typs; leer wie AntwortHinweis.
+std::string AntwortKurz(int typ, int feld);
 
 // Der Zusatz für zwei Lösungen in beliebiger Reihenfolge.
 extern const char* const HinweisReihenfolgeEgal;

@@ -83,6 +83,8 @@ TEST(Antwortform, JederTypHatEineRegelUndDieAuswertungVergleichtNachIhr) {
             if (!hinweis.empty() && r.reihenfolgeEgal)
                 hinweis += std::string("; ") + HinweisReihenfolgeEgal;
             EXPECT_EQ(AntwortHinweis(t, feld), hinweis) << TypCode(t) << " Feld " << feld;
+            EXPECT_EQ(AntwortKurz(t, feld), FormKurz(form)) << TypCode(t) << " Feld " << feld;
+            EXPECT_EQ(AntwortKurz(t, feld).empty(), hinweis.empty()) << TypCode(t);
         }
     }
     EXPECT_EQ(AntwortregelVon(ft_keiner).vergleich, Vergleich::GenaueZahl);

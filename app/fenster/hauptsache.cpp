@@ -24,6 +24,7 @@
 #include "app/fenster/gitter.h"
 #include "app/fenster/informationen.h"
 #include "app/fenster/nachlernen.h"
+#include "app/fenster/zugang.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "daten/dateien.h"
 #include "fragen/antwort.h"
@@ -110,6 +111,8 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
         ZeichneZelle(p, c, r, rect);
     };
     DrawGrid1->Hinweis = [this](int c, int r) { return DrawGrid1Hinweis(c, r); };
+    ZugangEinrichten();
+    DrawGrid1->Vorlesen = [this](int c, int r, bool b) { return Vorlesetext(z_, c, r, b); };
     connect(DrawGrid1, &TDrawGrid::SelectCell, this,
             [this](int c, int r) { DrawGrid1SelectCell(c, r); });
     connect(DrawGrid1, &TDrawGrid::TopLeftChanged, this, [this] { DrawGrid1TopLeftChanged(); });
@@ -245,6 +248,7 @@ void TForm1::FormShow() {
         return;
     }
 
+    for (int i = 1; i <= anzahl; ++i) FelderBeschriften(edit1_[i], edit2_[i], z_.fragen[i], i);
     DrawGrid1->SetzeGroesse(5, anzahl + 1);
     DrawGrid1->SetzeAktuell(1, 1);
     DrawGrid1->SetzeTopRow(1);
@@ -349,6 +353,7 @@ void TForm1::ButtonFertigClick() {
     const int summe = BewerteBlatt(z_.fragen, z_.Anzahl());
     LabelSumme->setText(QString::number(summe));
     DrawGrid1->viewport()->update();
+    AuswertungAnsagen(LabelSumme, z_, summe);
     const int grund = ErgebnisAnhaengen(z_.Journalpfad(), z_.journal, z_.offen, z_.fragen,
                                         z_.Anzahl(), summe, z_.sekunden, z_.einstellungen);
     // Das nächste Jahrgangsblatt wählt seine Typen schon nach diesem Ergebnis, auch wenn es
