@@ -140,6 +140,10 @@ TEST_F(Zugang, FelderNennenFrageUndErwarteteForm) {
     EXPECT_EQ(f.Feld1(1)->placeholderText(), "Bruch, z. B. 3/4");
     f.Feld1(1)->resize(60, f.Feld1(1)->height());
     EXPECT_EQ(f.Feld1(1)->placeholderText(), "z/n");
+    QFont gross = f.Feld1(1)->font();
+    gross.setPointSize(40);
+    f.Feld1(1)->setFont(gross);
+    EXPECT_EQ(f.Feld1(1)->placeholderText(), "");
     f.Feld1(1)->resize(8, f.Feld1(1)->height());
     EXPECT_EQ(f.Feld1(1)->placeholderText(), "");
     EXPECT_EQ(f.Feld1(1)->toolTip(), "Bruch, z. B. 3/4");

@@ -62,6 +62,12 @@ void TAntwortEdit::resizeEvent(QResizeEvent* e) {
     PlatzhalterAnpassen();
 }
 
+void TAntwortEdit::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    // Eine andere Schrift (Menü "Schrift") ändert, welcher Hinweis hineinpasst.
+    if (e->type() == QEvent::FontChange) PlatzhalterAnpassen();
+}
+
 void TAntwortEdit::PlatzhalterAnpassen() {
     // Ein abgeschnittener Hinweis ("Zahl, auf 2 St") führt eher in die Irre: erst der ganze
     // Hinweis, dann die Kurzform; passt keins, sagt es nur der Tooltip.

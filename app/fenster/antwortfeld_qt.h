@@ -42,6 +42,7 @@ class TAntwortEdit : public QLineEdit, public Antwortfeld {
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     std::function<QPoint(QPoint)> abbildung_;
