@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QToolTip>
 
 #include "app/fenster/zugang.h"
 #include "fragen/antwortform.h"
@@ -191,4 +193,10 @@ TEST_F(Zugang, FotoLeererFelderMitHinweisen) {
     }
     QTest::qWait(300);
     EXPECT_TRUE(f.grab().save(ordner + "/hinweise.png"));
+    // Das schmale Zählerfeld des gemischten Bruchs (Frage 4) zeigt nichts; sein Tooltip trägt
+    // den Hinweis. Der Tooltip ist ein eigenes Fenster, darum ein Bild des ganzen Bildschirms.
+    TAntwortEdit* schmal = f.Feld1(4);
+    QToolTip::showText(schmal->mapToGlobal(QPoint(4, schmal->height())), schmal->toolTip(), schmal);
+    QTest::qWait(500);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + "/tooltip.png"));
 }
