@@ -1,18 +1,30 @@
 // Programmstart: das Hauptfenster mit seinen Dialogen und die Ereignisschleife.
 #include <QApplication>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/fenster/hauptsache.h"
 #include "app/fenster/sprache.h"
+#include "app/fenster/nachlernen.h"
 #include "fragen/zahltext.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Fehlen Qts Übersetzungen, startet das Programm trotzdem, nur Qts Dialoge bleiben englisch.
     LadeQtUebersetzung(app);
+    // Der Desktop ordnet das Fenster so seinem Eintrag und Symbol zu.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.morvella.Morvella"));
     SetzeDezimaltrenner(DezimaltrennerAusUmgebung());
     TForm1 form1;
+    // Für die Einrichtung an einer Schule: MORVELLA_NACHLERNMATERIAL=datei.pdf zeigt, wo
+    // das Programm diese Datei fände, ohne das Fenster zu öffnen.
+    if (const QByteArray pdf = qgetenv("MORVELLA_NACHLERNMATERIAL"); !pdf.isEmpty()) {
+        const std::string pfad = FindeNachlernmaterial(form1.Zustand().ordner,
+                                                       QString::fromLocal8Bit(pdf).toStdString());
+        std::printf("%s\n", pfad.empty() ? "nicht gefunden" : pfad.c_str());
+        return pfad.empty() ? 1 : 0;
+    }
     // Ein Bildschirmfoto des eigenen Fensters, für Handbuch und Fehlersuche:
     // MORVELLA_BILDSCHIRMFOTO=datei.png, nach MORVELLA_FOTO_MS Millisekunden (Vorgabe 1500).
     if (const QByteArray datei = qgetenv("MORVELLA_BILDSCHIRMFOTO"); !datei.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "fragen/antwortform.h"
 #include "fragen/text.h"
 #include "fragen/zahltext.h"
 
@@ -19,10 +20,6 @@ bool HatSteuerzeichen(const std::string& s) {
     for (char c : s)
         if (static_cast<unsigned char>(c) < 32 || c == 127) return true;
     return false;
-}
-
-bool IstTermTyp(int t) {
-    return t >= ft_ableit1v && t <= ft_ableit3r;
 }
 
 } // namespace
@@ -145,13 +142,14 @@ bool AntwortRichtig(int typ, const std::string& gegebenRoh, const std::string& e
     if (gegeben.size() > MaxAntwortLaenge || HatSteuerzeichen(gegeben)) return false;
     gegeben = MinusVereinheitlichen(gegeben);
     erwartet = MinusVereinheitlichen(erwartet);
-    if (IstTermTyp(typ)) return TermGleich(gegeben, erwartet);
+    const Vergleich vergleich = AntwortregelVon(typ).vergleich;
+    if (vergleich == Vergleich::Term) return TermGleich(gegeben, erwartet);
     if (gegeben.find('/') != std::string::npos) gegeben = BruchAuswerten(gegeben);
     if (erwartet.find('/') != std::string::npos) erwartet = BruchAuswerten(erwartet);
     double x, y;
     if (!LiesDezimalzahl(ZahlNormieren(gegeben), x) || !LiesDezimalzahl(ZahlNormieren(erwartet), y))
         return false;
-    if (typ >= ft_vieta1) return Trimme(gegeben) == Trimme(erwartet);
+    if (vergleich == Vergleich::GenaueZahl) return Trimme(gegeben) == Trimme(erwartet);
     return std::fabs(x - y) < 0.01;
 }
 

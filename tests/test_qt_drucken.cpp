@@ -180,6 +180,45 @@ TEST(DruckeBlatt, FragenseitenJeEinmalDannLoesungsseite) {
     }
 }
 
+// Rechts auf der Lösungsseite die Legende der Antwortformen: je Form die Fragen, die sie
+// verlangen, Nachbarn als Bereich, die Felder einer Frage mit zwei Formen als a und b;
+// was nicht ins letzte Viertel passt, bricht um.
+TEST(DruckeBlatt, LegendeDerAntwortformen) {
+    auto fragen = std::make_unique<TFragen>();
+    std::vector<EinfachesAntwortfeld> felder(11);
+    const TFrageTyp typen[] = {ft_bruchadd1v, ft_add1v, ft_add1v, ft_wbaum1, ft_vieta1};
+    for (int i = 1; i <= 5; ++i) {
+        TFrage& f = (*fragen)[i];
+        f.fragetyp = typen[i - 1];
+        f.einganzahl = i >= 4 ? 2 : 1;
+        f.fragetext1 = "1 + 1 = ";
+        f.ausgabetext = "2";
+        f.edit1 = &felder[2 * i - 1];
+        f.edit2 = &felder[2 * i];
+    }
+    Aufzeichnung a{9600, 13200};
+    a.zeichenbreite = 100;
+    a.zeichenhoehe = 200;
+    Zeichenlage lage;
+    DruckeBlatt(a, lage, *fragen, 5, "Jahrgang 7");
+    std::string legende;
+    const int x = (9600 * 3 / 4 / 12 + 20) * 12;
+    for (const Zeichenbefehl& b : a.Alle(Zeichenbefehl::text))
+        if (b.seite == a.Seiten() && b.x1 == x) {
+            legende += b.inhalt + "\n";
+            EXPECT_EQ(b.schriftgroesse, 9) << b.inhalt;
+        }
+    EXPECT_EQ(legende, "Antwortformen:\n"
+                       "Bruch, z. B. 3/4: 1\n"
+                       "ganze Zahl: 2-3, 4a\n"
+                       "Zahl, auf 2 Stellen\n"
+                       "   genau: 4b\n"
+                       "ganze Zahl; beide\n"
+                       "   Lösungen,\n"
+                       "   Reihenfolge\n"
+                       "   egal: 5\n");
+}
+
 // Zehn Fragen als PDF: eine Fragenseite mit Kopf, dann "Lösungen:" mit den Zeilen
 // 1) bis 10); die Antworten stehen in geldgrünen Kästchen.
 TEST(DruckeBlatt, ZehnFragenAlsPdf) {

@@ -19,7 +19,10 @@ void TAntwortEdit::SetzeRechteck(int left, int top, int width, int height) {
 
 void TAntwortEdit::Nachfuehren() {
     const QRect ziel(abbildung_ ? abbildung_(lage_.topLeft()) : lage_.topLeft(), lage_.size());
-    if (geometry() != ziel) setGeometry(ziel);
+    if (geometry() == ziel) return;
+    setGeometry(ziel);
+    // Ein verborgenes Feld bekommt sein resizeEvent erst beim Zeigen.
+    PlatzhalterAnpassen();
 }
 
 void TAntwortEdit::SetzeVisible(bool sichtbar) {
@@ -45,4 +48,34 @@ void TAntwortEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void TAntwortEdit::SetzeFormhinweis(const QString& hinweis, const QString& kurz) {
+    formhinweis_ = hinweis;
+    formkurz_ = kurz;
+    setToolTip(hinweis);
+    PlatzhalterAnpassen();
+}
+
+void TAntwortEdit::resizeEvent(QResizeEvent* e) {
+    QLineEdit::resizeEvent(e);
+    PlatzhalterAnpassen();
+}
+
+void TAntwortEdit::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    // Eine andere Schrift (Menü "Schrift") ändert, welcher Hinweis hineinpasst.
+    if (e->type() == QEvent::FontChange) PlatzhalterAnpassen();
+}
+
+void TAntwortEdit::PlatzhalterAnpassen() {
+    // Ein abgeschnittener Hinweis ("Zahl, auf 2 St") führt eher in die Irre: erst der ganze
+    // Hinweis, dann die Kurzform; passt keins, sagt es nur der Tooltip.
+    const int platz = contentsRect().width() - 4;
+    auto passt = [&](const QString& t) {
+        return !t.isEmpty() && fontMetrics().horizontalAdvance(t) <= platz;
+    };
+    setPlaceholderText(passt(formhinweis_) ? formhinweis_
+                       : passt(formkurz_)  ? formkurz_
+                                           : QString());
 }

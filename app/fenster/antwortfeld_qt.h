@@ -28,6 +28,12 @@ class TAntwortEdit : public QLineEdit, public Antwortfeld {
     // Setzt das Feld neu an seine Stelle (nach einem Bildlauf des Gitters).
     void Nachfuehren();
 
+    // Die Form, die das Feld erwartet: der Hinweis immer als Tooltip, als grauer Platzhalter
+    // der Hinweis, sonst die Kurzform, je nachdem, was ganz ins leere Feld passt.
+    void SetzeFormhinweis(const QString& hinweis, const QString& kurz = {});
+    QString Formhinweis() const { return formhinweis_; }
+    QString Formkurz() const { return formkurz_; }
+
   signals:
     void EingabeFertig(); // Eingabetaste
     void TabVor();        // Tabulator
@@ -35,8 +41,12 @@ class TAntwortEdit : public QLineEdit, public Antwortfeld {
   protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     std::function<QPoint(QPoint)> abbildung_;
     QRect lage_; // wie der Satz sie gesetzt hat
+    QString formhinweis_, formkurz_;
+    void PlatzhalterAnpassen();
 };

@@ -1,6 +1,8 @@
 // Das gemalte Gitter: Geometrie, Malen, Maus, Tastatur und Bildlauf.
 #include "app/fenster/gitter.h"
 
+#include "app/fenster/zugang.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -160,6 +162,7 @@ void TDrawGrid::SetzeAktuell(int spalte, int zeile) {
     spalte_ = std::clamp(spalte, 1, std::max(1, ColCount() - 1));
     zeile_ = std::clamp(zeile, 1, std::max(1, RowCount() - 1));
     viewport()->update();
+    ZelleAlsFokusMelden(this, spalte_, zeile_);
 }
 
 void TDrawGrid::WaehleZelle(int spalte, int zeile) {

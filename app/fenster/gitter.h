@@ -49,6 +49,8 @@ class TDrawGrid : public QAbstractScrollArea {
     std::function<void(QPainter&, int spalte, int zeile, const QRect&)> DrawCell;
     // Der Hinweis zu einer Zelle; leer = kein Hinweis.
     std::function<QString(int spalte, int zeile)> Hinweis;
+    // Was ein Screenreader über eine Zelle sagt: ihr Name oder ihre Beschreibung.
+    std::function<QString(int spalte, int zeile, bool beschreibung)> Vorlesen;
     // Zeigt die aktuelle Zelle eingerahmt (nach der Auswertung).
     bool auswahlZeigen = false;
 

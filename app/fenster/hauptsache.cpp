@@ -27,6 +27,8 @@
 #include "app/fenster/gitter.h"
 #include "app/fenster/informationen.h"
 #include "app/zeichnen_qt/ausmass.h"
+#include "app/fenster/nachlernen.h"
+#include "app/fenster/zugang.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "daten/dateien.h"
 #include "fragen/antwort.h"
@@ -113,6 +115,8 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
         ZeichneZelle(p, c, r, rect);
     };
     DrawGrid1->Hinweis = [this](int c, int r) { return DrawGrid1Hinweis(c, r); };
+    ZugangEinrichten();
+    DrawGrid1->Vorlesen = [this](int c, int r, bool b) { return Vorlesetext(z_, c, r, b); };
     connect(DrawGrid1, &TDrawGrid::SelectCell, this,
             [this](int c, int r) { DrawGrid1SelectCell(c, r); });
     connect(DrawGrid1, &TDrawGrid::TopLeftChanged, this, [this] { DrawGrid1TopLeftChanged(); });
@@ -267,6 +271,7 @@ void TForm1::FormShow() {
         return;
     }
 
+    for (int i = 1; i <= anzahl; ++i) FelderBeschriften(edit1_[i], edit2_[i], z_.fragen[i], i);
     DrawGrid1->SetzeGroesse(5, anzahl + 1);
     DrawGrid1->SetzeAktuell(1, 1);
     DrawGrid1->SetzeTopRow(1);
@@ -397,6 +402,7 @@ void TForm1::ButtonFertigClick() {
     const int summe = BewerteBlatt(z_.fragen, z_.Anzahl());
     LabelSumme->setText(QString::number(summe));
     DrawGrid1->viewport()->update();
+    AuswertungAnsagen(LabelSumme, z_, summe);
     const int grund = ErgebnisAnhaengen(z_.Journalpfad(), z_.journal, z_.offen, z_.fragen,
                                         z_.Anzahl(), summe, z_.sekunden, z_.einstellungen);
     // Das nächste Jahrgangsblatt wählt seine Typen schon nach diesem Ergebnis, auch wenn es
@@ -711,17 +717,8 @@ void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {
     if (spalte != 4 || zeile < 1 || zeile > z_.Anzahl()) return;
     const TFrage& f = z_.fragen[zeile];
     if (!f.nachlernen || f.nachlernpdf.empty()) return;
-    const std::string orte[] = {
-        z_.ordner.initpfad + "/" + f.nachlernpdf,
-        z_.ordner.aktpfad + "/Nachlernmaterial/" + f.nachlernpdf,
-        z_.ordner.aktpfad + "/" + f.nachlernpdf,
-    };
-    for (const std::string& pfad : orte) {
-        if (DateiExistiert(pfad)) {
-            ui_.oeffner->Oeffne(pfad);
-            return;
-        }
-    }
+    if (const std::string pfad = FindeNachlernmaterial(z_.ordner, f.nachlernpdf); !pfad.empty())
+        ui_.oeffner->Oeffne(pfad);
 }
 
 QString TForm1::DrawGrid1Hinweis(int, int zeile) const {

@@ -11,6 +11,8 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/zeichnen_qt/ausmass.h"
 #include "app/zeichnen_qt/qtleinwand.h"
@@ -55,6 +57,94 @@ int PasseDruckschriftAn(Leinwand& l, const TFragen& fragen, int anzahl) {
     }
     return l.Schriftgroesse();
 }
+#include "fragen/antwortform.h"
+
+namespace {
+
+// Die Legende der Antwortformen rechts auf der Lösungsseite: je Form, welche Fragen sie
+// verlangen ("ganze Zahl: 1-4, 6a"; a und b sind die beiden Felder einer Frage). Sie steht
+// im letzten Viertel der Seite, das die höchstens drei Spalten der Lösungen frei lassen.
+void ZeichneFormlegende(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl) {
+    struct Eintrag {
+        std::string hinweis;
+        std::vector<std::string> nummern;
+        int letzte = -2; // die letzte ganze Nummer, für Bereiche wie 1-4
+        bool bereich = false;
+    };
+    std::vector<Eintrag> eintraege;
+    auto dazu = [&](const std::string& hinweis, int i, const char* feld) {
+        if (hinweis.empty()) return;
+        auto it = std::find_if(eintraege.begin(), eintraege.end(),
+                               [&](const Eintrag& e) { return e.hinweis == hinweis; });
+        if (it == eintraege.end()) {
+            eintraege.emplace_back();
+            eintraege.back().hinweis = hinweis;
+            it = eintraege.end() - 1;
+        }
+        if (*feld == 0 && it->letzte == i - 1) {
+            if (it->bereich) it->nummern.back().erase(it->nummern.back().rfind('-'));
+            it->nummern.back() += "-" + std::to_string(i);
+            it->bereich = true;
+        } else {
+            it->nummern.push_back(std::to_string(i) + feld);
+            it->bereich = false;
+        }
+        it->letzte = *feld == 0 ? i : -2;
+    };
+    for (int i = 1; i <= anzahl; ++i) {
+        const TFrage& f = fragen[i];
+        const std::string h1 = AntwortHinweis(f.fragetyp, 1);
+        const std::string h2 = f.einganzahl == 2 ? AntwortHinweis(f.fragetyp, 2) : "";
+        if (h2.empty() || h2 == h1) {
+            dazu(h1, i, "");
+        } else {
+            dazu(h1, i, "a");
+            dazu(h2, i, "b");
+        }
+    }
+    if (eintraege.empty()) return;
+
+    const int groesse = l.Schriftgroesse();
+    l.SetzeSchriftgroesse(std::max(1, groesse - 2));
+    const int x = (l.Seitenbreite() * 3) / 4 / lage.faktorx + 20;
+    const int breite = l.Seitenbreite() / lage.faktorx - 20 - x;
+    const int h = l.TextHoehe("A") / lage.faktory + 2;
+    int y = 50;
+    l.TextOut(skalx(lage, x), skaly(lage, y), "Antwortformen:");
+    y += h + 4;
+    // Wortweise umbrechen; Folgezeilen rücken ein.
+    for (const Eintrag& e : eintraege) {
+        std::vector<std::string> woerter;
+        std::string wort;
+        std::string text = e.hinweis + ":";
+        for (std::size_t k = 0; k < e.nummern.size(); ++k)
+            text += " " + e.nummern[k] + (k + 1 < e.nummern.size() ? "," : "");
+        for (char c : text + " ") {
+            if (c != ' ') {
+                wort += c;
+            } else if (!wort.empty()) {
+                woerter.push_back(wort);
+                wort.clear();
+            }
+        }
+        std::string zeile;
+        for (const std::string& w : woerter) {
+            const std::string laenger = zeile.empty() ? w : zeile + " " + w;
+            if (!zeile.empty() && l.TextBreite(laenger) / lage.faktorx > breite) {
+                l.TextOut(skalx(lage, x), skaly(lage, y), zeile);
+                y += h;
+                zeile = "   " + w;
+            } else {
+                zeile = laenger;
+            }
+        }
+        l.TextOut(skalx(lage, x), skaly(lage, y), zeile);
+        y += h + 4;
+    }
+    l.SetzeSchriftgroesse(groesse);
+}
+
+} // namespace
 
 void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl,
                  const std::string& betriebname) {
@@ -74,6 +164,7 @@ void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anza
     l.SetzeSchriftfarbe(farben::Schwarz);
     l.SetzeSchriftstil(ss_normal);
     for (int i = 1; i <= anzahl; ++i) ZeichneLoesung(l, lage, egal, fragen[i], i, true);
+    ZeichneFormlegende(l, lage, fragen, anzahl);
 }
 
 bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,

@@ -1,0 +1,39 @@
+// Das Blatt für Screenreader: das gemalte Gitter bekommt eine Tabelle mit Zellen,
+// deren Text die Frage lesbar wiedergibt (Felder als "Lücke"), nach der Auswertung
+// auch Lösung, Punkte und Status; jedes Antwortfeld nennt Frage und erwartete Form,
+// und die Auswertung wird angesagt.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "app/fenster/zustand.h"
+
+class QLabel;
+class TAntwortEdit;
+class TDrawGrid;
+
+// Meldet Qt, dass TDrawGrid eine eigene Tabellenschnittstelle hat (einmal genügt).
+void ZugangEinrichten();
+
+// Die Frage als Text in Lesereihenfolge: die gezeichneten Texte Zeile für Zeile, Brüche als
+// "Zähler/Nenner", die Antwortfelder als "Lücke", etwa "90 = 9 · Lücke".
+std::string FrageAlsText(const TFrage& frage);
+
+// Was eine Zelle des Gitters vorliest: ihr Name, oder mit beschreibung ihre Beschreibung.
+QString Vorlesetext(const TZustand& z, int spalte, int zeile, bool beschreibung);
+
+// Name, Beschreibung, Hinweis und Tooltip der beiden Felder von Frage i nach ihrem Typ.
+void FelderBeschriften(TAntwortEdit* feld1, TAntwortEdit* feld2, const TFrage& frage, int i);
+
+// Sagt das Ergebnis der Auswertung an (Summe und Punkte), einmal je Auswertung.
+void AuswertungAnsagen(QLabel* summe, const TZustand& z, int punkte);
+
+// Hört jede Ansage mit, zusätzlich zu Qt. Qt reicht Ereignisse nur weiter, solange ein
+// Screenreader angemeldet ist; ohne Bildschirm ist das nie so, ein Test hört hier zu.
+class QAccessibleEvent;
+using Ansagenmithoerer = void (*)(QAccessibleEvent*);
+void SetzeAnsagenmithoerer(Ansagenmithoerer mithoerer);
+
+// Der Screenreader soll der aktuellen Zelle folgen.
+void ZelleAlsFokusMelden(TDrawGrid* gitter, int spalte, int zeile);
