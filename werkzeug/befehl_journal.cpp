@@ -13,8 +13,10 @@ int BefehlJournal(const Argumente& args) {
     if (!OptionsWert(args, "--daten", daten)) return Bedienfehler("Es fehlt --daten ORDNER.");
     if (!OptionsWert(args, "--benutzer", benutzer))
         return Bedienfehler("Es fehlt --benutzer NAME.");
-    for (const TErgebnis& e :
-         ErgebnisseLaden(JournalPfad(AbsoluterPfad(daten) + "/daten312", benutzer))) {
+    // Satz für Satz: auch ein Journal von Jahren braucht nur den Lesepuffer.
+    const std::string pfad = JournalPfad(AbsoluterPfad(daten) + "/daten312", benutzer);
+    SaetzeDurchgehen(pfad, nullptr, [](const unsigned char* satz) {
+        const TErgebnis e = ErgebnisAusBytes(satz);
         std::string s = "{\"benutzer\":" + JsonText(e.benutzer);
         s += ",\"klasse\":" + JsonText(e.klasse);
         s += ",\"schule\":" + JsonText(e.schule);
@@ -34,6 +36,7 @@ int BefehlJournal(const Argumente& args) {
         s += ",\"dauer\":" + std::to_string(e.dauer);
         s += ",\"maxzeit\":" + std::to_string(e.maxzeit) + "}";
         std::cout << s << "\n";
-    }
+        return true;
+    });
     return 0;
 }

@@ -252,9 +252,8 @@ void TForm3::ComboBox1Select(int index) {
     if (index < 0 || index >= ComboBox1->count()) return;
     const std::string datei = ComboBox1->itemText(index).toStdString();
     if (!NameBleibtImOrdner(datei)) return;
-    const TErgebnisliste liste = ErgebnisseLaden(ordner_.datenordner + "/" + datei);
-    if (liste.empty()) return;
-    const TErgebnis& r = liste.front();
+    TErgebnis r;
+    if (!ErsterSatz(ordner_.datenordner + "/" + datei, r)) return;
     benutzername = r.benutzer;
     betriebsart = r.betrieb;
     Edit2->setText(QString::fromStdString(r.klasse));
