@@ -204,6 +204,10 @@ void TJournal::Aufnehmen(const unsigned char* p) {
     // und zeigen in der Tabelle eine leere Zelle. ft_keiner zählt nirgends.
     for (int t = 0; t < AnzahlTypen; ++t) {
         const bool vorhanden = p[OffVorhanden + t] != 0;
+        // Die meisten Felder sind ganz 0; das sieht man den Bytes an, in jeder Byte-Ordnung.
+        std::uint64_t bits;
+        std::memcpy(&bits, p + OffErfolg + 8 * t, 8);
+        if (!vorhanden && bits == 0) continue;
         const double erfolg = LiesDouble(p + OffErfolg + 8 * t);
         if (vorhanden || erfolg != 0)
             eintraege_.push_back({erfolg, static_cast<std::uint8_t>(t), vorhanden});

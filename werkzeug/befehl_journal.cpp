@@ -23,13 +23,16 @@ int BefehlJournal(const Argumente& args) {
         s += ",\"betrieb\":" + BetriebAlsJson(e.betrieb);
         s += ",\"uhrzeit\":" + DoubleAlsJson(e.uhrzeit);
         s += ",\"typen\":[";
-        for (int k = 1; k <= MaxFragen; ++k) s += (k > 1 ? "," : "") + std::to_string(e.typen[k]);
+        for (int k = 1; k <= MaxFragen; ++k) {
+            if (k > 1) s += ',';
+            s += std::to_string(e.typen[k]);
+        }
         s += "],\"erfolg\":{";
         bool erster = true;
         for (int t = 0; t < 202; ++t)
             if (e.vorhanden[t]) {
-                s += (erster ? "\"" : ",\"") + std::to_string(t) +
-                     "\":" + DoubleAlsJson(e.erfolg[t]);
+                s += erster ? "\"" : ",\"";
+                s += std::to_string(t) + "\":" + DoubleAlsJson(e.erfolg[t]);
                 erster = false;
             }
         s += "},\"punktsumme\":" + std::to_string(e.punktsumme);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
@@ -321,26 +322,45 @@ void TForm2::FormShow() {
     // Die Entwurfsbreiten (64, 44, 20) reichen unter Linux-Schriften nicht für
     // "bruchmult1v" oder eine Zeit wie 301: jede Spalte wird so breit, dass ihr
     // längster Eintrag ganz zu lesen ist. Die Blattspalten halten nur wenige
-    // verschiedene Texte; ihre Breiten werden je Text einmal gemessen.
+    // verschiedene Zahlen; jede wird einmal gesetzt und gemessen.
     const QFontMetrics fm(g->font());
-    QHash<QString, int> gemessen;
-    auto breit = [&](int& breite, const QString& text) {
-        auto it = gemessen.constFind(text);
-        if (it == gemessen.constEnd()) it = gemessen.insert(text, fm.horizontalAdvance(text) + 6);
-        breite = std::max(breite, *it);
+    auto textBreite = [&fm](const QString& text) { return fm.horizontalAdvance(text) + 6; };
+    QHash<quint64, int> anteilBreite; // nach den Bits des Anteils: auch NaN trifft sich
+    // Zahlen: je Ziffer einmal gemessen (Ziffern stehen ohne Unterschneidung nebeneinander);
+    // so kosten 10 000 Spaltennummern keine 10 000 Textmessungen.
+    std::array<int, 10> ziffer{};
+    for (int d = 0; d < 10; ++d) ziffer[d] = fm.horizontalAdvance(QChar('0' + d));
+    const int minus = fm.horizontalAdvance(QChar('-'));
+    auto zahl = [&](int wert) {
+        long long w = wert;
+        int breite = 6;
+        if (w < 0) {
+            breite += minus;
+            w = -w;
+        }
+        do {
+            breite += ziffer[w % 10];
+            w /= 10;
+        } while (w > 0);
+        return breite;
+    };
+    auto anteil = [&](double wert) {
+        quint64 bits;
+        std::memcpy(&bits, &wert, sizeof bits);
+        auto it = anteilBreite.constFind(bits);
+        if (it == anteilBreite.constEnd())
+            it = anteilBreite.insert(bits, textBreite(AnzeigeZahl(wert, 1)));
+        return *it;
     };
     for (int c = 0; c < 2; ++c) {
         int breite = c == 0 ? 64 : 44;
-        for (int r = 0; r < m + 3; ++r) breit(breite, Zelle(c, r));
+        for (int r = 0; r < m + 3; ++r) breite = std::max(breite, textBreite(Zelle(c, r)));
         g->SetzeSpaltenbreite(c, breite);
     }
     for (int j = 0; j < n; ++j) {
-        int breite = 20;
-        breit(breite, QString::number(j + 1));
-        breit(breite, QString::number(liste.Punkte(j)));
-        breit(breite, QString::number(liste.Dauer(j)));
+        int breite = std::max({20, zahl(j + 1), zahl(liste.Punkte(j)), zahl(liste.Dauer(j))});
         for (const TTypErfolg& e : liste.Typen(j))
-            if (e.vorhanden && imBetrieb[e.typ]) breit(breite, AnzeigeZahl(e.erfolg, 1));
+            if (e.vorhanden && imBetrieb[e.typ]) breite = std::max(breite, anteil(e.erfolg));
         g->SetzeSpaltenbreite(j + 2, breite);
     }
     // Ein neuer Aufbau beginnt oben links.
