@@ -1,13 +1,14 @@
-// Die Datenseite unter Last: ein Blatt mit 150 Fragen im Jahrgang 2 mit einem
-// Journal von 10 000 Sätzen (Gewichte einmal je Journalstand), das Lesen dieses
-// Journals und das Anhängen eines Satzes daran.
+// Die Datenseite unter Last: der Weg des Starts mit Journalen von 0, 1 000 und 10 000
+// Blättern (Lesen, Gewichte, erstes Blatt) und seine Teile, ein Blatt mit 150 Fragen im
+// Jahrgang 2 mit einem Journal von 10 000 Sätzen und das Anhängen eines Satzes daran.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <random>
 
+#include "bench/bench_journal.h"
 #include "daten/journal.h"
 #include "fragen/blatt.h"
 
@@ -15,81 +16,81 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Ein Schüler, der 10 000 Blätter im Jahrgang 2 gerechnet hat, mit wechselndem Erfolg.
-const std::string& Journal10000() {
-    static const std::string pfad = [] {
-        fs::path ordner =
-            fs::temp_directory_path() / ("morvella-bench-daten-" + std::to_string(getpid()));
-        fs::create_directories(ordner);
-        std::mt19937 z(5);
-        TErgebnisliste liste(10000);
-        for (TErgebnis& e : liste) {
-            e.benutzer = "Bench";
-            e.klasse = "2A";
-            e.betrieb.jahrgang = 2;
-            for (int k = 1; k <= 10; ++k) {
-                static const int typen[] = {0, 2, 4, 6, 8, 10, 12, 14};
-                int t = typen[z() % 8];
-                e.typen[k] = static_cast<std::uint8_t>(t);
-                e.vorhanden[t] = 1;
-                e.erfolg[t] = (z() % 3) / 2.0;
-            }
-        }
-        std::string p = (ordner / "bench").string();
-        ErgebnisseSpeichern(p, liste);
-        return p;
-    }();
-    return pfad;
+// Ein Ordner für die Journale, am Ende des Laufs wieder weg.
+struct Messordner {
+    fs::path pfad =
+        fs::temp_directory_path() / ("morvella-bench-daten-" + std::to_string(getpid()));
+    Messordner() { fs::create_directories(pfad); }
+    ~Messordner() { fs::remove_all(pfad); }
+};
+
+// Das Journal mit so vielen Sätzen, einmal je Lauf geschrieben.
+const std::string& Journal(int saetze) {
+    static Messordner ordner;
+    static std::map<int, std::string> pfade;
+    auto it = pfade.find(saetze);
+    if (it != pfade.end()) return it->second;
+    const std::string pfad = (ordner.pfad / ("journal" + std::to_string(saetze))).string();
+    SchreibeMessjournal(pfad, saetze, "Bench");
+    return pfade.emplace(saetze, pfad).first->second;
+}
+
+void Groessen(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }
 
 void JournalLesen(benchmark::State& state) {
-    const std::string& pfad = Journal10000();
-    for (auto _ : state) benchmark::DoNotOptimize(ErgebnisseLaden(pfad).size());
+    const std::string& pfad = Journal(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(ErgebnisseLaden(pfad).Anzahl());
 }
-BENCHMARK(JournalLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(JournalLesen)->Apply(Groessen);
 
 void GewichteBerechnen(benchmark::State& state) {
-    TErgebnisliste liste = ErgebnisseLaden(Journal10000());
+    const TJournal liste = ErgebnisseLaden(Journal(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(BerechneGewichte(liste));
 }
-BENCHMARK(GewichteBerechnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(GewichteBerechnen)->Apply(Groessen);
+
+// Was das Hauptfenster beim Start tut: offene Sätze nachtragen (keine), das Journal
+// samt offenen Sätzen lesen, die Gewichte, dann das erste Blatt mit zehn Fragen.
+void StartBisZumErstenBlatt(benchmark::State& state) {
+    const std::string& pfad = Journal(static_cast<int>(state.range(0)));
+    UhrZufall z(42);
+    auto fragen = std::make_unique<TFragen>();
+    TOffeneErgebnisse offen;
+    for (auto _ : state) {
+        ErgebnisseNachtragen(pfad, offen);
+        const TJournal liste = ErgebnisseLaden(pfad, &offen);
+        const TGewichte g = BerechneGewichte(liste);
+        TKontext k;
+        k.zufall = &z;
+        k.betrieb.jahrgang = 2;
+        k.gewichte = &g;
+        k.ergebnisanzahl = static_cast<int>(liste.Anzahl());
+        benchmark::DoNotOptimize(BaueBlatt(*fragen, 10, k));
+    }
+}
+BENCHMARK(StartBisZumErstenBlatt)->Apply(Groessen);
 
 // Das Blatt selbst: die Gewichte stehen fest (ein Journalstand), jede Typwahl zieht damit.
 void BlattJahrgang2MitJournal(benchmark::State& state) {
-    TErgebnisliste liste = ErgebnisseLaden(Journal10000());
+    const TJournal liste = ErgebnisseLaden(Journal(10000));
     TGewichte g = BerechneGewichte(liste);
     UhrZufall z(42);
     TKontext k;
     k.zufall = &z;
     k.betrieb.jahrgang = 2;
     k.gewichte = &g;
-    k.ergebnisanzahl = static_cast<int>(liste.size());
+    k.ergebnisanzahl = static_cast<int>(liste.Anzahl());
     auto fragen = std::make_unique<TFragen>();
     for (auto _ : state) benchmark::DoNotOptimize(BaueBlatt(*fragen, 150, k));
 }
 BENCHMARK(BlattJahrgang2MitJournal)->Unit(benchmark::kMillisecond);
 
-// Wie es das Fenster tut: Gewichte aus der geladenen Liste, dann das Blatt.
-void BlattJahrgang2MitGewichten(benchmark::State& state) {
-    TErgebnisliste liste = ErgebnisseLaden(Journal10000());
-    UhrZufall z(42);
-    TKontext k;
-    k.zufall = &z;
-    k.betrieb.jahrgang = 2;
-    k.ergebnisanzahl = static_cast<int>(liste.size());
-    auto fragen = std::make_unique<TFragen>();
-    for (auto _ : state) {
-        TGewichte g = BerechneGewichte(liste);
-        k.gewichte = &g;
-        benchmark::DoNotOptimize(BaueBlatt(*fragen, 150, k));
-    }
-}
-BENCHMARK(BlattJahrgang2MitGewichten)->Unit(benchmark::kMillisecond);
-
 // Anhängen eines Satzes an ein Journal mit 10 000 Sätzen (mit fdatasync).
 void SatzAnhaengen(benchmark::State& state) {
-    fs::path kopie = Journal10000() + "-anhaengen";
-    fs::copy_file(Journal10000(), kopie, fs::copy_options::overwrite_existing);
+    fs::path kopie = Journal(10000) + "-anhaengen";
+    fs::copy_file(Journal(10000), kopie, fs::copy_options::overwrite_existing);
     TErgebnis e;
     e.benutzer = "Bench";
     for (auto _ : state) benchmark::DoNotOptimize(HaengeErgebnisAn(kopie.string(), e));
@@ -97,21 +98,22 @@ void SatzAnhaengen(benchmark::State& state) {
 }
 BENCHMARK(SatzAnhaengen)->Unit(benchmark::kMillisecond);
 
-// Die ganze Auswertung nach dem Blatt: Satz bauen, anhängen, Liste neu laden.
-void ErgebnisAnhaengenMitNeuLaden(benchmark::State& state) {
-    fs::path kopie = Journal10000() + "-neuladen";
-    fs::copy_file(Journal10000(), kopie, fs::copy_options::overwrite_existing);
+// Die ganze Auswertung nach dem Blatt: Satz bauen, anhängen, die geladene Liste
+// fortschreiben (neu gelesen wird nur beim ersten Mal, die Liste ist dann noch leer).
+void ErgebnisAnhaengenMitListe(benchmark::State& state) {
+    fs::path kopie = Journal(10000) + "-neuladen";
+    fs::copy_file(Journal(10000), kopie, fs::copy_options::overwrite_existing);
     auto fragen = std::make_unique<TFragen>();
     for (int i = 1; i <= 10; ++i) (*fragen)[i].fragetyp = ft_add1v;
     TEinstellungen einst;
-    TErgebnisliste liste;
+    TJournal liste;
     TOffeneErgebnisse offen;
     for (auto _ : state)
         benchmark::DoNotOptimize(
             ErgebnisAnhaengen(kopie.string(), liste, offen, *fragen, 10, 5, 60, einst));
     fs::remove(kopie);
 }
-BENCHMARK(ErgebnisAnhaengenMitNeuLaden)->Unit(benchmark::kMillisecond);
+BENCHMARK(ErgebnisAnhaengenMitListe)->Unit(benchmark::kMillisecond);
 
 } // namespace
 BENCHMARK_MAIN();

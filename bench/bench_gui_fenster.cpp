@@ -1,13 +1,17 @@
-// Zeiten des Hauptfensters: vom Anlegen bis zum ersten gemalten Blatt, und ein
-// ganzes Neuzeichnen eines Blatts mit 150 Fragen.
+// Zeiten des Hauptfensters: vom Anlegen bis zum ersten gemalten Blatt (mit Journalen
+// von 0, 1 000 und 10 000 Blättern), ein ganzes Neuzeichnen eines Blatts mit 150
+// Fragen, und das Öffnen der Ergebnistabelle mit 10 000 Blättern.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 
+#include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/hauptsache.h"
+#include "bench/bench_journal.h"
 #include "daten/dateien.h"
 #include "daten/einstellungen.h"
 #include "fragen/zahltext.h"
@@ -25,17 +29,19 @@ QApplication& App() {
     return *app;
 }
 
-// Ein Datenordner mit Einstellungen, damit der Start ohne Dialog durchläuft.
-QTemporaryDir& Datenordner(int anzahl) {
+// Ein Datenordner mit Einstellungen, damit der Start ohne Dialog durchläuft, und einem
+// Journal von so vielen Blättern.
+QTemporaryDir& Datenordner(int anzahl, int saetze = 0, int jahrgang = 9) {
     static QTemporaryDir ordner;
     setenv("AppData", ordner.path().toUtf8().constData(), 1);
     const std::string initpfad = ordner.path().toStdString() + "/morvella";
-    LegeOrdnerAn(initpfad);
+    LegeOrdnerAn(initpfad + "/daten312");
     TEinstellungen e;
     e.anzahlfragen = anzahl;
-    e.betrieb = {tm_jahrgang, 9, 0, ""};
+    e.betrieb = {tm_jahrgang, jahrgang, 0, ""};
     e.form1 = {10, 10, 700, 900};
     EinstellungenSpeichern(e, initpfad + "/morvella312.init");
+    SchreibeMessjournal(JournalPfad(initpfad + "/daten312", e.benutzer), saetze);
     return ordner;
 }
 
@@ -48,10 +54,11 @@ TOberflaeche Stumm() {
     return ui;
 }
 
+// Im Jahrgang 2, damit die Gewichte des Journals die Typwahl steuern.
 void StartBisZumErstenBlatt(benchmark::State& state) {
     App();
     SetzeDezimaltrenner(',');
-    Datenordner(10);
+    Datenordner(10, static_cast<int>(state.range(0)), 2);
     for (auto _ : state) {
         TForm1 f(Stumm());
         f.show();
@@ -59,7 +66,7 @@ void StartBisZumErstenBlatt(benchmark::State& state) {
         benchmark::DoNotOptimize(f.Zustand().fragen[10].fragetyp);
     }
 }
-BENCHMARK(StartBisZumErstenBlatt)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartBisZumErstenBlatt)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void NeuzeichnenHundertfuenfzig(benchmark::State& state) {
     App();
@@ -80,6 +87,24 @@ void NeuzeichnenHundertfuenfzig(benchmark::State& state) {
     state.counters["sichtbare_zeilen"] = sichtbar;
 }
 BENCHMARK(NeuzeichnenHundertfuenfzig)->Unit(benchmark::kMillisecond);
+
+// "Auswerten" mit einem Journal von 10 000 Blättern: die Tabelle wird aus der Datei
+// aufgebaut und einmal ganz gemalt, wie beim Öffnen.
+void ErgebnistabelleOeffnen(benchmark::State& state) {
+    App();
+    SetzeDezimaltrenner(',');
+    Datenordner(10, static_cast<int>(state.range(0)), 2);
+    TForm1 f(Stumm());
+    f.show();
+    f.Timer1->stop(); // nicht auswerten: das Journal bleibt bei seiner Länge
+    for (auto _ : state) {
+        f.Form2->show();
+        f.Form2->StringGrid1->viewport()->repaint();
+        f.Form2->hide();
+    }
+    state.counters["spalten"] = f.Form2->StringGrid1->ColCount();
+}
+BENCHMARK(ErgebnistabelleOeffnen)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

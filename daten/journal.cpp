@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "daten/dateien.h"
 
@@ -72,25 +73,58 @@ std::string LiesKurzstring(const unsigned char* p, std::size_t feld) {
 
 // Wahr, wenn die Datei so lang ist wie die Liste und ihr letzter Satz dem letzten
 // der Liste gleicht (eine leere Liste passt zu einer fehlenden oder leeren Datei).
-bool ListeGleichDatei(const std::string& pfad, const TErgebnisliste& liste) {
+bool ListeGleichDatei(const std::string& pfad, const TJournal& liste) {
     int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return liste.empty() && errno == ENOENT;
+    if (fd < 0) return liste.Leer() && errno == ENOENT;
     struct stat st {};
     bool gleich = false;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        static_cast<std::size_t>(st.st_size) == liste.size() * ErgebnisGroesse) {
-        if (liste.empty()) {
+        static_cast<std::size_t>(st.st_size) == liste.Anzahl() * ErgebnisGroesse) {
+        if (liste.Leer()) {
             gleich = true;
         } else {
             std::string letzter(ErgebnisGroesse, '\0');
             gleich = ::pread(fd, letzter.data(), ErgebnisGroesse,
                              st.st_size - static_cast<off_t>(ErgebnisGroesse)) ==
                          static_cast<ssize_t>(ErgebnisGroesse) &&
-                     ErgebnisAlsBytes(liste.back()) == letzter;
+                     liste.LetzterSatz() == letzter;
         }
     }
     ::close(fd);
     return gleich;
+}
+
+// Liest die ganzen Sätze einer geöffneten Datei von der jetzigen Stelle bis zum Ende
+// in einem Puffer fester Größe und gibt sie einzeln an besuch. So braucht auch ein
+// Journal von Jahren nie mehr Speicher als den Puffer. Ein angebrochener Satz am Ende
+// fällt weg; bei einem Lesefehler zählt, was bis dahin ganz gelesen war. false, wenn
+// besuch aufgehört hat.
+bool SaetzeLesen(int fd, const std::function<bool(const unsigned char*)>& besuch) {
+    constexpr std::size_t Groesse = 16 * ErgebnisGroesse;
+    std::vector<unsigned char> puffer(Groesse);
+    std::size_t gefuellt = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer.data() + gefuellt, Groesse - gefuellt);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return true;
+        gefuellt += static_cast<std::size_t>(n);
+        std::size_t i = 0;
+        for (; i + ErgebnisGroesse <= gefuellt; i += ErgebnisGroesse)
+            if (!besuch(puffer.data() + i)) return false;
+        std::memmove(puffer.data(), puffer.data() + i, gefuellt - i);
+        gefuellt -= i;
+    }
+}
+
+// Merkt, welche der offenen Sätze dem Satz aus dem Journal gleichen. Ein Satz trägt
+// Benutzer, Uhrzeit auf die Sekunde, Typen, Erfolg, Punkte und Dauer: zwei verschiedene
+// Blätter mit denselben 2432 Bytes gibt es nicht. So zählt und schreibt ein Nachtrag,
+// der nach dem Anhängen, aber vor dem Aufräumen abgebrochen wurde, nichts doppelt.
+void MerkeEingetragene(const unsigned char* satz, const std::vector<std::string>& offene,
+                       std::vector<bool>& eingetragen) {
+    for (std::size_t i = 0; i < offene.size(); ++i)
+        if (!eingetragen[i] && std::memcmp(satz, offene[i].data(), ErgebnisGroesse) == 0)
+            eingetragen[i] = true;
 }
 
 } // namespace
@@ -162,6 +196,26 @@ TErgebnis ErgebnisAusBytes(const unsigned char* p) {
     return e;
 }
 
+void TJournal::Aufnehmen(const unsigned char* p) {
+    if (punkte_.empty()) ersterBenutzer_ = LiesKurzstring(p + OffBenutzer, TextFeld);
+    punkte_.push_back(static_cast<std::int32_t>(LiesU32(p + OffPunkte)));
+    dauer_.push_back(static_cast<std::int32_t>(LiesU32(p + OffDauer)));
+    // Typen ohne Eintrag haben den Anteil 0: sie trügen zu keinem Gewicht etwas bei
+    // und zeigen in der Tabelle eine leere Zelle. ft_keiner zählt nirgends.
+    for (int t = 0; t < AnzahlTypen; ++t) {
+        const bool vorhanden = p[OffVorhanden + t] != 0;
+        // Die meisten Felder sind ganz 0; das sieht man den Bytes an, in jeder Byte-Ordnung.
+        std::uint64_t bits;
+        std::memcpy(&bits, p + OffErfolg + 8 * t, 8);
+        if (!vorhanden && bits == 0) continue;
+        const double erfolg = LiesDouble(p + OffErfolg + 8 * t);
+        if (vorhanden || erfolg != 0)
+            eintraege_.push_back({erfolg, static_cast<std::uint8_t>(t), vorhanden});
+    }
+    beginn_.push_back(static_cast<std::uint32_t>(eintraege_.size()));
+    letzter_.assign(reinterpret_cast<const char*>(p), ErgebnisGroesse);
+}
+
 TErgebnisliste ErgebnisseAusBytes(std::string_view bytes) {
     TErgebnisliste liste;
     std::size_t n = bytes.size() / ErgebnisGroesse;
@@ -214,16 +268,6 @@ std::vector<std::string> OffeneDateiSaetze(const std::string& pfad) {
     return SaetzeAusBytes(bytes);
 }
 
-// Steht der Satz schon irgendwo im Journal? Ein Satz trägt Benutzer, Uhrzeit auf die
-// Sekunde, Typen, Erfolg, Punkte und Dauer: zwei verschiedene Blätter mit denselben
-// 2432 Bytes gibt es nicht. So trägt ein Nachtrag, der nach dem Anhängen, aber vor dem
-// Aufräumen abgebrochen wurde, beim nächsten Mal nichts doppelt ein.
-bool ImJournal(std::string_view journal, const std::string& satz) {
-    for (std::size_t i = 0; i + ErgebnisGroesse <= journal.size(); i += ErgebnisGroesse)
-        if (journal.compare(i, ErgebnisGroesse, satz) == 0) return true;
-    return false;
-}
-
 // Hängt die Sätze, die noch nicht im Journal stehen, in einem Schreiben an und
 // synchronisiert; 0 oder der errno-Wert. Ein angebrochener Satz am Ende wird vorher
 // abgeschnitten; scheitert das Schreiben, wird das Angefangene zurückgenommen.
@@ -243,15 +287,16 @@ int SchreibeSaetzeDazu(const std::string& pfad, const std::vector<std::string>& 
     if (ganz != st.st_size && ::ftruncate(fd, ganz) != 0) grund = errno;
     std::string neue;
     if (grund == 0) {
-        // Nur bei einem Nachtrag (mehr als ein Satz) lohnt der Blick ins ganze Journal.
-        std::string journal;
-        if (saetze.size() > 1) {
-            journal.resize(static_cast<std::size_t>(ganz));
-            if (::pread(fd, journal.data(), journal.size(), 0) != static_cast<ssize_t>(ganz))
-                journal.clear();
-        }
-        for (const std::string& satz : saetze)
-            if (saetze.size() == 1 || !ImJournal(journal, satz)) neue += satz;
+        // Nur bei einem Nachtrag (mehr als ein Satz) lohnt der Blick ins ganze Journal;
+        // ein einzelner neuer Satz ist ein Schreiben und sein Sync.
+        std::vector<bool> eingetragen(saetze.size(), false);
+        if (saetze.size() > 1 && ::lseek(fd, 0, SEEK_SET) == 0)
+            SaetzeLesen(fd, [&](const unsigned char* satz) {
+                MerkeEingetragene(satz, saetze, eingetragen);
+                return true;
+            });
+        for (std::size_t i = 0; i < saetze.size(); ++i)
+            if (!eingetragen[i]) neue += saetze[i];
         if (!DateiSchreiben(fd, neue, ganz) || !DateiSync(fd, true)) {
             grund = errno ? errno : EIO;
             (void)::ftruncate(fd, ganz);
@@ -307,18 +352,47 @@ std::vector<std::string> AlleOffenen(const std::string& pfad, const TOffeneErgeb
 
 } // namespace
 
-TErgebnisliste ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen) {
-    std::string bytes;
-    if (!LiesDatei(pfad, bytes)) bytes.clear();
-    bytes.resize(bytes.size() - bytes.size() % ErgebnisGroesse);
+void SaetzeDurchgehen(const std::string& pfad, const TOffeneErgebnisse* offen,
+                      const std::function<bool(const unsigned char*)>& besuch) {
     // Offene Sätze zählen, als stünden sie schon im Journal; was ein abgebrochener
     // Nachtrag schon eingetragen hat, zählt nur einmal.
     const std::vector<std::string> offene =
         offen ? AlleOffenen(pfad, *offen) : OffeneDateiSaetze(pfad);
-    const std::size_t journal = bytes.size();
-    for (const std::string& satz : offene)
-        if (!ImJournal(std::string_view(bytes).substr(0, journal), satz)) bytes += satz;
-    return ErgebnisseAusBytes(bytes);
+    std::vector<bool> eingetragen(offene.size(), false);
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st {};
+        bool weiter = true;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            weiter = SaetzeLesen(fd, [&](const unsigned char* satz) {
+                MerkeEingetragene(satz, offene, eingetragen);
+                return besuch(satz);
+            });
+        ::close(fd);
+        if (!weiter) return;
+    }
+    for (std::size_t i = 0; i < offene.size(); ++i)
+        if (!eingetragen[i] && !besuch(reinterpret_cast<const unsigned char*>(offene[i].data())))
+            return;
+}
+
+TJournal ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen) {
+    TJournal journal;
+    SaetzeDurchgehen(pfad, offen, [&journal](const unsigned char* satz) {
+        journal.Aufnehmen(satz);
+        return true;
+    });
+    return journal;
+}
+
+bool ErsterSatz(const std::string& pfad, TErgebnis& satz) {
+    bool gefunden = false;
+    SaetzeDurchgehen(pfad, nullptr, [&](const unsigned char* p) {
+        satz = ErgebnisAusBytes(p);
+        gefunden = true;
+        return false;
+    });
+    return gefunden;
 }
 
 bool ErgebnisseSpeichern(const std::string& pfad, const TErgebnisliste& liste, int* fehler) {
@@ -354,14 +428,15 @@ int ErgebnisseNachtragen(const std::string& pfad, TOffeneErgebnisse& offen) {
     return grund;
 }
 
-int ErgebnisAnhaengen(const std::string& pfad, TErgebnisliste& liste, TOffeneErgebnisse& offen,
+int ErgebnisAnhaengen(const std::string& pfad, TJournal& liste, TOffeneErgebnisse& offen,
                       const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
                       const TEinstellungen& einst) {
-    TErgebnis e = BaueErgebnis(fragen, anzahlfragen, punktsumme, sekunden, einst, Tageszeit());
+    const std::string satz = ErgebnisAlsBytes(
+        BaueErgebnis(fragen, anzahlfragen, punktsumme, sekunden, einst, Tageszeit()));
     // Offene Sätze früherer Blätter kommen zuerst, in ihrer Reihenfolge.
     std::vector<std::string> alle = AlleOffenen(pfad, offen);
     const bool nurDieser = alle.empty();
-    alle.push_back(ErgebnisAlsBytes(e));
+    alle.push_back(satz);
     // Hält die Datei genau die Sätze der Liste (gleiche Länge, gleicher letzter
     // Satz), genügt es, den neuen Satz auch an die Liste zu hängen; sonst laden
     // wir neu, damit der Satz an das kommt, was die Datei jetzt hält.
@@ -373,7 +448,7 @@ int ErgebnisAnhaengen(const std::string& pfad, TErgebnisliste& liste, TOffeneErg
             offen.imSpeicher.erase(pfad);
         }
         if (listeAktuell) {
-            liste.push_back(e);
+            liste.Aufnehmen(reinterpret_cast<const unsigned char*>(satz.data()));
             return 0;
         }
     } else {
@@ -385,17 +460,18 @@ int ErgebnisAnhaengen(const std::string& pfad, TErgebnisliste& liste, TOffeneErg
     return grund;
 }
 
-TGewichte BerechneGewichte(const TErgebnisliste& liste) {
+TGewichte BerechneGewichte(const TJournal& liste) {
     TGewichte g{};
-    const std::size_t n = liste.size();
+    const std::size_t n = liste.Anzahl();
     for (std::size_t j = 1; j <= n; ++j) {
         const double faktor = std::exp(-static_cast<double>(n - j) / 10.0);
         if (faktor == 0) continue; // sehr alte Sätze tragen genau nichts bei
-        const TErgebnis& e = liste[j - 1];
-        for (int t = 0; t < AnzahlTypen; ++t) {
+        // Je Typ werden die Beiträge in derselben Reihenfolge addiert wie über alle
+        // 202 Felder; die weggelassenen Anteile 0 änderten keine Summe: dieselben Zahlen.
+        for (const TTypErfolg& e : liste.Typen(j - 1)) {
             // Nicht endliche Anteile kommen nur aus beschädigten Dateien; sie würden
             // alle Gewichte unbrauchbar machen und zählen daher nicht.
-            if (std::isfinite(e.erfolg[t])) g[t] += faktor * e.erfolg[t];
+            if (std::isfinite(e.erfolg)) g[e.typ] += faktor * e.erfolg;
         }
     }
     return g;

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,46 @@ struct TErgebnis {
     std::int32_t maxzeit = 0; // maximalezeit bei der Auswertung
 };
 
+// Ganze Sätze, wie sie in der Datei stehen (Schreiben eines ganzen Journals, Prüfen).
 using TErgebnisliste = std::vector<TErgebnis>;
+
+// Ein Typ eines Satzes im geladenen Journal: sein Anteil und ob er auf dem Blatt vorkam.
+struct TTypErfolg {
+    double erfolg = 0;
+    std::uint8_t typ = 0;
+    bool vorhanden = false;
+};
+
+// Das geladene Journal, knapp: je Satz nur die Typen, die vorkamen oder einen Anteil
+// tragen (meist eine Handvoll statt 202 Felder), Punkte und Dauer. Mehr brauchen
+// Gewichte und Ergebnistabelle nicht; ein Journal von Jahren bleibt so klein im Speicher.
+class TJournal {
+  public:
+    std::size_t Anzahl() const { return punkte_.size(); }
+    bool Leer() const { return punkte_.empty(); }
+    // Satz j, 0 = ältester.
+    std::int32_t Punkte(std::size_t j) const { return punkte_[j]; }
+    std::int32_t Dauer(std::size_t j) const { return dauer_[j]; }
+    // Die Typen 0..200 des Satzes j, die vorkamen oder einen Anteil ungleich 0 tragen,
+    // aufsteigend.
+    std::span<const TTypErfolg> Typen(std::size_t j) const {
+        return {eintraege_.data() + beginn_[j], eintraege_.data() + beginn_[j + 1]};
+    }
+    // Der Benutzer im ältesten Satz (Titel der Ergebnistabelle).
+    const std::string& ErsterBenutzer() const { return ersterBenutzer_; }
+    // Die 2432 Bytes des jüngsten Satzes; leer, wenn es keinen gibt.
+    const std::string& LetzterSatz() const { return letzter_; }
+
+    // Nimmt den Satz (2432 Bytes) als jüngsten auf.
+    void Aufnehmen(const unsigned char* satz);
+
+  private:
+    std::vector<std::int32_t> punkte_, dauer_;
+    std::vector<std::uint32_t> beginn_{0}; // Einträge von Satz j: [beginn_[j], beginn_[j + 1])
+    std::vector<TTypErfolg> eintraege_;
+    std::string ersterBenutzer_;
+    std::string letzter_;
+};
 
 // Der Dateiname des Journals: Benutzername mit A..Z klein, über SichererDateiname («Anna», «ANNA»
 // -> «anna»).
@@ -64,9 +105,19 @@ struct TOffeneErgebnisse {
 // führende Punkt hält sie aus der Benutzerliste).
 std::string OffenPfad(const std::string& journalpfad);
 
-// Lädt das Journal samt den offenen Sätzen (aus der offenen Datei und, wenn angegeben,
-// aus dem Speicher), als wären sie geschrieben; leer, wenn nichts zu lesen ist.
-TErgebnisliste ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen = nullptr);
+// Geht die Sätze des Journals und danach die offenen Sätze (aus der offenen Datei und,
+// wenn angegeben, aus dem Speicher) der Reihe nach durch, wie ErgebnisseLaden sie
+// zählt; gelesen wird in einem Puffer fester Größe. besuch bekommt die 2432 Bytes
+// eines Satzes und gibt false zurück, um aufzuhören.
+void SaetzeDurchgehen(const std::string& pfad, const TOffeneErgebnisse* offen,
+                      const std::function<bool(const unsigned char*)>& besuch);
+
+// Lädt das Journal samt den offenen Sätzen, als wären sie geschrieben; leer, wenn
+// nichts zu lesen ist.
+TJournal ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen = nullptr);
+
+// Der älteste Satz des Journals (samt offener Datei); false, wenn es keinen gibt.
+bool ErsterSatz(const std::string& pfad, TErgebnis& satz);
 
 // Schreibt die ganze Liste atomar (temporäre Datei, rename); false (Grund in fehler) bei
 // Fehlern, die alte Datei bleibt dann ganz.
@@ -78,13 +129,13 @@ TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, 
                        const TEinstellungen& einstellungen, double uhrzeit);
 
 // Hängt einen Satz an die Datei an (ein angebrochener Satz am Ende wird vorher
-// abgeschnitten), mit fsync; false (Grund in fehler) bei Fehlern.
+// abgeschnitten): ein Schreiben und sein fsync; false (Grund in fehler) bei Fehlern.
 bool HaengeErgebnisAn(const std::string& pfad, const TErgebnis& e, int* fehler = nullptr);
 
 // Baut den Satz des Blatts mit der jetzigen Uhrzeit und hängt ihn an, nach den offenen
 // Sätzen; liste zeigt danach Journal und offene Sätze. Gibt 0 zurück oder den errno-Wert,
 // wenn nichts geschrieben werden konnte: dann ist der Satz unter den offenen.
-int ErgebnisAnhaengen(const std::string& pfad, TErgebnisliste& liste, TOffeneErgebnisse& offen,
+int ErgebnisAnhaengen(const std::string& pfad, TJournal& liste, TOffeneErgebnisse& offen,
                       const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
                       const TEinstellungen& einstellungen);
 
@@ -94,7 +145,7 @@ int ErgebnisseNachtragen(const std::string& pfad, TOffeneErgebnisse& offen);
 
 // Die Gewichte: Summe über die Sätze von e^(-(n-j)/10) * erfolg[t]; nicht endliche Anteile zählen
 // 0.
-TGewichte BerechneGewichte(const TErgebnisliste& liste);
+TGewichte BerechneGewichte(const TJournal& liste);
 
 // Löscht das Journal eines Benutzers samt seinen offenen Sätzen; 0, oder der errno-Wert,
 // wenn es danach noch existiert.

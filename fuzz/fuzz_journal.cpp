@@ -20,7 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
     TErgebnisliste liste = ErgebnisseAusBytes(bytes);
     if (liste.size() != groesse / ErgebnisGroesse) std::abort();
-    TGewichte g = BerechneGewichte(liste);
+    // Das knapp geladene Journal hält dieselben Sätze.
+    TJournal journal;
+    for (std::size_t i = 0; i + ErgebnisGroesse <= groesse; i += ErgebnisGroesse)
+        journal.Aufnehmen(daten + i);
+    if (journal.Anzahl() != liste.size()) std::abort();
+    TGewichte g = BerechneGewichte(journal);
     // Einmal gelesen und geschrieben, bleibt ein Satz beim nächsten Lesen derselbe:
     // dieselben Texte und dieselben Bytes.
     for (const TErgebnis& e : liste) {

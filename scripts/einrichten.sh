@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 pakete=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
         xvfb xauth poppler-utils fonts-dejavu-core qt6-translations-l10n
         desktop-file-utils appstream)
+pakete+=(time) # /usr/bin/time für bench/startmessung.sh
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

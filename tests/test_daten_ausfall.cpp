@@ -43,12 +43,16 @@ struct Blatt {
         (*fragen)[1].fragetyp = ft_add1v;
         einst.benutzer = "Anna";
     }
-    int Anhaengen(const std::string& pfad, TErgebnisliste& liste, TOffeneErgebnisse& offen,
-                  int punkte) {
+    int Anhaengen(const std::string& pfad, TJournal& liste, TOffeneErgebnisse& offen, int punkte) {
         return ErgebnisAnhaengen(pfad, liste, offen, *fragen, 1, punkte, punkte, einst);
     }
 };
 
+std::vector<int> Punkte(const TJournal& liste) {
+    std::vector<int> p;
+    for (std::size_t j = 0; j < liste.Anzahl(); ++j) p.push_back(liste.Punkte(j));
+    return p;
+}
 std::vector<int> Punkte(const TErgebnisliste& liste) {
     std::vector<int> p;
     for (const auto& e : liste) p.push_back(e.punktsumme);
@@ -76,7 +80,7 @@ TEST(Ausfall, GescheiterterSatzWirdVorDemNaechstenNachgetragen) {
     for (const auto& st : stoerungen) {
         Ordner o;
         Blatt blatt;
-        TErgebnisliste liste;
+        TJournal liste;
         TOffeneErgebnisse offen;
         ASSERT_EQ(blatt.Anhaengen(o.Journal(), liste, offen, 1), 0);
 
@@ -100,7 +104,7 @@ TEST(Ausfall, GescheiterterSatzWirdVorDemNaechstenNachgetragen) {
 TEST(Ausfall, OhneOffeneDateiBleibtDerSatzImSpeicher) {
     Ordner o;
     Blatt blatt;
-    TErgebnisliste liste;
+    TJournal liste;
     TOffeneErgebnisse offen;
     // Jedes Öffnen scheitert (Ordner schreibgeschützt): auch die offene Datei nicht.
     SetzeDateistoerung({Dateischritt::oeffnen, EROFS, 0, false});
@@ -122,7 +126,7 @@ TEST(Ausfall, OhneOffeneDateiBleibtDerSatzImSpeicher) {
 TEST(Ausfall, KeinSatzDoppeltNachAbbruchBeimNachtragen) {
     Ordner o;
     Blatt blatt;
-    TErgebnisliste liste;
+    TJournal liste;
     TOffeneErgebnisse offen;
     ASSERT_EQ(blatt.Anhaengen(o.Journal(), liste, offen, 1), 0);
     SetzeDateistoerung({Dateischritt::schreiben, ENOSPC, 0, false, 1});
@@ -159,7 +163,7 @@ TEST(Ausfall, KeinSatzDoppeltNachAbbruchBeimNachtragen) {
 TEST(Ausfall, OffeneDateiStehtNichtInDerBenutzerliste) {
     Ordner o;
     Blatt blatt;
-    TErgebnisliste liste;
+    TJournal liste;
     TOffeneErgebnisse offen;
     SetzeDateistoerung({Dateischritt::schreiben, EDQUOT, 0, false, 1});
     ASSERT_EQ(blatt.Anhaengen(o.Journal(), liste, offen, 1), EDQUOT);
@@ -174,7 +178,7 @@ TEST(Ausfall, OffeneDateiStehtNichtInDerBenutzerliste) {
     ASSERT_EQ(blatt.Anhaengen(pfad, liste, offen, 1), EDQUOT);
     HebeDateistoerungAuf();
     EXPECT_EQ(JournalLoeschen((o.pfad / "daten312").string(), "Anna", &offen), 0);
-    EXPECT_TRUE(ErgebnisseLaden(pfad).empty());
+    EXPECT_TRUE(ErgebnisseLaden(pfad).Leer());
 }
 
 TEST(Ausfall, ErsetzenLaesstDieAlteDateiGanz) {

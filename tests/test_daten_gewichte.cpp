@@ -1,15 +1,21 @@
 // Die gewichtete Wahl eines Jahrgangstyps: abgespielte Ziehungen, der Typ mit dem
 // größten Gewicht kommt nie, und die Schleife endet auch, wenn kein Typ des
-// Jahrgangs aus der gewichteten Ziehung kommen kann.
+// Jahrgangs aus der gewichteten Ziehung kommen kann. Dazu die Gewichte aus dem knapp
+// geladenen Journal, Bit für Bit gleich denen aus den ganzen Sätzen.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <random>
 
+#include "daten/dateien.h"
 #include "daten/journal.h"
 #include "fragen/erzeugen.h"
+#include "fragen/katalog.h"
 #include "werkzeug_lauf.h"
 
 TEST(Gewichte, AbgespielteZiehungen) {
@@ -127,5 +133,159 @@ TEST(Gewichte, WerkzeugZiehtMitDemJournal) {
     bool andere = false;
     for (const Json& f : ohne) andere = andere || f["fragetyp"].Text() != "add1v";
     EXPECT_TRUE(andere);
+    std::filesystem::remove_all(ordner);
+}
+
+namespace {
+
+// So rechnete das Programm die Gewichte über alle Felder jedes ganzen Satzes, bevor
+// es das Journal knapp lud; die knappe Form muss genau diese Zahlen geben.
+TGewichte GewichteAusGanzenSaetzen(const TErgebnisliste& liste) {
+    TGewichte g{};
+    const std::size_t n = liste.size();
+    for (std::size_t j = 1; j <= n; ++j) {
+        const double faktor = std::exp(-static_cast<double>(n - j) / 10.0);
+        if (faktor == 0) continue;
+        for (int t = 0; t < AnzahlTypen; ++t)
+            if (std::isfinite(liste[j - 1].erfolg[t])) g[t] += faktor * liste[j - 1].erfolg[t];
+    }
+    return g;
+}
+
+// Ein Satz, wie ihn ein Blatt hinterlässt, oder (wild) einer aus einer fremden oder
+// beschädigten Datei: Anteile ohne "vorhanden" und umgekehrt, nicht endliche, negative,
+// riesige und winzige Anteile, -0, andere Bytes als 1 in "vorhanden", Typ 201.
+TErgebnis ZufallsSatz(std::mt19937& z, bool wild) {
+    TErgebnis e;
+    e.benutzer = "Gen";
+    e.punktsumme = static_cast<std::int32_t>(z() % 200);
+    e.dauer = static_cast<std::int32_t>(z() % 400);
+    e.uhrzeit = (z() % 86400) / 86400.0;
+    if (!wild) {
+        const int fragen = 1 + static_cast<int>(z() % 40);
+        std::array<int, 202> anzahl{}, richtig{};
+        for (int k = 1; k <= fragen; ++k) {
+            const int t = static_cast<int>(z() % AnzahlTypen);
+            e.typen[k] = static_cast<std::uint8_t>(t);
+            ++anzahl[t];
+            richtig[t] += z() % 3 == 0 ? 0 : 1;
+        }
+        for (int t = 0; t < AnzahlTypen; ++t)
+            if (anzahl[t]) {
+                e.vorhanden[t] = 1;
+                e.erfolg[t] = static_cast<double>(richtig[t]) / anzahl[t];
+            }
+        return e;
+    }
+    const double besondere[] = {std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                -0.0,
+                                -0.75,
+                                1e300,
+                                std::numeric_limits<double>::denorm_min(),
+                                0.1};
+    for (int i = 0; i < 12; ++i) {
+        const int t = static_cast<int>(z() % 202);
+        switch (z() % 3) {
+        case 0:
+            e.vorhanden[t] = static_cast<std::uint8_t>(1 + z() % 255);
+            break;
+        case 1:
+            e.erfolg[t] = besondere[z() % std::size(besondere)];
+            break;
+        default:
+            e.vorhanden[t] = 1;
+            e.erfolg[t] = std::uniform_real_distribution<double>(-2, 2)(z);
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+// Journale verschiedener Länge (um den Lesepuffer herum, über die Länge hinaus, ab der
+// alte Sätze nichts mehr wiegen), mit angebrochenem Satz am Ende und mit offenen Sätzen,
+// von denen einige schon im Journal stehen: dieselben Gewichte Bit für Bit (und damit
+// dieselbe Ziehung für jedes r), dieselbe Ausgabe des Werkzeugs bis zur letzten
+// Stelle, und je Satz dieselben Punkte, Zeiten und Anteile wie in den ganzen Sätzen.
+TEST(Gewichte, KnappesJournalGibtDieselbenZahlenWieGanzeSaetze) {
+    char muster[] = "/tmp/morvella_gewichte_XXXXXX";
+    const std::filesystem::path ordner = mkdtemp(muster);
+    std::filesystem::create_directories(ordner / "daten312");
+    const std::string pfad = (ordner / "daten312" / "gen").string();
+    struct Fall {
+        std::size_t saetze;
+        bool rest;          // ein angebrochener Satz am Ende
+        std::size_t offene; // Sätze in der offenen Datei, neue und schon eingetragene
+        int wildJeHundert;  // so viele Sätze von hundert sind beschädigt
+    };
+    const Fall faelle[] = {{0, false, 0, 0},   {0, true, 2, 0},    {1, false, 0, 100},
+                           {15, true, 0, 20},  {16, false, 0, 0},  {17, true, 3, 30},
+                           {33, false, 1, 50}, {250, true, 4, 10}, {8000, false, 2, 5}};
+    std::mt19937 z(23);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.saetze);
+        TErgebnisliste erwartet;
+        std::string bytes;
+        for (std::size_t j = 0; j < f.saetze; ++j) {
+            erwartet.push_back(ZufallsSatz(z, static_cast<int>(z() % 100) < f.wildJeHundert));
+            bytes += ErgebnisAlsBytes(erwartet.back());
+        }
+        if (f.rest) bytes += std::string(1 + z() % (ErgebnisGroesse - 1), '\x55');
+        ASSERT_TRUE(ErsetzeDateiAtomar(pfad, bytes));
+        // Jeder zweite offene Satz steht schon im Journal (ein Nachtrag, der vor dem
+        // Aufräumen abbrach) und zählt nur einmal.
+        std::string offen;
+        for (std::size_t i = 0; i < f.offene; ++i) {
+            if (i % 2 == 1 && f.saetze > 0) {
+                offen += ErgebnisAlsBytes(erwartet[z() % f.saetze]);
+            } else {
+                const TErgebnis neu = ZufallsSatz(z, false);
+                offen += ErgebnisAlsBytes(neu);
+                erwartet.push_back(neu);
+            }
+        }
+        std::filesystem::remove(OffenPfad(pfad));
+        if (!offen.empty()) {
+            ASSERT_TRUE(ErsetzeDateiAtomar(OffenPfad(pfad), offen));
+        }
+
+        const TJournal journal = ErgebnisseLaden(pfad);
+        ASSERT_EQ(journal.Anzahl(), erwartet.size());
+        const TGewichte g = BerechneGewichte(journal);
+        const TGewichte alt = GewichteAusGanzenSaetzen(erwartet);
+        EXPECT_EQ(std::memcmp(g.data(), alt.data(), sizeof g), 0);
+
+        for (std::size_t j = 0; j < erwartet.size(); ++j) {
+            const TErgebnis& e = erwartet[j];
+            ASSERT_EQ(journal.Punkte(j), e.punktsumme);
+            ASSERT_EQ(journal.Dauer(j), e.dauer);
+            auto eintrag = journal.Typen(j).begin();
+            for (int t = 0; t < AnzahlTypen; ++t) {
+                const bool da = eintrag != journal.Typen(j).end() && eintrag->typ == t;
+                if (!da) {
+                    ASSERT_TRUE(!e.vorhanden[t] && e.erfolg[t] == 0) << j << " " << t;
+                    continue;
+                }
+                ASSERT_EQ(eintrag->vorhanden, e.vorhanden[t] != 0) << j << " " << t;
+                ASSERT_EQ(std::memcmp(&eintrag->erfolg, &e.erfolg[t], 8), 0) << j << " " << t;
+                ++eintrag;
+            }
+            ASSERT_TRUE(eintrag == journal.Typen(j).end()) << j;
+        }
+        if (!erwartet.empty()) {
+            EXPECT_EQ(journal.ErsterBenutzer(), "Gen");
+        }
+
+        const Lauf lauf = Werkzeug("gewichte --daten '" + ordner.string() + "' --benutzer Gen");
+        ASSERT_EQ(lauf.exitcode, 0);
+        ASSERT_EQ(lauf.zeilen.size(), static_cast<std::size_t>(AnzahlTypen));
+        for (int t = 0; t < AnzahlTypen; ++t) {
+            char zeile[128];
+            std::snprintf(zeile, sizeof zeile, "%d\t%s\t%.17g", t, TypCode(t).c_str(), alt[t]);
+            ASSERT_EQ(lauf.zeilen[t], zeile);
+        }
+    }
     std::filesystem::remove_all(ordner);
 }

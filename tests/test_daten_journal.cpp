@@ -1,11 +1,12 @@
 // Das Ergebnisjournal: Bytes an den festen Stellen, Gewichte aus einem von Hand
-// gebauten Journal, Dateinamen aus Benutzernamen, Anhängen nach einem Absturz und
-// ein Kindprozess, der beim Anhängen getötet wird.
+// gebauten Journal, Dateinamen aus Benutzernamen, Anhängen nach einem Absturz, ein
+// Kindprozess, der beim Anhängen getötet wird, und ein Satz als ein Schreiben.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -83,12 +84,12 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
     e.betrieb.art = tm_basis;
     e.betrieb.thema = 2;
     e.maximalezeit = 300;
-    TErgebnisliste liste;
+    TJournal liste;
     const std::string pfad = JournalPfad(ordner.Daten(), "Anna");
     EXPECT_EQ(pfad, ordner.Daten() + "/anna");
     TOffeneErgebnisse offen;
     ASSERT_EQ(ErgebnisAnhaengen(pfad, liste, offen, *fragen, 4, 11, 301, e), 0);
-    ASSERT_EQ(liste.size(), 1u);
+    ASSERT_EQ(liste.Anzahl(), 1u);
 
     const std::string b = Bytes(pfad);
     ASSERT_EQ(b.size(), 2432u); // erstes Blatt: genau ein Satz
@@ -123,19 +124,19 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
     ASSERT_EQ(
         ErgebnisAnhaengen(JournalPfad(ordner.Daten(), "ANNA"), liste, offen, *fragen, 4, 3, 12, e),
         0);
-    EXPECT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste.Anzahl(), 2u);
     EXPECT_EQ(Bytes(pfad).size(), 2 * 2432u);
-    EXPECT_EQ(liste[1].benutzer, "ANNA");
-    EXPECT_EQ(liste[1].punktsumme, 3);
+    EXPECT_EQ(Kurz(Bytes(pfad), 2432 + 4), "ANNA");
+    EXPECT_EQ(liste.Punkte(1), 3);
     // Hat ein anderes Programm inzwischen angehängt, kommt der neue Satz hinter dessen Satz.
     TErgebnis fremd;
     fremd.punktsumme = 99;
     ASSERT_TRUE(HaengeErgebnisAn(pfad, fremd));
     ASSERT_EQ(ErgebnisAnhaengen(pfad, liste, offen, *fragen, 4, 4, 13, e), 0);
-    ASSERT_EQ(liste.size(), 4u);
-    EXPECT_EQ(liste[2].punktsumme, 99);
-    EXPECT_EQ(liste[3].punktsumme, 4);
-    EXPECT_EQ(ErgebnisseLaden(pfad).size(), 4u);
+    ASSERT_EQ(liste.Anzahl(), 4u);
+    EXPECT_EQ(liste.Punkte(2), 99);
+    EXPECT_EQ(liste.Punkte(3), 4);
+    EXPECT_EQ(ErgebnisseLaden(pfad).Anzahl(), 4u);
 
     // Das Werkzeug zeigt die Sätze als JSON.
     Lauf lauf = Werkzeug("journal --daten '" + ordner.pfad.string() + "' --benutzer Anna");
@@ -171,8 +172,8 @@ TEST(Journal, GewichteAusEinemVonHandGebautenJournal) {
         std::ofstream aus(ordner.Daten() + "/bea", std::ios::binary);
         aus << satz << zweiter << std::string(1000, '\x7f');
     }
-    TErgebnisliste liste = ErgebnisseLaden(ordner.Daten() + "/bea");
-    ASSERT_EQ(liste.size(), 2u);
+    const TJournal liste = ErgebnisseLaden(ordner.Daten() + "/bea");
+    ASSERT_EQ(liste.Anzahl(), 2u);
     TGewichte g = BerechneGewichte(liste);
     EXPECT_DOUBLE_EQ(g[40], 1 + std::exp(-0.1));
     EXPECT_NEAR(g[40], 1.905, 0.001);
@@ -188,7 +189,7 @@ TEST(Journal, GewichteAusEinemVonHandGebautenJournal) {
     EXPECT_EQ(lauf.zeilen[0], "0\tadd1v\t0");
 
     // Anhängen schneidet den angebrochenen Satz erst ab: danach nur ganze Sätze.
-    TErgebnis e = liste[0];
+    TErgebnis e = ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(satz.data()));
     e.punktsumme = 77;
     ASSERT_TRUE(HaengeErgebnisAn(ordner.Daten() + "/bea", e));
     std::string b = Bytes(ordner.Daten() + "/bea");
@@ -231,7 +232,7 @@ TEST(Journal, NamenVonAussenBleibenImOrdner) {
         EXPECT_NE(name[0], '.');
         dateien.insert(name);
         e.benutzer = SchneideZeichen(f.benutzer, 100);
-        TErgebnisliste liste;
+        TJournal liste;
         TOffeneErgebnisse offen;
         EXPECT_EQ(ErgebnisAnhaengen(JournalPfad(ordner.Daten(), f.benutzer), liste, offen, *fragen,
                                     1, 0, 1, e),
@@ -305,7 +306,7 @@ TEST(Journal, AbsturzBeimAnhaengen) {
         if (kind == 0) {
             close(rohr[0]);
             for (;;) {
-                std::size_t n = ErgebnisseLaden(journal).size();
+                std::size_t n = ErgebnisseLaden(journal).Anzahl();
                 TErgebnis e;
                 e.benutzer = "kind";
                 e.punktsumme = static_cast<std::int32_t>(n);
@@ -331,7 +332,9 @@ TEST(Journal, AbsturzBeimAnhaengen) {
         close(rohr[0]);
         if (n == 0) n = static_cast<std::uint32_t>(bisher);
 
-        TErgebnisliste liste = ErgebnisseLaden(journal);
+        const std::size_t geladen = ErgebnisseLaden(journal).Anzahl();
+        const TErgebnisliste liste = ErgebnisseAusBytes(Bytes(journal));
+        EXPECT_EQ(geladen, liste.size());
         EXPECT_TRUE(liste.size() == n || liste.size() == n + 1) << liste.size() << " statt " << n;
         for (std::size_t j = 0; j < liste.size(); ++j) {
             ASSERT_EQ(liste[j].punktsumme, static_cast<std::int32_t>(j));
@@ -351,4 +354,33 @@ TEST(Journal, AbsturzBeimAnhaengen) {
     // Keine temporären Dateien bleiben als Einträge der Namensliste sichtbar.
     for (const std::string& n : DateienImOrdner(ordner.pfad.string()))
         EXPECT_EQ(n, "morvella312.init");
+}
+
+// Ein neuer Satz ist ein Schreiben und sein Sync, wie lang das Journal auch ist: lässt
+// die Dateischicht nur das erste Schreiben und den ersten Sync gelingen, kommt der Satz
+// trotzdem ganz ins Journal. Die geladene Liste wächst mit, ohne neu gelesen zu werden.
+TEST(Journal, AnhaengenIstEinSchreibenUndEinSync) {
+    TempOrdner ordner;
+    const std::string pfad = JournalPfad(ordner.Daten(), "Anna");
+    TErgebnis alt;
+    alt.erfolg[3] = 1;
+    ASSERT_TRUE(ErgebnisseSpeichern(pfad, TErgebnisliste(3000, alt)));
+    auto fragen = std::make_unique<TFragen>();
+    (*fragen)[1].fragetyp = ft_add1v;
+    TEinstellungen e;
+    TJournal liste = ErgebnisseLaden(pfad);
+    TOffeneErgebnisse offen;
+    int punkte = 1;
+    for (const auto schritt : {Dateischritt::schreiben, Dateischritt::sync}) {
+        SetzeDateistoerung({schritt, EIO, 1, false});
+        EXPECT_EQ(ErgebnisAnhaengen(pfad, liste, offen, *fragen, 1, punkte, 1, e), 0);
+        HebeDateistoerungAuf();
+        const std::string b = Bytes(pfad);
+        ASSERT_EQ(b.size(), (3000u + punkte) * 2432u);
+        EXPECT_EQ(liste.Anzahl(), 3000u + punkte);
+        EXPECT_EQ(liste.Punkte(liste.Anzahl() - 1), punkte);
+        EXPECT_EQ(liste.LetzterSatz(), b.substr(b.size() - 2432));
+        ++punkte;
+    }
+    EXPECT_FALSE(fs::exists(OffenPfad(pfad)));
 }

@@ -3,8 +3,10 @@
 // nächsten Blatt doch ins Journal.
 #include <cerrno>
 
+#include <QLabel>
 #include <QPushButton>
 
+#include "app/fenster/ergebnisse.h"
 #include "daten/journal.h"
 #include "test_gui_hilfe.h"
 
@@ -27,8 +29,12 @@ TEST_F(Ausfall, VollerDatentraegerMeldetUndHoltDasErgebnisNach) {
                                       " (kein Platz mehr auf dem Datenträger). Es wird beim "
                                       "nächsten Mal erneut versucht.");
     EXPECT_EQ(Dateigroesse(Journal()), 0);
-    // Die Auswertung zählt den Satz schon mit.
-    EXPECT_EQ(Z().journal.size(), 1u);
+    // Die Auswertung zählt den Satz schon mit, auch in der Ergebnistabelle.
+    EXPECT_EQ(Z().journal.Anzahl(), 1u);
+    f.Auswertungen1Click();
+    const TStringGrid& tabelle = *f.Form2->StringGrid1;
+    ASSERT_EQ(tabelle.ColCount(), 3);
+    EXPECT_EQ(tabelle.Cells(2, tabelle.RowCount() - 2), f.LabelSumme->text());
 
     // Das nächste Blatt trägt ihn nach, dessen "Fertig!" hängt den zweiten dahinter.
     f.Neu1Click();

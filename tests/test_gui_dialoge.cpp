@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "app/fenster/aufgabenblatt.h"
@@ -238,11 +238,9 @@ TEST_F(Dialoge, ErgebnistabelleMitDreiSaetzen) {
     f.ButtonFertigClick(); // vierter Satz
     ASSERT_TRUE(ErgebnisseSpeichern(Journal(), {a, b, c}));
     f.Auswertungen1Click();
-    QTableWidget* g = f.Form2->StringGrid1;
-    auto zelle = [g](int r, int s) {
-        return g->item(r, s) ? g->item(r, s)->text().toStdString() : std::string();
-    };
-    ASSERT_EQ(g->columnCount(), 5);
+    TStringGrid* g = f.Form2->StringGrid1;
+    auto zelle = [g](int r, int s) { return g->Cells(s, r).toStdString(); };
+    ASSERT_EQ(g->ColCount(), 5);
     EXPECT_EQ(zelle(0, 0), "Art");
     EXPECT_EQ(zelle(0, 1), "Erfolg");
     EXPECT_EQ(zelle(0, 2), "1");
@@ -252,7 +250,7 @@ TEST_F(Dialoge, ErgebnistabelleMitDreiSaetzen) {
         if (FrageImThema(t, 5)) erwartet.push_back(TypCode(t));
     const int m = static_cast<int>(erwartet.size());
     ASSERT_GT(m, 0);
-    ASSERT_EQ(g->rowCount(), m + 3);
+    ASSERT_EQ(g->RowCount(), m + 3);
     for (int k = 0; k < m; ++k) EXPECT_EQ(zelle(k + 1, 0), erwartet[k]);
     const int dreisatz = static_cast<int>(std::find(erwartet.begin(), erwartet.end(), "dreisatz1") -
                                           erwartet.begin());
@@ -267,6 +265,73 @@ TEST_F(Dialoge, ErgebnistabelleMitDreiSaetzen) {
     EXPECT_EQ(zelle(m + 1, 3), "20");
     EXPECT_EQ(zelle(m + 2, 4), "301");
     EXPECT_EQ(f.Form2->windowTitle(), " Ergebnisse von Zifferix");
+}
+
+// Ein Schüler mit Jahren von Blättern: jede Spalte ist da, und beim Blättern bleiben
+// Zeile 0 und die Spalten "Art" und "Erfolg" stehen, gemalt wie feste Zellen.
+TEST_F(Dialoge, ErgebnistabelleBlaettertUnterFestenZellen) {
+    TErgebnisliste saetze(3000, Satz("Zifferix", 0, 0));
+    for (std::size_t j = 0; j < saetze.size(); ++j) {
+        saetze[j].punktsumme = static_cast<int>(j % 50);
+        saetze[j].dauer = static_cast<int>(j);
+    }
+    int erster = 0; // der Typ der ersten Zeile
+    while (!FrageImJahrgang(erster, 5, nullptr)) ++erster;
+    saetze.back().vorhanden[erster] = 1;
+    saetze.back().erfolg[erster] = 1;
+    ASSERT_TRUE(ErgebnisseSpeichern(Journal(), saetze));
+    Einstellungen([](TEinstellungen& e) { e.betrieb = {tm_jahrgang, 5, 0, ""}; });
+    TForm1& f = Starte();
+    dialog = [&](QDialog& d) {
+        d.show();
+        TStringGrid* g = f.Form2->StringGrid1;
+        const int n = 3001; // dazu der Satz des ausgewerteten Blatts
+        const int m = g->RowCount() - 3;
+        EXPECT_EQ(g->ColCount(), n + 2);
+        EXPECT_EQ(g->FixedCols(), 2);
+        EXPECT_EQ(g->Cells(3001, 0), "3000");
+        EXPECT_EQ(g->Cells(0, 1).toStdString(), TypCode(erster));
+        EXPECT_EQ(g->Cells(3001, 1), "1,0");
+        EXPECT_EQ(g->Cells(3000, 1), "");
+        EXPECT_EQ(g->Cells(3001, m + 2), "2999");
+        EXPECT_EQ(g->Cells(3000, m + 1), "48");
+
+        const QRect ecke = g->ZellRechteck(0, 0), erfolg = g->ZellRechteck(1, 1);
+        const int festBreite = erfolg.right() + 2;
+        EXPECT_EQ(g->ZellRechteck(2, 0).left(), festBreite);
+        // Ans Ende, wie mit Strg+Ende.
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_GT(g->LeftCol(), 2);
+        EXPECT_GT(g->TopRow(), 1);
+        EXPECT_FALSE(g->ZellRechteck(n + 1, m + 2).isEmpty()); // die letzte Zelle
+        EXPECT_TRUE(g->ZellRechteck(2, 0).isEmpty());
+        EXPECT_TRUE(g->ZellRechteck(0, 1).isEmpty());
+        EXPECT_EQ(g->ZellRechteck(0, 0), ecke);
+        const QRect art = g->ZellRechteck(0, g->TopRow());
+        EXPECT_EQ(art.left(), ecke.left());
+        EXPECT_EQ(g->ZellRechteck(1, g->TopRow()).left(), erfolg.left());
+        EXPECT_EQ(g->ZellRechteck(g->LeftCol(), 0).top(), ecke.top());
+        EXPECT_EQ(g->ZellRechteck(g->LeftCol(), 0).left(), festBreite);
+        // Gemalt: die festen Zellen grau, die beweglichen weiß.
+        const QImage bild = g->viewport()->grab().toImage();
+        auto farbe = [&bild](const QRect& r) {
+            return bild.pixelColor(r.right() - 1, r.top() + 1);
+        };
+        EXPECT_EQ(farbe(art), QColor(240, 240, 240));
+        EXPECT_EQ(farbe(g->ZellRechteck(g->LeftCol(), 0)), QColor(240, 240, 240));
+        EXPECT_EQ(farbe(g->ZellRechteck(g->LeftCol(), g->TopRow())), QColor(Qt::white));
+        // Die Leisten blättern zellweise zurück an den Anfang.
+        g->horizontalScrollBar()->setValue(0);
+        g->verticalScrollBar()->setValue(0);
+        EXPECT_EQ(g->LeftCol(), 2);
+        EXPECT_EQ(g->TopRow(), 1);
+        EXPECT_EQ(g->ZellRechteck(2, 1).left(), festBreite);
+        d.accept();
+        return true;
+    };
+    f.Auswertungen1Click();
+    EXPECT_EQ(gezeigteDialoge.back(), "TForm2");
 }
 
 TEST_F(Dialoge, AuswahleditorListenUndSpeichern) {

@@ -111,9 +111,9 @@ TEST_F(Hauptfenster, AllesRichtigGibtVollePunkteGruenUndEinenJournalsatz) {
         EXPECT_EQ(Zellfarbe(4, i), QColor(0, 128, 0)) << i;
     }
     EXPECT_EQ(Dateigroesse(Journal()), 2432);
-    const TErgebnisliste liste = ErgebnisseLaden(Journal());
-    ASSERT_EQ(liste.size(), 1u);
-    EXPECT_EQ(liste[0].punktsumme, volle);
+    const TJournal liste = ErgebnisseLaden(Journal());
+    ASSERT_EQ(liste.Anzahl(), 1u);
+    EXPECT_EQ(liste.Punkte(0), volle);
 
     // Ein zweites "Fertig!" schreibt nichts mehr.
     QTest::mouseClick(f.ButtonFertig, Qt::LeftButton);
@@ -155,10 +155,11 @@ TEST_F(Hauptfenster, CountdownWertetAusUndZaehltMaximalzeitPlusEins) {
     f.Timer1Timer();
     EXPECT_FALSE(f.LaeuftBlatt());
     EXPECT_EQ(Z().sekunden, 0);
-    const TErgebnisliste liste = ErgebnisseLaden(Journal());
-    ASSERT_EQ(liste.size(), 1u);
-    EXPECT_EQ(liste[0].dauer, 4);
-    EXPECT_EQ(liste[0].maxzeit, 3);
+    TErgebnis satz;
+    ASSERT_TRUE(ErsterSatz(Journal(), satz));
+    EXPECT_EQ(Dateigroesse(Journal()), 2432);
+    EXPECT_EQ(satz.dauer, 4);
+    EXPECT_EQ(satz.maxzeit, 3);
 }
 
 TEST_F(Hauptfenster, NeueAufgabenOhneSatzAuswertenUndBenutzerMitSatz) {

@@ -104,11 +104,11 @@ bool RichteBlattwahlEin(Blattwahl& w, std::string& fehler) {
         w.kontext.spezialordner = (w.daten.empty() ? std::string(".") : w.daten) + "/spezial312";
     if (!w.benutzer.empty()) {
         // Die Gewichte hängen nur vom Journal ab: einmal berechnet, gelten sie für das ganze Blatt.
-        TErgebnisliste liste = ErgebnisseLaden(
+        const TJournal liste = ErgebnisseLaden(
             JournalPfad(AbsoluterPfad(w.daten.empty() ? std::string(".") : w.daten) + "/daten312", w.benutzer));
         w.gewichte = std::make_unique<TGewichte>(BerechneGewichte(liste));
         w.kontext.gewichte = w.gewichte.get();
-        w.kontext.ergebnisanzahl = static_cast<int>(liste.size());
+        w.kontext.ergebnisanzahl = static_cast<int>(liste.Anzahl());
     }
     return true;
 }

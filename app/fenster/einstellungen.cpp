@@ -312,9 +312,8 @@ bool TForm3::ComboBox1Select(int index) {
     if (dateiname.isEmpty()) dateiname = ComboBox1->itemText(index);
     const std::string datei = dateiname.toStdString();
     if (!NameBleibtImOrdner(datei)) return false;
-    const TErgebnisliste liste = ErgebnisseLaden(ordner_.datenordner + "/" + datei);
-    if (liste.empty()) return false;
-    const TErgebnis& r = liste.front();
+    TErgebnis r;
+    if (!ErsterSatz(ordner_.datenordner + "/" + datei, r)) return false;
     benutzername = r.benutzer;
     angezeigterName_ = ComboBox1->itemText(index).toStdString();
     betriebsart = r.betrieb;

@@ -1,26 +1,219 @@
-// Der Ergebnisdialog: Tabelle aus Journal und Gewichten.
+// Der Ergebnisdialog: Tabelle aus Journal und Gewichten, in einem Gitter, das sich
+// seine Texte erst beim Malen holt.
 #include "app/fenster/ergebnisse.h"
 
-#include <QHeaderView>
+#include <QFontMetrics>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QScrollBar>
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
 
 namespace {
 
+constexpr int Linie = 1; // Breite der Gitterlinien
+const QColor Festfarbe(240, 240, 240);
+
 // Gewichte und Anteile mit fester Stellenzahl und dem Dezimaltrenner des Systems.
-std::string AnzeigeZahl(double wert, int stellen) {
+QString AnzeigeZahl(double wert, int stellen) {
     std::string s = FestText(wert, stellen);
     for (char& c : s)
         if (c == '.') c = Dezimaltrenner();
-    return s;
+    return QString::fromStdString(s);
+}
+
+// Der Anteil eines Typs auf Blatt j, wenn er dort vorkam; sonst leer.
+QString ErfolgText(const TJournal& journal, std::size_t j, int typ) {
+    const auto typen = journal.Typen(j);
+    const auto it = std::lower_bound(typen.begin(), typen.end(), typ,
+                                     [](const TTypErfolg& e, int t) { return e.typ < t; });
+    if (it == typen.end() || it->typ != typ || !it->vorhanden) return {};
+    return AnzeigeZahl(it->erfolg, 1);
 }
 
 } // namespace
+
+// ---- Das Gitter
+
+TStringGrid::TStringGrid(QWidget* eltern) : QAbstractScrollArea(eltern) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    // Die Bildlaufleisten zählen Zellen, nicht Pixel: ein Schritt ist eine Zeile oder Spalte.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int wert) {
+        if (!imBildlauf_) SetzeLeftCol(wert + spalten_.fest);
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int wert) {
+        if (!imBildlauf_) SetzeTopRow(wert + zeilen_.fest);
+    });
+}
+
+int TStringGrid::Achse::Letzte(int flaeche) const {
+    const int n = static_cast<int>(groessen.size());
+    int frei = flaeche;
+    for (int i = 0; i < fest && i < n; ++i) frei -= groessen[i] + Linie;
+    int summe = 0, letzte = n - 1;
+    for (int i = n - 1; i >= fest; --i) {
+        summe += groessen[i] + Linie;
+        if (summe > frei) break;
+        letzte = i;
+    }
+    return std::max(fest, letzte);
+}
+
+int TStringGrid::Achse::Anfang(int i) const {
+    if (i < 0 || i >= static_cast<int>(groessen.size())) return -1;
+    if (i >= fest && i < erste) return -1;
+    int pos = 0;
+    for (int k = 0; k < std::min(i, fest); ++k) pos += groessen[k] + Linie;
+    for (int k = erste; k < i; ++k) pos += groessen[k] + Linie;
+    return pos;
+}
+
+void TStringGrid::SetzeGroesse(int spalten, int zeilen) {
+    spalten_.groessen.resize(std::max(1, spalten), 64);
+    zeilen_.groessen.resize(std::max(1, zeilen), standardhoehe_);
+    spalten_.fest = std::min(spalten_.fest, ColCount() - 1);
+    BildlaufNeu();
+    viewport()->update();
+}
+
+void TStringGrid::SetzeFesteSpalten(int anzahl) {
+    spalten_.fest = std::clamp(anzahl, 0, ColCount() - 1);
+    BildlaufNeu();
+    viewport()->update();
+}
+
+void TStringGrid::SetzeSpaltenbreite(int spalte, int breite) {
+    if (spalte < 0 || spalte >= ColCount()) return;
+    spalten_.groessen[spalte] = breite;
+    // Beim Aufbau kommen tausende Breiten nacheinander: der Bildlauf wird erst beim
+    // Zeigen oder Malen neu bestimmt.
+    bildlaufAlt_ = true;
+    viewport()->update();
+}
+
+void TStringGrid::SetzeZeilenhoehe(int zeile, int hoehe) {
+    if (zeile < 0 || zeile >= RowCount()) return;
+    zeilen_.groessen[zeile] = hoehe;
+    bildlaufAlt_ = true;
+    viewport()->update();
+}
+
+void TStringGrid::SetzeLeftCol(int spalte) {
+    if (bildlaufAlt_) BildlaufNeu();
+    spalte = std::clamp(spalte, spalten_.fest, spalten_.Letzte(viewport()->width()));
+    if (spalte == spalten_.erste) return;
+    spalten_.erste = spalte;
+    BildlaufNeu();
+    viewport()->update();
+}
+
+void TStringGrid::SetzeTopRow(int zeile) {
+    if (bildlaufAlt_) BildlaufNeu();
+    zeile = std::clamp(zeile, zeilen_.fest, zeilen_.Letzte(viewport()->height()));
+    if (zeile == zeilen_.erste) return;
+    zeilen_.erste = zeile;
+    BildlaufNeu();
+    viewport()->update();
+}
+
+void TStringGrid::BildlaufNeu() {
+    bildlaufAlt_ = false;
+    auto stelle = [this](Achse& a, QScrollBar* leiste, int flaeche) {
+        const int letzte = a.Letzte(flaeche);
+        a.erste = std::clamp(a.erste, a.fest, letzte);
+        // Eine Seite: so viele bewegliche Zellen, wie ab der ersten ganz zu sehen sind.
+        int frei = flaeche - a.Anfang(a.erste), seite = 0;
+        for (int i = a.erste; i < static_cast<int>(a.groessen.size()); ++i) {
+            frei -= a.groessen[i] + Linie;
+            if (frei < 0) break;
+            ++seite;
+        }
+        imBildlauf_ = true;
+        leiste->setRange(0, letzte - a.fest);
+        leiste->setPageStep(std::max(1, seite));
+        leiste->setSingleStep(1);
+        leiste->setValue(a.erste - a.fest);
+        imBildlauf_ = false;
+    };
+    stelle(spalten_, horizontalScrollBar(), viewport()->width());
+    stelle(zeilen_, verticalScrollBar(), viewport()->height());
+}
+
+QRect TStringGrid::ZellRechteck(int spalte, int zeile) const {
+    const int x = spalten_.Anfang(spalte), y = zeilen_.Anfang(zeile);
+    if (x < 0 || y < 0 || x >= viewport()->width() || y >= viewport()->height()) return {};
+    return QRect(x, y, spalten_.groessen[spalte], zeilen_.groessen[zeile]);
+}
+
+void TStringGrid::paintEvent(QPaintEvent*) {
+    if (bildlaufAlt_) BildlaufNeu();
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), Qt::white);
+    p.setFont(font());
+    // Die sichtbaren Spalten und Zeilen: erst die festen, dann ab der ersten beweglichen.
+    auto sichtbar = [](const Achse& a, int flaeche) {
+        std::vector<std::pair<int, int>> liste; // Index, Anfang
+        int pos = 0;
+        const int n = static_cast<int>(a.groessen.size());
+        auto dazu = [&](int i) {
+            liste.emplace_back(i, pos);
+            pos += a.groessen[i] + Linie;
+        };
+        for (int i = 0; i < std::min(a.fest, n) && pos < flaeche; ++i) dazu(i);
+        for (int i = a.erste; i < n && pos < flaeche; ++i) dazu(i);
+        return liste;
+    };
+    const auto spalten = sichtbar(spalten_, viewport()->width());
+    const auto zeilen = sichtbar(zeilen_, viewport()->height());
+    for (const auto& [r, y] : zeilen)
+        for (const auto& [c, x] : spalten) {
+            const QRect zelle(x, y, spalten_.groessen[c], zeilen_.groessen[r]);
+            const bool fest = r < zeilen_.fest || c < spalten_.fest;
+            p.fillRect(zelle, fest ? Festfarbe : QColor(Qt::white));
+            const QString text = Cells(c, r);
+            if (!text.isEmpty()) {
+                p.setPen(Qt::black);
+                p.drawText(zelle.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+            }
+            // Linien rechts und unten; die der festen Zellen dunkler.
+            p.setPen(fest ? QColor(128, 128, 128) : QColor(192, 192, 192));
+            p.drawLine(zelle.right() + 1, zelle.top(), zelle.right() + 1, zelle.bottom() + 1);
+            p.drawLine(zelle.left(), zelle.bottom() + 1, zelle.right() + 1, zelle.bottom() + 1);
+        }
+}
+
+void TStringGrid::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    BildlaufNeu();
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    // Pfeile und Bildtasten blättern über die Leisten; Pos1 und Ende springen zum
+    // ersten und letzten Blatt.
+    switch (e->key()) {
+    case Qt::Key_Home:
+        SetzeLeftCol(spalten_.fest);
+        if (e->modifiers() & Qt::ControlModifier) SetzeTopRow(zeilen_.fest);
+        return;
+    case Qt::Key_End:
+        SetzeLeftCol(ColCount() - 1);
+        if (e->modifiers() & Qt::ControlModifier) SetzeTopRow(RowCount() - 1);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(e);
+    }
+}
+
+// ---- Der Dialog
 
 void AufBildschirmHolen(QWidget* fenster) {
     const QScreen* schirm = fenster->screen();
@@ -36,23 +229,14 @@ void AufBildschirmHolen(QWidget* fenster) {
 TForm2::TForm2(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand) {
     setWindowTitle(QStringLiteral(" Ergebnisse"));
     setModal(true);
-    StringGrid1 = new QTableWidget(this);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(17);
-    StringGrid1->verticalHeader()->setMinimumSectionSize(10);
-    StringGrid1->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: white; } QTableWidget::item { padding: 0px 1px; }"));
-    // Die Spalten sind schmal (64, 44, 20); kleine Schrift und kein "..." halten die
-    // Kürzel lesbar.
+    StringGrid1 = new TStringGrid(this);
+    StringGrid1->Zelle = [this](int spalte, int zeile) { return Zelle(spalte, zeile); };
+    // Die Spalten sind schmal (64, 44, 20); kleine Schrift hält die Kürzel lesbar.
     QFont klein;
     klein.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans Narrow"),
                        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     klein.setPixelSize(11);
     StringGrid1->setFont(klein);
-    StringGrid1->setTextElideMode(Qt::ElideNone);
-    StringGrid1->setWordWrap(false);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->resize(75, 20);
     Button1->setDefault(true);
@@ -77,70 +261,110 @@ void TForm2::FormResize() {
     Button1->move(width() - Button1->width() - 4, height() - 22);
 }
 
+QString TForm2::Zelle(int spalte, int zeile) const {
+    const int m = static_cast<int>(typen_.size());
+    const TJournal& liste = z_.journal;
+    if (zeile == 0) {
+        if (spalte == 0) return QStringLiteral("Art");
+        if (spalte == 1) return QStringLiteral("Erfolg");
+        return QString::number(spalte - 1);
+    }
+    if (spalte == 0) {
+        if (zeile <= m) return QString::fromStdString(TypCode(typen_[zeile - 1]));
+        return zeile == m + 1   ? QStringLiteral("    Punkte")
+               : zeile == m + 2 ? QStringLiteral("    Zeit")
+                                : QString();
+    }
+    if (spalte == 1) return zeile <= m ? AnzeigeZahl(z_.gewichte[typen_[zeile - 1]], 3) : QString();
+    // Das Journal kann sich nur mit einem neuen Aufbau ändern; sicher ist sicher.
+    const auto j = static_cast<std::size_t>(spalte - 2);
+    if (j >= liste.Anzahl()) return {};
+    if (zeile <= m) return ErfolgText(liste, j, typen_[zeile - 1]);
+    if (zeile == m + 1) return QString::number(liste.Punkte(j));
+    if (zeile == m + 2) return QString::number(liste.Dauer(j));
+    return {};
+}
+
 void TForm2::FormShow() {
     z_.journal = z_.LadeJournal();
-    const TErgebnisliste& liste = z_.journal;
-    const int n = static_cast<int>(liste.size());
-    QTableWidget* g = StringGrid1;
-    g->clear();
-    g->setColumnCount(n + 2);
-    g->setRowCount(204);
-    if (!liste.empty())
+    const TJournal& liste = z_.journal;
+    const int n = static_cast<int>(liste.Anzahl());
+    TStringGrid* g = StringGrid1;
+    if (!liste.Leer())
         setWindowTitle(QStringLiteral(" Ergebnisse von ") +
-                       QString::fromStdString(liste.front().benutzer));
-    auto setze = [g](int zeile, int spalte, const std::string& text) {
-        auto* zelle = new QTableWidgetItem(QString::fromStdString(text));
-        if (zeile == 0 || spalte < 2) zelle->setBackground(QColor(240, 240, 240));
-        g->setItem(zeile, spalte, zelle);
-    };
-    g->setRowHeight(0, 20);
-    setze(0, 0, "Art");
-    setze(0, 1, "Erfolg");
-    for (int j = 1; j <= n; ++j) setze(0, j + 1, std::to_string(j));
+                       QString::fromStdString(liste.ErsterBenutzer()));
 
     const TBetrieb& b = z_.einstellungen.betrieb;
-    std::vector<int> typen;
+    std::array<bool, AnzahlTypen> imBetrieb{};
+    typen_.clear();
     for (int t = 0; t < AnzahlTypen; ++t) {
-        bool dabei = false;
         switch (b.art) {
         case tm_jahrgang:
-            dabei = FrageImJahrgang(t, b.jahrgang, nullptr);
+            imBetrieb[t] = FrageImJahrgang(t, b.jahrgang, nullptr);
             break;
         case tm_basis:
-            dabei = FrageImThema(t, b.thema);
+            imBetrieb[t] = FrageImThema(t, b.thema);
             break;
         case tm_spezial:
-            dabei = FrageInAuswahl(t, z_.ordner.spezialordner, b.spezname);
+            imBetrieb[t] = FrageInAuswahl(t, z_.ordner.spezialordner, b.spezname);
             break;
         }
-        if (dabei) typen.push_back(t);
+        if (imBetrieb[t]) typen_.push_back(t);
     }
-    const int m = static_cast<int>(typen.size());
+    const int m = static_cast<int>(typen_.size());
     z_.gewichte = BerechneGewichte(liste);
-    for (int k = 0; k < m; ++k) {
-        setze(k + 1, 0, TypCode(typen[k]));
-        setze(k + 1, 1, AnzeigeZahl(z_.gewichte[typen[k]], 3));
-    }
-    g->setRowCount(m + 3);
-    for (int j = 0; j < n; ++j) {
-        const TErgebnis& r = liste[j];
-        for (int k = 0; k < m; ++k)
-            setze(k + 1, j + 2, r.vorhanden[typen[k]] ? AnzeigeZahl(r.erfolg[typen[k]], 1) : "");
-        setze(m + 1, j + 2, std::to_string(r.punktsumme));
-        setze(m + 2, j + 2, std::to_string(r.dauer));
-    }
-    setze(m + 1, 0, "    Punkte");
-    setze(m + 2, 0, "    Zeit");
+
+    g->SetzeGroesse(n + 2, m + 3);
+    for (int r = 1; r < m + 3; ++r) g->SetzeZeilenhoehe(r, 17);
+    g->SetzeZeilenhoehe(0, 20);
+    g->SetzeFesteSpalten(n + 2 > 2 ? 2 : 1);
+
     // Die Entwurfsbreiten (64, 44, 20) reichen unter Linux-Schriften nicht für
     // "bruchmult1v" oder eine Zeit wie 301: jede Spalte wird so breit, dass ihr
-    // längster Eintrag ganz zu lesen ist.
-    const int entwurf[] = {64, 44, 20};
+    // längster Eintrag ganz zu lesen ist. Die Blattspalten halten nur wenige
+    // verschiedene Zahlen; jede wird einmal gesetzt und gemessen.
     const QFontMetrics fm(g->font());
-    for (int c = 0; c < n + 2; ++c) {
-        int breite = entwurf[c < 2 ? c : 2];
-        for (int r = 0; r < g->rowCount(); ++r)
-            if (const QTableWidgetItem* item = g->item(r, c))
-                breite = std::max(breite, fm.horizontalAdvance(item->text()) + 6);
-        g->setColumnWidth(c, breite);
+    auto textBreite = [&fm](const QString& text) { return fm.horizontalAdvance(text) + 6; };
+    QHash<quint64, int> anteilBreite; // nach den Bits des Anteils: auch NaN trifft sich
+    // Zahlen: je Ziffer einmal gemessen (Ziffern stehen ohne Unterschneidung nebeneinander);
+    // so kosten 10 000 Spaltennummern keine 10 000 Textmessungen.
+    std::array<int, 10> ziffer{};
+    for (int d = 0; d < 10; ++d) ziffer[d] = fm.horizontalAdvance(QChar('0' + d));
+    const int minus = fm.horizontalAdvance(QChar('-'));
+    auto zahl = [&](int wert) {
+        long long w = wert;
+        int breite = 6;
+        if (w < 0) {
+            breite += minus;
+            w = -w;
+        }
+        do {
+            breite += ziffer[w % 10];
+            w /= 10;
+        } while (w > 0);
+        return breite;
+    };
+    auto anteil = [&](double wert) {
+        quint64 bits;
+        std::memcpy(&bits, &wert, sizeof bits);
+        auto it = anteilBreite.constFind(bits);
+        if (it == anteilBreite.constEnd())
+            it = anteilBreite.insert(bits, textBreite(AnzeigeZahl(wert, 1)));
+        return *it;
+    };
+    for (int c = 0; c < 2; ++c) {
+        int breite = c == 0 ? 64 : 44;
+        for (int r = 0; r < m + 3; ++r) breite = std::max(breite, textBreite(Zelle(c, r)));
+        g->SetzeSpaltenbreite(c, breite);
     }
+    for (int j = 0; j < n; ++j) {
+        int breite = std::max({20, zahl(j + 1), zahl(liste.Punkte(j)), zahl(liste.Dauer(j))});
+        for (const TTypErfolg& e : liste.Typen(j))
+            if (e.vorhanden && imBetrieb[e.typ]) breite = std::max(breite, anteil(e.erfolg));
+        g->SetzeSpaltenbreite(j + 2, breite);
+    }
+    // Ein neuer Aufbau beginnt oben links.
+    g->SetzeLeftCol(0);
+    g->SetzeTopRow(0);
+    g->viewport()->update();
 }

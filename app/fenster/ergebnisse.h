@@ -2,12 +2,74 @@
 // Fragetyp der jetzigen Übungsart, eine Spalte je ausgewertetem Blatt.
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 #include "app/fenster/zustand.h"
 
-class QTableWidget;
 class QPushButton;
+
+// Ein Textgitter wie das des alten Toolkits: Zeile 0 und die ersten festen Spalten
+// bleiben beim Blättern stehen, der Rest blättert zellweise in beide Richtungen. Die
+// Texte holt das Gitter erst beim Malen (Zelle): eine Tabelle mit 10 000 Spalten
+// kostet so nur ihre Breiten, nicht 10 000 mal so viele Einträge.
+class TStringGrid : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit TStringGrid(QWidget* eltern = nullptr);
+
+    void SetzeGroesse(int spalten, int zeilen);
+    int ColCount() const { return static_cast<int>(spalten_.groessen.size()); }
+    int RowCount() const { return static_cast<int>(zeilen_.groessen.size()); }
+    // Feste Spalten links (höchstens alle bis auf eine); Zeile 0 ist immer fest.
+    void SetzeFesteSpalten(int anzahl);
+    int FixedCols() const { return spalten_.fest; }
+    void SetzeSpaltenbreite(int spalte, int breite);
+    void SetzeZeilenhoehe(int zeile, int hoehe);
+    // Höhe neuer Zeilen.
+    void SetzeStandardhoehe(int hoehe) { standardhoehe_ = hoehe; }
+    int ColWidth(int spalte) const { return spalten_.groessen.at(spalte); }
+    int RowHeight(int zeile) const { return zeilen_.groessen.at(zeile); }
+
+    // Die erste sichtbare bewegliche Spalte und Zeile.
+    int LeftCol() const { return spalten_.erste; }
+    int TopRow() const { return zeilen_.erste; }
+    void SetzeLeftCol(int spalte);
+    void SetzeTopRow(int zeile);
+
+    // Der Text einer Zelle, wie er gemalt wird.
+    QString Cells(int spalte, int zeile) const { return Zelle ? Zelle(spalte, zeile) : QString(); }
+    std::function<QString(int spalte, int zeile)> Zelle;
+
+    // Rechteck der Zelle in Koordinaten der Zeichenfläche (viewport); leer, wenn nicht zu sehen.
+    QRect ZellRechteck(int spalte, int zeile) const;
+
+    // Eine Richtung des Gitters: Größen, feste Anzahl vorn, erste sichtbare bewegliche.
+    struct Achse {
+        std::vector<int> groessen;
+        int fest = 1;
+        int erste = 1;
+        // Die größte erste Zelle, bei der die letzten Zellen die Fläche noch füllen.
+        int Letzte(int flaeche) const;
+        // Anfang der Zelle auf der Fläche; -1, wenn sie weggeblättert ist.
+        int Anfang(int i) const;
+    };
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+  private:
+    void BildlaufNeu();
+
+    Achse spalten_, zeilen_;
+    int standardhoehe_ = 17;
+    bool imBildlauf_ = false;
+    bool bildlaufAlt_ = false; // Größen geändert, Bildlauf noch nicht neu bestimmt
+};
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -18,7 +80,7 @@ class TForm2 : public QDialog {
     void FormShow();
     void FormResize();
 
-    QTableWidget* StringGrid1;
+    TStringGrid* StringGrid1;
     QPushButton* Button1;
 
   protected:
@@ -26,7 +88,10 @@ class TForm2 : public QDialog {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    QString Zelle(int spalte, int zeile) const;
+
     TZustand& z_;
+    std::vector<int> typen_; // die Typen der Zeilen 1..m
 };
 
 // Rückt ein Fenster auf den Bildschirm, wenn es über den Rand hinausreicht.

@@ -262,7 +262,7 @@ void TForm1::FormShow() {
     kontext.spezialordner = z_.ordner.spezialordner;
     kontext.meldungen = ui_.meldungen;
     kontext.gewichte = &z_.gewichte;
-    kontext.ergebnisanzahl = static_cast<int>(z_.journal.size());
+    kontext.ergebnisanzahl = static_cast<int>(z_.journal.Anzahl());
     if (BaueBlatt(z_.fragen, anzahl, kontext) != 0) {
         ui_.meldungen->Zeige("+++ Es sind nicht genügend Fragen erzeugbar.");
         z_.einstellungen.anzahlfragen = 3;

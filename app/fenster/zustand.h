@@ -16,7 +16,7 @@ struct TZustand {
     TFragen fragen;
     TEinstellungen einstellungen; // darin anzahlfragen, maximalezeit, benutzer, betrieb, schrift
     TDatenordner ordner;          // initpfad, aktpfad und die Unterordner
-    TErgebnisliste journal;       // das Journal von benutzer samt offenen Sätzen
+    TJournal journal;             // das Journal von benutzer samt offenen Sätzen
     TOffeneErgebnisse offen;      // Sätze, die noch nicht geschrieben werden konnten
     TGewichte gewichte{};
     int sekunden = 0;
@@ -30,5 +30,5 @@ struct TZustand {
     }
     // Das Journal des Benutzers, wie Gewichte und Auswertung es sehen: mit den Sätzen,
     // die noch auf ihr Schreiben warten.
-    TErgebnisliste LadeJournal() const { return ErgebnisseLaden(Journalpfad(), &offen); }
+    TJournal LadeJournal() const { return ErgebnisseLaden(Journalpfad(), &offen); }
 };

@@ -1,0 +1,46 @@
+// Journale für Messungen: ein Schüler, der viele Blätter im Jahrgang 2 gerechnet hat,
+// zehn Fragen je Blatt aus den Typen des Jahrgangs, mit wechselndem Erfolg.
+#pragma once
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "daten/dateien.h"
+#include "daten/journal.h"
+#include "fragen/lehrplan.h"
+
+inline bool SchreibeMessjournal(const std::string& pfad, int saetze,
+                                const std::string& benutzer = "Zifferix") {
+    std::vector<int> typen;
+    for (int t = 0; t < AnzahlTypen; ++t)
+        if (FrageImJahrgang(t, 2, nullptr)) typen.push_back(t);
+    std::mt19937 z(5);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(saetze) * ErgebnisGroesse);
+    for (int j = 0; j < saetze; ++j) {
+        TErgebnis e;
+        e.benutzer = benutzer;
+        e.klasse = "2A";
+        e.betrieb.jahrgang = 2;
+        e.uhrzeit = (z() % 86400) / 86400.0;
+        std::array<int, 202> anzahl{}, richtig{};
+        for (int k = 1; k <= 10; ++k) {
+            const int t = typen[z() % typen.size()];
+            e.typen[k] = static_cast<std::uint8_t>(t);
+            ++anzahl[t];
+            richtig[t] += z() % 5 < 3;
+        }
+        for (int t = 0; t < 202; ++t)
+            if (anzahl[t]) {
+                e.vorhanden[t] = 1;
+                e.erfolg[t] = static_cast<double>(richtig[t]) / anzahl[t];
+                e.punktsumme += richtig[t] * 2;
+            }
+        e.dauer = static_cast<std::int32_t>(30 + z() % 270);
+        e.maxzeit = 300;
+        bytes += ErgebnisAlsBytes(e);
+    }
+    return ErsetzeDateiAtomar(pfad, bytes);
+}
