@@ -12,15 +12,6 @@
 
 namespace {
 
-// Längere Eingaben sind keine Antworten mehr; sie sollen die Auswertung nicht aufhalten.
-constexpr std::size_t MaxAntwortLaenge = 1000;
-
-bool HatSteuerzeichen(const std::string& s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) return true;
-    return false;
-}
-
 bool IstTermTyp(int t) {
     return t >= ft_ableit1v && t <= ft_ableit3r;
 }
@@ -139,10 +130,13 @@ bool TermGleich(const std::string& a, const std::string& b) {
 }
 
 bool AntwortRichtig(int typ, const std::string& gegebenRoh, const std::string& erwartetRoh) {
+    // Jeder Schritt geht einmal über den Text: auch eine eingefügte Antwort von
+    // einem Megabyte ist schneller geprüft, als ein Bild gezeichnet wird. Darum
+    // braucht es keine Längengrenze, und Steuerzeichen im Innern (ein eingefügter
+    // Zeilenumbruch, ein ESC) fallen beim Normieren weg wie jedes andere Zeichen,
+    // das keine Ziffer ist.
     std::string gegeben = Trimme(gegebenRoh), erwartet = Trimme(erwartetRoh);
     if (gegeben.empty() || erwartet.empty()) return false;
-    // Überlange Eingaben und Steuerzeichen im Innern sind keine Antwort.
-    if (gegeben.size() > MaxAntwortLaenge || HatSteuerzeichen(gegeben)) return false;
     gegeben = MinusVereinheitlichen(gegeben);
     erwartet = MinusVereinheitlichen(erwartet);
     if (IstTermTyp(typ)) return TermGleich(gegeben, erwartet);
