@@ -8,8 +8,8 @@
 # Der Schreiber ist "morvella-werkzeug dauerschreiben": er hängt Runde um Runde einen
 # Journalsatz an, schreibt die Einstellungsdatei neu und meldet die Runde. Nach dem
 # Abbruch muss das Journal nur ganze Sätze halten, n oder n+1 (n = zuletzt gemeldete
-# Runde), und die Einstellungsdatei muss sich lesen lassen und aus Runde n oder n+1
-# stammen. Der nächste Schreiber macht auf denselben Dateien weiter, so wird auch
+# Runde), und die Einstellungsdatei muss sich lesen lassen und aus einer Runde stammen,
+# die nicht hinter der gemeldeten und nicht vor dem Journal liegt. Der nächste Schreiber macht auf denselben Dateien weiter, so wird auch
 # das Weiterschreiben nach einem Abbruch geprüft; alle 50 Abbrüche beginnt ein
 # frischer Datenordner. Umgebung: BUILD (Bauordner mit bin/morvella-werkzeug,
 # Vorgabe build; wird gebaut, wenn es das Werkzeug dort nicht gibt).
@@ -29,12 +29,12 @@ fi
 
 arbeit=$(mktemp -d "${TMPDIR:-/tmp}/morvella-kill-soak.XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
-gut=0 schlecht=0 ordner="" stand=0
+gut=0 schlecht=0 ordner="" stand=0 einst=0
 for ((i = 1; i <= n; i++)); do
     if (((i - 1) % 50 == 0)); then
         ordner="$arbeit/daten$i"
         mkdir -p "$ordner"
-        stand=0
+        stand=0 einst=0
     fi
     ausgabe="$arbeit/runden"
     "$werkzeug" dauerschreiben --daten "$ordner" >"$ausgabe" 2>"$arbeit/fehler" &
@@ -44,19 +44,21 @@ for ((i = 1; i <= n; i++)); do
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     letzte=$(tail -n1 "$ausgabe")
-    [ -n "$letzte" ] && stand=$letzte
-    if befund=$("$werkzeug" dauerschreiben --daten "$ordner" --pruefe "$stand" 2>&1) &&
+    # Gemeldet heißt: Satz und Einstellungen dieser Runde sind geschrieben.
+    [ -n "$letzte" ] && stand=$letzte einst=$letzte
+    if befund=$("$werkzeug" dauerschreiben --daten "$ordner" --pruefe "$stand" \
+        --mindestens "$einst" 2>&1) &&
         [[ "$befund" == gut* ]] &&
         [ ! -s "$arbeit/fehler" ]; then
         gut=$((gut + 1))
-        stand=${befund#gut }
+        read -r _ stand einst <<<"$befund"
     else
         schlecht=$((schlecht + 1))
         echo "Abbruch $i nach Runde $stand: $befund $(cat "$arbeit/fehler")"
         # Weiter mit einem frischen Ordner, damit ein Fehler nicht alle folgenden färbt.
         ordner="$arbeit/daten$i-neu"
         mkdir -p "$ordner"
-        stand=0
+        stand=0 einst=0
     fi
 done
 echo "$gut passed, $schlecht failed"

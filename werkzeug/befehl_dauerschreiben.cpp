@@ -1,9 +1,10 @@
-// dauerschreiben --daten ORDNER [--pruefe N]: schreibt ohne Ende abwechselnd einen
+// dauerschreiben --daten ORDNER [--pruefe N --mindestens M]: schreibt ohne Ende abwechselnd einen
 // Journalsatz und die Einstellungsdatei, so wie das Programm nach jedem Blatt, und
 // meldet nach jeder Runde ihre Nummer. scripts/kill-soak.sh bricht das mit SIGKILL
 // an zufälliger Stelle ab und prüft dann mit --pruefe N (N = die zuletzt gemeldete
-// Runde), ob Journal und Einstellungen ganz geblieben sind; dann steht dort "gut"
-// und die Zahl der Sätze. Ein neuer Schreiber macht nach dem letzten Satz weiter.
+// Runde), ob Journal und Einstellungen ganz geblieben sind; dann steht dort "gut",
+// die Zahl der Sätze und die Runde der Einstellungen. Ein neuer Schreiber macht nach dem letzten
+// Satz weiter.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -21,7 +22,11 @@ namespace {
 // Ein Name mit Umlaut: so wird die Datei in Windows-1252 geschrieben und gelesen.
 const std::string Benutzer = "J\xC3\xB6rg Dauerlauf";
 
-int Pruefe(const TDatenordner& d, long long n) {
+// n: die zuletzt gemeldete Runde (oder die Zahl der Sätze bei der letzten Prüfung,
+// wenn der Schreiber seitdem nichts gemeldet hat); mindestens: die Runde, deren
+// Einstellungen sicher geschrieben sind. Jede Runde schreibt erst den Satz, dann die
+// Einstellungen; die Einstellungen können also hinter dem Journal zurück sein, nie voraus.
+int Pruefe(const TDatenordner& d, long long n, long long mindestens) {
     const std::string journal = JournalPfad(d.datenordner, Benutzer);
     auto schlecht = [](const std::string& grund) {
         std::cout << "falsch: " << grund << "\n";
@@ -40,16 +45,17 @@ int Pruefe(const TDatenordner& d, long long n) {
         if (liste[k].punktsumme != (k + 1) % 1000 || liste[k].benutzer != Benutzer)
             return schlecht("Satz " + std::to_string(k + 1) + " ist ein anderer");
     TEinstellungen e;
-    if (!EinstellungenLaden(e, d.einstellungsdatei)) {
-        if (saetze > 0) return schlecht("Einstellungsdatei fehlt");
-        std::cout << "gut 0\n"; // vor der ersten Runde gibt es noch keine Datei
-        return 0;
+    long long runde = 0;
+    if (EinstellungenLaden(e, d.einstellungsdatei)) {
+        if (e.benutzer != Benutzer) return schlecht("Einstellungen mit anderem Benutzer");
+        runde = e.maximalezeit; // maximalezeit trägt die Runde
+    } else if (mindestens > 0) {
+        return schlecht("Einstellungsdatei fehlt");
     }
-    if (e.benutzer != Benutzer) return schlecht("Einstellungen mit anderem Benutzer");
-    // maximalezeit trägt die Runde; die Datei kann eine Runde weiter sein als gemeldet.
-    if (e.maximalezeit != n && e.maximalezeit != n + 1)
-        return schlecht("Einstellungen aus Runde " + std::to_string(e.maximalezeit));
-    std::cout << "gut " << saetze << "\n";
+    if (runde < mindestens || runde > saetze)
+        return schlecht("Einstellungen aus Runde " + std::to_string(runde) + " bei " +
+                        std::to_string(saetze) + " Sätzen");
+    std::cout << "gut " << saetze << " " << runde << "\n";
     return 0;
 }
 
@@ -60,11 +66,15 @@ int BefehlDauerschreiben(const Argumente& args) {
     if (!OptionsWert(args, "--daten", daten)) return Bedienfehler("Es fehlt --daten ORDNER.");
     const TDatenordner d = DatenordnerVon(AbsoluterPfad(daten));
     if (std::find(args.begin(), args.end(), "--pruefe") != args.end()) {
-        // Ohne gültige Zahl liefe sonst der Schreiber los, statt zu prüfen.
-        long long n = -1;
-        if (!OptionsWert(args, "--pruefe", pruefe) || !LiesGanzzahl(pruefe, 0, 1LL << 40, n))
-            return Bedienfehler("--pruefe braucht die zuletzt gemeldete Runde.");
-        return Pruefe(d, n);
+        // Ohne gültige Zahlen liefe sonst der Schreiber los, statt zu prüfen.
+        std::string mindestens;
+        long long n = -1, m = -1;
+        if (!OptionsWert(args, "--pruefe", pruefe) || !LiesGanzzahl(pruefe, 0, 1LL << 40, n) ||
+            !OptionsWert(args, "--mindestens", mindestens) ||
+            !LiesGanzzahl(mindestens, 0, 1LL << 40, m))
+            return Bedienfehler("--pruefe N --mindestens M: zuletzt gemeldete Runde und die "
+                                "Runde, deren Einstellungen sicher geschrieben sind.");
+        return Pruefe(d, n, m);
     }
     const std::string journal = JournalPfad(d.datenordner, Benutzer);
     TEinstellungen e;

@@ -31,8 +31,9 @@ const char* const Gebrauch =
     "                              JSON (Zeichen 8 x 16; Felder an der Stelle des Satzes)\n"
     "  pruefe --typ KÜRZEL GEGEBEN ERWARTET   richtig oder falsch\n"
     "  gewichte --daten ORDNER --benutzer NAME   Gewichte aus dem Journal\n"
-    "  dauerschreiben --daten ORDNER [--pruefe N]   Journal und Einstellungen ohne\n"
-    "                              Ende schreiben (für scripts/kill-soak.sh) / prüfen\n"
+    "  dauerschreiben --daten ORDNER [--pruefe N --mindestens M]\n"
+    "                              Journal und Einstellungen ohne Ende schreiben\n"
+    "                              (für scripts/kill-soak.sh) oder prüfen\n"
     "  journal --daten ORDNER --benutzer NAME    Journalsätze als JSON\n"
     "  einstellungen --daten ORDNER [--neu-schreiben]   Einstellungen als JSON\n";
 
