@@ -341,9 +341,33 @@ bool Utf8NachCp1252(std::string_view s, std::string& ziel) {
     return true;
 }
 
+std::string Utf8MitErsatz(std::string_view bytes) {
+    // Ein Byte, das keine gültige Folge beginnt, ist vermutlich ein Windows-1252-Zeichen
+    // in einer sonst als UTF-8 geschriebenen Datei (ein Name, von Hand eingefügt): so
+    // gelesen bleibt es sichtbar, und alle gültigen Zeichen davor und danach bleiben, wie
+    // sie sind. Ein Ersatzzeichen hätte den Buchstaben verloren.
+    std::string z;
+    z.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        std::uint32_t cp;
+        std::size_t n = Utf8Zeichen(bytes, i, cp);
+        if (n == 0) {
+            z += Cp1252NachUtf8(bytes.substr(i, 1));
+            ++i;
+        } else {
+            z.append(bytes.substr(i, n));
+            i += n;
+        }
+    }
+    return z;
+}
+
 std::string DateitextNachUtf8(std::string_view bytes) {
+    // Mit BOM hat der Schreiber UTF-8 versprochen; ohne ist es UTF-8 nur dann, wenn
+    // der ganze Text es ist, sonst Windows-1252. Das Ergebnis ist in jedem Fall
+    // gültiges UTF-8, was auch immer in der Datei steht.
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return std::string(bytes.substr(3));
+        return Utf8MitErsatz(bytes.substr(3));
     bool hoch = std::any_of(bytes.begin(), bytes.end(),
                             [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (!hoch) return std::string(bytes);

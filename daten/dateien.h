@@ -72,7 +72,14 @@ std::string Cp1252NachUtf8(std::string_view s);
 // UTF-8 nach Windows-1252; false (und ziel unbestimmt), wenn ein Zeichen nicht hineinpasst.
 bool Utf8NachCp1252(std::string_view s, std::string& ziel);
 
-// Dateibytes nach UTF-8 nach der Regel oben (BOM weg, UTF-8 wenn gültig mit Bytes > 127).
+// UTF-8 mit Ersatz: gültige Folgen bleiben, jedes Byte einer ungültigen Folge wird als
+// Windows-1252-Zeichen gelesen. Das Ergebnis ist immer gültiges UTF-8.
+std::string Utf8MitErsatz(std::string_view bytes);
+
+// Dateibytes nach UTF-8 nach der Regel oben, für den Text als Ganzes: nach einem BOM
+// UTF-8 mit Ersatz (Utf8MitErsatz); ohne BOM UTF-8, wenn der ganze Text gültig ist und
+// Bytes über 127 hat, sonst Windows-1252. Das Ergebnis ist immer gültiges UTF-8. Dieselbe
+// Regel gilt für die Kurzstrings des Journals, nur ohne BOM: ein Kurzstring ist keine Datei.
 std::string DateitextNachUtf8(std::string_view bytes);
 
 // UTF-8 nach Dateibytes: Windows-1252, wenn alles passt, sonst UTF-8 unverändert.

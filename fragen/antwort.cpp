@@ -11,36 +11,32 @@
 #include "fragen/text.h"
 #include "fragen/zahltext.h"
 
-namespace {
-
-// Längere Eingaben sind keine Antworten mehr; sie sollen die Auswertung nicht aufhalten.
-constexpr std::size_t MaxAntwortLaenge = 1000;
-
-bool HatSteuerzeichen(const std::string& s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) return true;
-    return false;
-}
-
-} // namespace
-
 std::string MinusVereinheitlichen(const std::string& s) {
     // U+2212 MINUS SIGN, U+2012 FIGURE DASH, U+2013 EN DASH, U+FE63 SMALL HYPHEN-MINUS,
     // U+FF0D FULLWIDTH HYPHEN-MINUS: Tastaturen und Textprogramme setzen sie statt "-".
+    // Alle fünf beginnen mit 0xE2 oder 0xEF; nur dort wird genauer hingesehen, so
+    // bleibt auch ein Megabyte Eingabe ein einziger schneller Durchlauf.
     static const std::array<const char*, 5> minus = {"\xE2\x88\x92", "\xE2\x80\x92", "\xE2\x80\x93",
                                                      "\xEF\xB9\xA3", "\xEF\xBC\x8D"};
     std::string z;
     z.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
-        bool ersetzt = false;
-        for (const char* m : minus)
-            if (s.compare(i, 3, m) == 0) {
+        const char c = s[i];
+        if ((c == '\xE2' || c == '\xEF') && i + 3 <= s.size()) {
+            bool ersetzt = false;
+            for (const char* m : minus)
+                if (s[i] == m[0] && s[i + 1] == m[1] && s[i + 2] == m[2]) {
+                    ersetzt = true;
+                    break;
+                }
+            if (ersetzt) {
                 z += '-';
                 i += 3;
-                ersetzt = true;
-                break;
+                continue;
             }
-        if (!ersetzt) z += s[i++];
+        }
+        z += c;
+        ++i;
     }
     return z;
 }
@@ -77,6 +73,7 @@ bool LiesDezimalzahl(const std::string& s, double& wert) {
 
 std::string ZahlNormieren(const std::string& s) {
     std::string z;
+    z.reserve(s.size());
     for (char c : MinusVereinheitlichen(s)) {
         if (c == ',' || c == ';')
             z += '.';
@@ -101,6 +98,7 @@ std::string BruchAuswerten(const std::string& s) {
 
 std::string TermNormieren(const std::string& s) {
     std::string z;
+    z.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
         if (c == '\xC2' && i + 1 < s.size()) {
@@ -136,10 +134,13 @@ bool TermGleich(const std::string& a, const std::string& b) {
 }
 
 bool AntwortRichtig(int typ, const std::string& gegebenRoh, const std::string& erwartetRoh) {
+    // Jeder Schritt geht einmal über den Text: auch eine eingefügte Antwort von
+    // einem Megabyte ist schneller geprüft, als ein Bild gezeichnet wird. Darum
+    // braucht es keine Längengrenze, und Steuerzeichen im Innern (ein eingefügter
+    // Zeilenumbruch, ein ESC) fallen beim Normieren weg wie jedes andere Zeichen,
+    // das keine Ziffer ist.
     std::string gegeben = Trimme(gegebenRoh), erwartet = Trimme(erwartetRoh);
     if (gegeben.empty() || erwartet.empty()) return false;
-    // Überlange Eingaben und Steuerzeichen im Innern sind keine Antwort.
-    if (gegeben.size() > MaxAntwortLaenge || HatSteuerzeichen(gegeben)) return false;
     gegeben = MinusVereinheitlichen(gegeben);
     erwartet = MinusVereinheitlichen(erwartet);
     const Vergleich vergleich = AntwortregelVon(typ).vergleich;

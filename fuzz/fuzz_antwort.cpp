@@ -1,22 +1,11 @@
 // Der Antwortvergleich mit beliebigen Texten: erstes Byte der Typ, dann gegeben
-// und erwartet, getrennt durch ein NUL-Byte. Nichts darf abstürzen, und solange
-// keine Seite an der Längen- oder Steuerzeichenregel scheitert, ist der Vergleich
-// symmetrisch.
+// und erwartet, getrennt durch ein NUL-Byte. Nichts darf abstürzen, der Vergleich
+// ist symmetrisch, und Blanks und Steuerzeichen am Rand ändern nichts daran, ob
+// eine Antwort richtig ist.
 #include <cstdlib>
 #include <string>
 
 #include "fragen/antwort.h"
-#include "fragen/text.h"
-
-namespace {
-bool Unauffaellig(const std::string& s) {
-    std::string t = Trimme(s);
-    if (t.size() > 1000) return false;
-    for (char c : t)
-        if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
-    return true;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse < 1) return 0;
@@ -26,8 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string gegeben = rest.substr(0, p);
     std::string erwartet = p == std::string::npos ? std::string() : rest.substr(p + 1);
     bool hin = AntwortRichtig(typ, gegeben, erwartet);
-    bool her = AntwortRichtig(typ, erwartet, gegeben);
-    if (Unauffaellig(gegeben) && Unauffaellig(erwartet) && hin != her) std::abort();
+    if (AntwortRichtig(typ, erwartet, gegeben) != hin) std::abort();
+    // Eingefügt mit Zeilenumbruch, getippt mit Blank und Tab: dieselbe Antwort.
+    if (AntwortRichtig(typ, " \t" + gegeben + "\r\n", erwartet) != hin) std::abort();
+    std::string z = ZahlNormieren(gegeben);
+    if (z.find_first_not_of("-.0123456789") != std::string::npos) std::abort();
     (void)TermGleich(gegeben, erwartet);
     (void)BruchAuswerten(gegeben);
     return 0;

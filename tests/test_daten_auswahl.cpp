@@ -99,7 +99,18 @@ TEST(Auswahl, SchreiberUndDateiname) {
     auto zeilen = AuswahlZeilenFuerEditor(ordner + "/ed.auswahl");
     ASSERT_TRUE(zeilen);
     EXPECT_EQ(*zeilen, (std::vector<std::string>{"% Kommentar", "", "  add1v "}));
-
+    {
+        TempOrdner b;
+        // Mit BOM und Bytes, die kein UTF-8 sind: jedes Zeichen bleibt, der Text ist gültig.
+        b.Schreibe("bom.auswahl", "\xEF\xBB\xBFMorvella v3.12 Tansor\r\n% Br\xFC"
+                                  "che \xC3\xA4\r\nadd1v\r\n");
+        zeilen = AuswahlZeilenFuerEditor(b.pfad.string() + "/bom.auswahl");
+        ASSERT_TRUE(zeilen);
+        EXPECT_EQ(*zeilen, (std::vector<std::string>{"% Br\xC3\xBC"
+                                                     "che \xC3\xA4",
+                                                     "add1v"}));
+        EXPECT_EQ(Typen(b.pfad.string(), "bom.auswahl"), std::vector<int>{ft_add1v});
+    }
     // Namen von außen bleiben im Ordner und enden auf ".auswahl".
     for (const std::string& name :
          {std::string("../x"), std::string("a/b"), std::string(".."), std::string("a\0b", 3),

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "daten/dateien.h"
+#include "daten/journal.h"
 #include "fragen/text.h"
 
 namespace fs = std::filesystem;
@@ -81,4 +82,43 @@ TEST(Dateien, AtomaresErsetzen) {
     EXPECT_FALSE(ErsetzeDateiAtomar((ordner / "fehlt" / "f").string(), "x"));
     EXPECT_FALSE(LiesDatei(ordner.string(), inhalt)); // ein Ordner ist keine Datei
     fs::remove_all(ordner);
+}
+
+// Was immer in einer Datei oder einem Kurzstring steht, gelesen wird gültiges UTF-8.
+// Die Kodierung gilt für den Text als Ganzes: mit BOM UTF-8, und dann bleibt jedes
+// gültige Zeichen, wie es ist, und jedes ungültige Byte wird als Windows-1252 gelesen;
+// ohne BOM UTF-8 nur, wenn der ganze Text gültig ist, sonst der ganze Text Windows-1252.
+TEST(Dateien, GelesenWirdImmerGueltigesUtf8) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::pair<std::string, std::string> faelle[] = {
+        {bom + "J\xC3\xB6rg \xF6", "J\xC3\xB6rg \xC3\xB6"},     // gültig bleibt, 0xF6 wird «ö»
+        {bom + "\x80 5", "\xE2\x82\xAC 5"},                     // Euro
+        {bom + "a\xC3", "a\xC3\x83"},                           // abgebrochene Folge am Ende
+        {bom + "\xC3\x28", "\xC3\x83("},                        // Folgebyte fehlt
+        {bom + "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // Surrogat
+        {bom + "\xF4\x90\x80\x80!", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC!"}, // über U+10FFFF
+        {bom + "\xC0\xAF", "\xC3\x80\xC2\xAF"},                                   // Überlänge
+        {"J\xC3\xB6rg \xF6", "J\xC3\x83\xC2\xB6rg \xC3\xB6"}, // ohne BOM: ganz Windows-1252
+    };
+    for (const auto& [datei, utf8] : faelle) {
+        EXPECT_EQ(DateitextNachUtf8(datei), utf8);
+        EXPECT_TRUE(IstGueltigesUtf8(DateitextNachUtf8(datei)));
+    }
+    // Die Kurzstrings des Journals: dieselbe Regel ohne BOM (ein Kurzstring ist keine
+    // Datei), für benutzer, klasse, schule und den Namen der Auswahl.
+    std::string satz(ErgebnisGroesse, '\0');
+    auto kurz = [&](std::size_t stelle, const std::string& bytes) {
+        satz[stelle] = static_cast<char>(bytes.size());
+        satz.replace(stelle + 1, bytes.size(), bytes);
+    };
+    kurz(4, "J\xF6rg");
+    kurz(105, bom + "\xFF");
+    kurz(206, "Sch\xC3\xBCle \xC3");
+    satz[307] = 2; // Auswahl
+    kurz(308, "\xE4.auswahl");
+    TErgebnis e = ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(satz.data()));
+    EXPECT_EQ(e.benutzer, "J\xC3\xB6rg");
+    EXPECT_EQ(e.klasse, "\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xBF");
+    EXPECT_EQ(e.schule, "Sch\xC3\x83\xC2\xBCle \xC3\x83");
+    EXPECT_EQ(e.betrieb.spezname, "\xC3\xA4.auswahl");
 }

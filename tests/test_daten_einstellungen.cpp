@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "daten/dateien.h"
 #include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 #include "werkzeug_lauf.h"
@@ -288,4 +289,27 @@ TEST(Einstellungen, Datenordner) {
     EXPECT_EQ(d.initpfad, start);
     EXPECT_TRUE(fs::is_directory(start + "/daten312"));
     EXPECT_EQ(fs::current_path().string(), vorher); // das aktuelle Verzeichnis bleibt
+}
+
+// Ein Fund des Fuzzers: eine Datei mit UTF-8-BOM, danach Bytes, die kein UTF-8 sind,
+// gab eine Klasse, die selbst kein gültiges UTF-8 war. Jetzt wird jedes ungültige
+// Byte als Windows-1252-Zeichen gelesen; geschrieben und wieder gelesen bleibt es
+// dabei, vom zweiten Schreiben an Byte für Byte.
+TEST(Einstellungen, BomMitUngueltigemUtf8) {
+    const std::string b =
+        Bytes(fs::path(MORVELLA_TESTDATEN) / "einstellungen_bom_ungueltiges_utf8.init");
+    ASSERT_FALSE(b.empty());
+    TEinstellungen e = Lies(b);
+    for (const std::string* t : {&e.benutzer, &e.klasse, &e.schule, &e.schrift})
+        EXPECT_TRUE(IstGueltigesUtf8(*t)) << *t;
+    // "<1", NUL, dreimal 0xFF als «ÿ»; das Steuerzeichen 0x0E am Ende ist weggetrimmt.
+    EXPECT_EQ(e.klasse, std::string("<1\0\xC3\xBF\xC3\xBF\xC3\xBF", 9));
+    EXPECT_EQ(e.schrift, std::string("\xC2\x81\0\0%", 5)); // 0x81: unbelegt, wie Latin-1
+    const std::string einmal = EinstellungenText(e, "01.01.2020/00:00:00");
+    TEinstellungen z = Lies(einmal);
+    EXPECT_TRUE(IstGueltigesUtf8(z.klasse));
+    EXPECT_EQ(z.klasse, "<1 \xC3\xBF\xC3\xBF\xC3\xBF"); // NUL beim Schreiben zum Blank
+    const std::string zweimal = EinstellungenText(z, "01.01.2020/00:00:00");
+    EXPECT_EQ(zweimal, einmal);
+    EXPECT_EQ(EinstellungenText(Lies(zweimal), "01.01.2020/00:00:00"), zweimal);
 }

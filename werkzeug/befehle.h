@@ -8,6 +8,7 @@
 using Argumente = std::vector<std::string>;
 
 int BefehlCodes(const Argumente& args);
+int BefehlDauerschreiben(const Argumente& args);
 int BefehlFragen(const Argumente& args);
 int BefehlDrucke(const Argumente& args); // nur mit Qt
 int BefehlBild(const Argumente& args);   // nur mit Qt

@@ -31,6 +31,9 @@ const char* const Gebrauch =
     "                              JSON (Zeichen 8 x 16; Felder an der Stelle des Satzes)\n"
     "  pruefe --typ KÜRZEL GEGEBEN ERWARTET   richtig oder falsch\n"
     "  gewichte --daten ORDNER --benutzer NAME   Gewichte aus dem Journal\n"
+    "  dauerschreiben --daten ORDNER [--pruefe N --mindestens M]\n"
+    "                              Journal und Einstellungen ohne Ende schreiben\n"
+    "                              (für scripts/kill-soak.sh) oder prüfen\n"
     "  journal --daten ORDNER --benutzer NAME    Journalsätze als JSON\n"
     "  einstellungen --daten ORDNER [--neu-schreiben]   Einstellungen als JSON\n";
 
@@ -39,6 +42,7 @@ using Befehl = int (*)(const Argumente&);
 const std::map<std::string, Befehl>& Befehle() {
     static const std::map<std::string, Befehl> befehle = {
         {"codes", BefehlCodes},
+        {"dauerschreiben", BefehlDauerschreiben},
         {"fragen", BefehlFragen},
         {"aufzeichnung", BefehlAufzeichnung},
 #ifdef MORVELLA_MIT_QT
