@@ -197,7 +197,7 @@ void ErzeugeFrage(TFrage& frage, TKontext& k) {
         break;
     }
     case tm_spezial:
-        t = TypAusAuswahl(k.spezialordner, k.betrieb.spezname, *k.zufall, k.meldungen);
+        t = TypAusAuswahl(k.auswahl, k.betrieb.spezname, *k.zufall, k.meldungen);
         break;
     }
     ErzeugeTyp(frage, t, *k.zufall);

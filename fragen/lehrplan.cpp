@@ -1,14 +1,11 @@
 // Lehrplan und Übungsarten: die Jahrgangs- und Thementabellen als Daten, die
-// Leser der Auswahldateien und der Anzeigetext der Übungsart.
+// Auswahl aus den Kürzeln einer Auswahldatei und der Anzeigetext der Übungsart.
 #include "fragen/lehrplan.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "fragen/katalog.h"
-#include "fragen/text.h"
 #include "fragen/typtabelle.h"
 
 const char* const AuswahlVersionszeile = "Morvella v3.12 Tansor";
@@ -156,43 +153,7 @@ bool FrageImThema(int typ, int thema) {
     return false;
 }
 
-std::optional<std::vector<std::string>> AuswahlCodesAusText(std::string_view inhalt) {
-    // Ein BOM gehört zur Kodierung, nicht zum Text der ersten Zeile.
-    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
-    std::vector<std::string> codes;
-    bool ersteZeile = true;
-    while (!inhalt.empty()) {
-        std::size_t e = inhalt.find('\n');
-        std::string z = Trimme(std::string(inhalt.substr(0, e))); // nimmt auch das CR mit
-        inhalt.remove_prefix(e == std::string_view::npos ? inhalt.size() : e + 1);
-        if (ersteZeile) {
-            if (z != AuswahlVersionszeile) return std::nullopt;
-            ersteZeile = false;
-            continue;
-        }
-        if (z.empty() || z[0] == '%') continue;
-        codes.push_back(z);
-    }
-    if (ersteZeile) return std::nullopt; // leere Datei: keine Versionszeile
-    return codes;
-}
-
-std::optional<std::vector<std::string>> LiesAuswahlCodes(const std::string& pfad) {
-    if (pfad.empty()) return std::nullopt;
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    if (ein.bad()) return std::nullopt;
-    return AuswahlCodesAusText(inhalt);
-}
-
-std::string AuswahlPfad(const std::string& spezialordner, const std::string& spezname) {
-    if (!NameBleibtImOrdner(spezname)) return {};
-    return spezialordner + "/" + spezname;
-}
-
-bool FrageInAuswahl(int typ, const std::string& spezialordner, const std::string& spezname) {
-    auto codes = LiesAuswahlCodes(AuswahlPfad(spezialordner, spezname));
+bool FrageInAuswahl(int typ, const TAuswahlCodes& codes) {
     if (!codes) return false;
     const std::string code = TypCode(typ);
     for (const auto& c : *codes)
@@ -200,9 +161,8 @@ bool FrageInAuswahl(int typ, const std::string& spezialordner, const std::string
     return false;
 }
 
-TFrageTyp TypAusAuswahl(const std::string& spezialordner, const std::string& spezname,
-                        Zufall& zufall, Meldungen* meldungen) {
-    auto codes = LiesAuswahlCodes(AuswahlPfad(spezialordner, spezname));
+TFrageTyp TypAusAuswahl(const TAuswahlCodes& codes, const std::string& spezname, Zufall& zufall,
+                        Meldungen* meldungen) {
     if (!codes) return ft_add1v;
     std::array<bool, AnzahlTypen + 1> markiert{};
     bool irgendeiner = false;

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "daten/auswahldatei.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
 
@@ -100,6 +101,8 @@ void TForm2::FormShow() {
 
     const TBetrieb& b = z_.einstellungen.betrieb;
     std::vector<int> typen;
+    const TAuswahlCodes auswahl =
+        b.art == tm_spezial ? LiesAuswahl(z_.ordner.spezialordner, b.spezname) : std::nullopt;
     for (int t = 0; t < AnzahlTypen; ++t) {
         bool dabei = false;
         switch (b.art) {
@@ -110,7 +113,7 @@ void TForm2::FormShow() {
             dabei = FrageImThema(t, b.thema);
             break;
         case tm_spezial:
-            dabei = FrageInAuswahl(t, z_.ordner.spezialordner, b.spezname);
+            dabei = FrageInAuswahl(t, auswahl);
             break;
         }
         if (dabei) typen.push_back(t);
