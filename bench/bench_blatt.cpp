@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "daten/auswahldatei.h"
 #include "fragen/blatt.h"
 #include "fragen/katalog.h"
 
@@ -14,9 +15,12 @@ void Blatt(benchmark::State& state, TBetrieb betrieb, std::string spezialordner)
     TKontext k;
     k.zufall = &z;
     k.betrieb = betrieb;
-    k.spezialordner = spezialordner;
     auto fragen = std::make_unique<TFragen>();
-    for (auto _ : state) benchmark::DoNotOptimize(BaueBlatt(*fragen, 150, k));
+    for (auto _ : state) {
+        // Wie im Programm: die Auswahl wird je Blatt einmal gelesen.
+        if (betrieb.art == tm_spezial) k.auswahl = LiesAuswahl(spezialordner, betrieb.spezname);
+        benchmark::DoNotOptimize(BaueBlatt(*fragen, 150, k));
+    }
 }
 
 void Jahrgang(benchmark::State& s) {
@@ -34,7 +38,7 @@ void Thema(benchmark::State& s) {
 }
 
 void Spezial(benchmark::State& s) {
-    // Eine Auswahl mit allen 201 Typen: jede Frage liest die Datei neu.
+    // Eine Auswahl mit allen 201 Typen.
     auto ordner = std::filesystem::temp_directory_path() / "morvella-bench-spezial";
     std::filesystem::create_directories(ordner);
     {

@@ -1,9 +1,48 @@
-// Auswahldateien: der Editor schreibt sie, der Lehrplan liest sie (nach den
-// strengen Regeln in fragen/lehrplan.cpp), der Editor liest sie locker zurück.
+// Auswahldateien: der Editor schreibt sie; ein Leser für alle, der Editor nimmt die
+// Zeilen, wie sie dastehen, das Blatt nur die Kürzel.
 #include "daten/auswahldatei.h"
 
 #include "daten/dateien.h"
-#include "fragen/lehrplan.h"
+#include "fragen/text.h"
+
+Auswahlinhalt AuswahlAusText(std::string_view bytes) {
+    Auswahlinhalt inhalt;
+    inhalt.zeilen = TextZeilen(DateitextNachUtf8(bytes));
+    if (inhalt.zeilen.empty()) return inhalt; // leere Datei: keine Versionszeile
+    inhalt.versionszeile = Trimme(inhalt.zeilen.front()) == AuswahlVersionszeile;
+    inhalt.zeilen.erase(inhalt.zeilen.begin());
+    return inhalt;
+}
+
+TAuswahlCodes AuswahlCodes(const Auswahlinhalt& inhalt) {
+    if (!inhalt.versionszeile) return std::nullopt;
+    std::vector<std::string> codes;
+    for (const std::string& zeile : inhalt.zeilen) {
+        std::string z = Trimme(zeile);
+        if (z.empty() || z[0] == '%') continue;
+        codes.push_back(std::move(z));
+    }
+    return codes;
+}
+
+TAuswahlCodes AuswahlCodesAusText(std::string_view bytes) {
+    return AuswahlCodes(AuswahlAusText(bytes));
+}
+
+TAuswahlCodes LiesAuswahlCodes(const std::string& pfad) {
+    std::string bytes;
+    if (pfad.empty() || !LiesDatei(pfad, bytes)) return std::nullopt;
+    return AuswahlCodesAusText(bytes);
+}
+
+std::string AuswahlPfad(const std::string& spezialordner, const std::string& spezname) {
+    if (!NameBleibtImOrdner(spezname)) return {};
+    return spezialordner + "/" + spezname;
+}
+
+TAuswahlCodes LiesAuswahl(const std::string& spezialordner, const std::string& spezname) {
+    return LiesAuswahlCodes(AuswahlPfad(spezialordner, spezname));
+}
 
 std::string AuswahlDateiname(const std::string& eingabe) {
     std::string name = eingabe;
@@ -31,11 +70,10 @@ std::string AuswahlSpeichern(const std::string& spezialordner, const std::string
 }
 
 std::optional<std::vector<std::string>> AuswahlZeilenFuerEditor(const std::string& pfad) {
+    // Der Editor zeigt die Zeilen auch dann, wenn die Versionszeile nicht stimmt.
     std::string bytes;
     if (!LiesDatei(pfad, bytes)) return std::nullopt;
-    std::vector<std::string> zeilen = TextZeilen(DateitextNachUtf8(bytes));
-    if (!zeilen.empty()) zeilen.erase(zeilen.begin()); // die erste Zeile sieht der Editor nicht an
-    return zeilen;
+    return AuswahlAusText(bytes).zeilen;
 }
 
 std::vector<std::string> AuswahlDateien(const std::string& spezialordner) {

@@ -1,11 +1,41 @@
 // Auswahldateien im Ordner spezial312: die Versionszeile, dann ein Typkürzel je
-// Zeile. Geschrieben vom Auswahleditor, gelesen vom Lehrplan (fragen/lehrplan.h,
-// LiesAuswahlCodes) und vom Editor selbst.
+// Zeile. Geschrieben vom Auswahleditor; gelesen von einem Leser hier, für das Blatt
+// (einmal je Blatt, die Kürzel gehen an den Erzeuger), den Ergebnisdialog, das
+// Werkzeug und den Editor.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "fragen/lehrplan.h"
+
+// Eine gelesene Auswahldatei: ob die erste Zeile die Versionszeile ist (getrimmt
+// verglichen), und alle Zeilen ab Zeile 2 so, wie sie dastehen, in UTF-8.
+struct Auswahlinhalt {
+    bool versionszeile = false;
+    std::vector<std::string> zeilen;
+};
+
+// Der Leser: Dateibytes nach UTF-8 (Windows-1252 oder UTF-8, ein BOM vorn fällt weg),
+// an LF in Zeilen zerlegt, ein CR am Zeilenende fällt weg.
+Auswahlinhalt AuswahlAusText(std::string_view bytes);
+
+// Die Kürzel nach den Regeln des Lehrplans: Zeilen getrimmt, leere und "%"-Zeilen
+// fallen weg; nullopt, wenn die erste Zeile nicht die Versionszeile ist.
+TAuswahlCodes AuswahlCodes(const Auswahlinhalt& inhalt);
+TAuswahlCodes AuswahlCodesAusText(std::string_view bytes);
+
+// Dasselbe aus einer Datei; nullopt auch, wenn sie nicht zu öffnen ist.
+TAuswahlCodes LiesAuswahlCodes(const std::string& pfad);
+
+// Der Pfad der Auswahldatei spezname im Ordner spezialordner; leer, wenn der Name
+// den Ordner verlassen würde.
+std::string AuswahlPfad(const std::string& spezialordner, const std::string& spezname);
+
+// Die Kürzel der Auswahl spezname im Auswahlordner, so wie der Erzeuger sie braucht.
+TAuswahlCodes LiesAuswahl(const std::string& spezialordner, const std::string& spezname);
 
 // Der Dateiname zu einer Eingabe: ".auswahl" angehängt, wenn die Eingabe es nirgends enthält; im
 // Ordner sicher.

@@ -20,13 +20,6 @@ std::string Fuelle(const std::string& muster, const std::map<std::string, long l
                         [&](std::string_view name) { return Ganz(werte.at(std::string(name))); });
 }
 
-// Gemeinsamer Kopf der Typen mit breitem Antwortfeld.
-void Kopf(TFrage& frage, TFrageTyp typ, int punkte, int cy) {
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(punkte);
-    frage.platz.cy = cy;
-}
-
 // Sinus und Kosinus: die acht Formen von 188 (ableiten) und 189 (aufleiten).
 struct Trigform {
     const char* text188;
@@ -63,7 +56,6 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_ableit1v:
     case ft_ableit1r: {
         // Quadratische Polynome: 184 fragt die Ableitung, 185 die Stammfunktion.
-        Kopf(frage, typ, 3, 1);
         frage.editleer = 12;
         std::map<std::string, long long> w;
         w["a"] = zufall.Von(2, 8);
@@ -89,7 +81,6 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_ableit2v:
     case ft_ableit2r: {
         // Kubische Polynome: 186 ableiten, 187 aufleiten.
-        Kopf(frage, typ, 3, 1);
         frage.editleer = 12;
         std::map<std::string, long long> w;
         w["a"] = zufall.Von(2, 10);
@@ -118,7 +109,6 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_ableit3v:
     case ft_ableit3r: {
         // Sinus und Kosinus mit Faktor, in vier Formen auch mit Konstante e.
-        Kopf(frage, typ, 3, 1);
         frage.editleer = 12;
         std::map<std::string, long long> w;
         w["a"] = zufall.Von(2, 8);
@@ -139,9 +129,6 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_ableit4v: {
         // n-te Wurzel aus x = x^(1/n): Faktor und Exponent der Ableitung gefragt.
-        Kopf(frage, typ, 4, 2);
-        frage.einganzahl = 2;
-        frage.loesfolge = fw_nichtegal;
         int n = zufall.Von(2, 9);
         frage.fragetext1 = Ganz(n);
         frage.antwtext1 = "1/" + Ganz(n);
@@ -151,9 +138,6 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_ableit4r: {
         // Aus der Ableitung 1/n · n-te Wurzel aus x^(1-n) den Wurzelexponenten finden.
-        Kopf(frage, typ, 3, 2);
-        frage.einganzahl = 1;
-        frage.loesfolge = fw_keine;
         int n = zufall.Von(2, 9);
         frage.fragetext1 = Ganz(n);
         frage.fragetext2 = Ganz(1 - n);
@@ -163,9 +147,6 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_ableit5v: {
         // q-te Wurzel aus x^p = x^(p/q); BruchOderZahl gibt ganze Ergebnisse als Zahl.
-        Kopf(frage, typ, 5, 2);
-        frage.einganzahl = 2;
-        frage.loesfolge = fw_nichtegal;
         int p = zufall.Von(2, 9);
         int q;
         do q = zufall.Von(2, 9);
@@ -179,9 +160,6 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_ableit5r: {
         // Aus m/n · n-te Wurzel aus x^(m-n) Wurzelexponent n und Potenz m zurückgewinnen.
-        Kopf(frage, typ, 5, 2);
-        frage.einganzahl = 2;
-        frage.loesfolge = fw_nichtegal;
         int n = zufall.Von(2, 9);
         int m;
         do m = zufall.Von(2, 9);
@@ -198,7 +176,6 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_ableit7: {
         // Wert der Ableitung an der Stelle p; bei 195 bleibt p klein, sonst wird x³ groß.
         bool kubisch = typ == ft_ableit7;
-        Kopf(frage, typ, kubisch ? 4 : 3, 1);
         frage.editleer = 12;
         long long a = zufall.Von(2, 8);
         long long b = zufall.Von(2, 9);

@@ -38,11 +38,6 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     switch (typ) {
     case ft_aequiv1: {
         // ax + b = ax+b: die rechte Seite ist aus der Lösung x gebaut.
-        frage.fragetyp = typ;
-        frage.punkte = 5;
-        frage.platz.cy = 1;
-        frage.einganzahl = 1;
-        frage.loesfolge = fw_keine;
         int a = NichtNull(zufall);
         int b = NichtNull(zufall);
         int x = NichtNull(zufall);
@@ -55,11 +50,6 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_aequiv2: {
         // x auf beiden Seiten; c = a hätte keine eindeutige Lösung, darum neu gezogen.
-        frage.fragetyp = typ;
-        frage.punkte = 6;
-        frage.platz.cy = 1;
-        frage.einganzahl = 1;
-        frage.loesfolge = fw_keine;
         int a = NichtNull(zufall);
         int b = NichtNull(zufall);
         int c;
@@ -77,11 +67,6 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_aequiv3: {
         // x² - n² = 0: die Lösungen -n und n.
-        frage.fragetyp = typ;
-        frage.punkte = 3;
-        frage.platz.cy = 1;
-        frage.einganzahl = 2;
-        frage.loesfolge = fw_egal;
         int n = zufall.Von(1, 20);
         ZweiLoesungen(frage, "x² - " + Ganz(n * n) + " = 0" + genauDann, -n, n);
         break;
@@ -89,11 +74,6 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_aequiv4:
     case ft_aequiv5: {
         // x² ± n·x = 0: x ausklammern, die Lösungen 0 und ∓n.
-        frage.fragetyp = typ;
-        frage.punkte = 3;
-        frage.platz.cy = 1;
-        frage.einganzahl = 2;
-        frage.loesfolge = fw_egal;
         int n = zufall.Von(1, 30);
         bool plus = typ == ft_aequiv4;
         ZweiLoesungen(frage, std::string(plus ? "x² + " : "x² - ") + Ganz(n) + "·x = 0" + genauDann,

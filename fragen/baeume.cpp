@@ -26,12 +26,6 @@ std::string ZweiStellen(double wert) {
 } // namespace
 
 void ErzeugeBaum(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 4;
-    frage.platz.cy = 6;
-    frage.einganzahl = 2;
-    frage.loesfolge = fw_nichtegal;
-
     int p, q, s;
     switch (typ) {
     case ft_wbaum4:

@@ -15,25 +15,21 @@ enum Rechnung { plus, minus, mal, geteilt };
 struct Bruchtyp {
     Rechnung rechnung;
     bool rueckwaerts;
-    int punkte;
 };
 
 const std::array<Bruchtyp, 8> bruchtypen = {{
-    {plus, false, 4},
-    {plus, true, 4},
-    {minus, false, 5},
-    {minus, true, 5},
-    {mal, false, 3},
-    {mal, true, 3},
-    {geteilt, false, 3},
-    {geteilt, true, 4},
+    {plus, false},
+    {plus, true},
+    {minus, false},
+    {minus, true},
+    {mal, false},
+    {mal, true},
+    {geteilt, false},
+    {geteilt, true},
 }};
 
 void ErzeugeBruchrechnung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Bruchtyp& t = bruchtypen[typ - ft_bruchadd1v];
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(t.punkte);
-    frage.platz.cy = 2;
     // Beim Addieren und Subtrahieren sollen beide Brüche schon gekürzt sein,
     // sonst nimmt das Kürzen der Aufgabe die Arbeit vorweg.
     const bool gekuerzt = t.rechnung == plus || t.rechnung == minus;
@@ -81,11 +77,6 @@ void ErzeugeBruchrechnung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 }
 
 void ErzeugeGemischteZahl(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 3;
-    frage.platz.cy = typ == ft_gembruchv ? 3 : 2;
-    frage.einganzahl = 2;
-    frage.loesfolge = fw_nichtegal;
     const long long a = zufall.Von(2, 11); // ganzer Teil
     const long long b = zufall.Von(2, 8);
     long long c = zufall.Von(2, 10);

@@ -5,43 +5,79 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "fragen/familien.h"
+#include "fragen/typtabelle.h"
 
 namespace {
 
+// Je Familie ihre Quelle und, wo es zu allen ihren Typen Nachlernmaterial gibt, die Datei.
 struct Familie {
-    int von, bis;
+    TFamilie familie;
     Familienquelle quelle;
+    const char* nachlernpdf; // nullptr: kein Material
 };
 
 constexpr Familie familien[] = {
-    {0, 31, ErzeugeGrundrechnen},      {32, 41, ErzeugeBruch},
-    {42, 57, ErzeugeGanzzahl},         {58, 61, ErzeugeProzent},
-    {62, 63, ErzeugeGerade},           {64, 73, ErzeugeProdukt},
-    {74, 78, ErzeugePythagoras},       {79, 82, ErzeugeGleichungssystem},
-    {83, 86, ErzeugeVerhaeltnis},      {87, 96, ErzeugeStrahlensatz},
-    {97, 101, ErzeugeBaum},            {102, 105, ErzeugeVierfelder},
-    {106, 126, ErzeugeWurzel},         {127, 141, ErzeugePotenz},
-    {142, 153, ErzeugePotenzfunktion}, {154, 165, ErzeugeTrigonometrie},
-    {166, 171, ErzeugeSinusfunktion},  {172, 175, ErzeugeExpfunktion},
-    {176, 180, ErzeugeAequivalenz},    {181, 183, ErzeugeVieta},
-    {184, 195, ErzeugeAbleitung},      {196, 200, ErzeugeIntegral},
+    {fa_grundrechnen, ErzeugeGrundrechnen, nullptr},
+    {fa_bruch, ErzeugeBruch, nullptr},
+    {fa_ganzzahl, ErzeugeGanzzahl, nullptr},
+    {fa_prozent, ErzeugeProzent, nullptr},
+    {fa_gerade, ErzeugeGerade, nullptr},
+    {fa_produkt, ErzeugeProdukt, nullptr},
+    {fa_pythagoras, ErzeugePythagoras, nullptr},
+    {fa_gleichungssystem, ErzeugeGleichungssystem, nullptr},
+    {fa_verhaeltnis, ErzeugeVerhaeltnis, nullptr},
+    {fa_strahlensatz, ErzeugeStrahlensatz, nullptr},
+    {fa_baum, ErzeugeBaum, nullptr},
+    {fa_vierfelder, ErzeugeVierfelder, "vierfeldertafeln.pdf"},
+    {fa_wurzel, ErzeugeWurzel, nullptr},
+    {fa_potenz, ErzeugePotenz, nullptr},
+    {fa_potenzfunktion, ErzeugePotenzfunktion, "potenzfunktionen.pdf"},
+    {fa_trigonometrie, ErzeugeTrigonometrie, nullptr},
+    {fa_sinusfunktion, ErzeugeSinusfunktion, nullptr},
+    {fa_expfunktion, ErzeugeExpfunktion, nullptr},
+    {fa_aequivalenz, ErzeugeAequivalenz, nullptr},
+    {fa_vieta, ErzeugeVieta, nullptr},
+    {fa_ableitung, ErzeugeAbleitung, nullptr},
+    {fa_integral, ErzeugeIntegral, nullptr},
 };
 
+constexpr bool FamilienInReihe() {
+    for (int i = 0; i < AnzahlFamilien; ++i)
+        if (familien[i].familie != i) return false;
+    return std::size(familien) == AnzahlFamilien;
+}
+static_assert(FamilienInReihe(), "familien[] folgt der Reihenfolge von TFamilie");
+
+// Erst die festen Felder aus der Typtabelle, dann die Quelle der Familie: die Quellen
+// setzen nur, was von den Ziehungen abhängt.
 void ErzeugeTyp(TFrage& frage, int typ, Zufall& zufall) {
-    for (const Familie& f : familien)
-        if (typ >= f.von && typ <= f.bis) {
-            f.quelle(frage, static_cast<TFrageTyp>(typ), zufall);
-            return;
-        }
-    ErzeugeUnbekannt(frage);
+    if (typ < 0 || typ >= AnzahlTypen) {
+        ErzeugeUnbekannt(frage);
+        return;
+    }
+    const TTypDaten& d = TypDaten(typ);
+    frage.fragetyp = static_cast<TFrageTyp>(typ);
+    frage.punkte = d.punkte;
+    frage.platz.cy = d.cy;
+    frage.einganzahl = d.einganzahl;
+    frage.loesfolge = d.loesfolge;
+    const Familie& f = familien[d.familie];
+    if (f.nachlernpdf) {
+        frage.nachlernen = true;
+        frage.nachlernpdf = f.nachlernpdf;
+    }
+    f.quelle(frage, static_cast<TFrageTyp>(typ), zufall);
 }
 
 } // namespace
 
-void ErzeugeUnbekannt(TFrage& frage) { frage.fragetext1 = "Unbekannter Fragetyp"; }
+void ErzeugeUnbekannt(TFrage& frage) {
+    frage.fragetext1 = "Unbekannter Fragetyp";
+}
 
 void SetzeFrageZurueck(TFrage& frage) {
     Antwortfeld* e1 = frage.edit1;
@@ -161,7 +197,7 @@ void ErzeugeFrage(TFrage& frage, TKontext& k) {
         break;
     }
     case tm_spezial:
-        t = TypAusAuswahl(k.spezialordner, k.betrieb.spezname, *k.zufall, k.meldungen);
+        t = TypAusAuswahl(k.auswahl, k.betrieb.spezname, *k.zufall, k.meldungen);
         break;
     }
     ErzeugeTyp(frage, t, *k.zufall);

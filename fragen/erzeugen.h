@@ -16,11 +16,11 @@ using TGewichte = std::array<double, AnzahlTypen>;
 struct TKontext {
     TBetrieb betrieb;
     Zufall* zufall = nullptr;
-    std::string spezialordner;       // Ordner der Auswahldateien
-    Meldungen* meldungen = nullptr;  // darf fehlen
+    TAuswahlCodes auswahl;               // tm_spezial: die Kürzel, einmal je Blatt gelesen
+    Meldungen* meldungen = nullptr;      // darf fehlen
     const TGewichte* gewichte = nullptr; // aus dem Journal; fehlt = kein Journal
-    int ergebnisanzahl = 0;          // Anzahl der Journalsätze
-    int festerTyp = -1;              // >= 0: nur dieser Typ (Werkzeug, Tests)
+    int ergebnisanzahl = 0;              // Anzahl der Journalsätze
+    int festerTyp = -1;                  // >= 0: nur dieser Typ (Werkzeug, Tests)
 };
 
 // Setzt die Frage zurück (die Antwortfelder bleiben), wählt den Typ und erzeugt sie.

@@ -21,14 +21,6 @@ double Basis(int b) {
 } // namespace
 
 void ErzeugeExpfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = typ == ft_expfkt4 ? 5 : 4;
-    frage.platz.cy = 11;
-    if (typ == ft_expfkt4) {
-        frage.einganzahl = 2;
-        frage.loesfolge = fw_nichtegal;
-    }
-
     switch (typ) {
     case ft_expfkt1: { // f(x) = (a/2)·2^x
         const int a = zufall.Von(1, 8);

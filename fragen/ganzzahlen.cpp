@@ -15,30 +15,29 @@ namespace {
 // für eine Zahl. Im Fragetext erscheint sie mit Vorzeichen, in der Antwort schlicht.
 struct Ganzzahltyp {
     int bereich; // Random(bereich) - bereich/2: symmetrisch um 0, ohne die 0
-    int punkte;
     const char* text1;
     const char* text2;
     const char* antwort;
 };
 
 const std::array<Ganzzahltyp, 16> ganzzahltypen = {{
-    {40, 2, "({a}) + ({b}) = ", "", "{s}"},
-    {40, 2, " = ({a}) + ({b})", "", "{s}"},
-    {30, 3, "({s}) = ({b}) + ", "", "{a}"},
-    {30, 3, " + ({b}) = ({s})", "", "{a}"},
-    {40, 2, "({a}) - ({b}) = ", "", "{d}"},
-    {40, 2, " = ({a}) - ({b})", "", "{d}"},
-    {30, 3, "({e}) = ({b}) - ", "", "{a}"},
-    {30, 3, "({s}) - ", " = ({b})", "{a}"},
-    {20, 2, "({a}) · ({b}) = ", "", "{m}"},
-    {20, 2, " = ({a}) · ({b})", "", "{m}"},
-    {20, 3, "({m}) = ({b}) · ", "", "{a}"},
-    {20, 3, " · ({b}) = ({m})", "", "{a}"},
+    {40, "({a}) + ({b}) = ", "", "{s}"},
+    {40, " = ({a}) + ({b})", "", "{s}"},
+    {30, "({s}) = ({b}) + ", "", "{a}"},
+    {30, " + ({b}) = ({s})", "", "{a}"},
+    {40, "({a}) - ({b}) = ", "", "{d}"},
+    {40, " = ({a}) - ({b})", "", "{d}"},
+    {30, "({e}) = ({b}) - ", "", "{a}"},
+    {30, "({s}) - ", " = ({b})", "{a}"},
+    {20, "({a}) · ({b}) = ", "", "{m}"},
+    {20, " = ({a}) · ({b})", "", "{m}"},
+    {20, "({m}) = ({b}) · ", "", "{a}"},
+    {20, " · ({b}) = ({m})", "", "{a}"},
     // Beim Teilen ist m = a·b der Dividend, so geht die Division auf.
-    {20, 2, "({m}) : ({b}) = ", "", "{a}"},
-    {20, 2, " = ({m}) : ({b})", "", "{a}"},
-    {20, 3, "({b}) = ({m}) : ", "", "{a}"},
-    {20, 3, "({m}) : ", " = ({b})", "{a}"},
+    {20, "({m}) : ({b}) = ", "", "{a}"},
+    {20, " = ({m}) : ({b})", "", "{a}"},
+    {20, "({b}) = ({m}) : ", "", "{a}"},
+    {20, "({m}) : ", " = ({b})", "{a}"},
 }};
 
 // +7, -3 und 0.
@@ -85,9 +84,6 @@ long long OhneNull(Zufall& zufall, int bereich) {
 
 void ErzeugeGanzzahl(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Ganzzahltyp& g = ganzzahltypen[typ - ft_ganzzadd1v];
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(g.punkte);
-    frage.platz.cy = 1;
     const long long a = OhneNull(zufall, g.bereich);
     const long long b = OhneNull(zufall, g.bereich);
     frage.fragetext1 = Fuelle(g.text1, a, b, true);

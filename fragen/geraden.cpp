@@ -62,11 +62,6 @@ void ErzeugeGeradeRueckwaerts(TFrage& frage, Zufall& zufall) {
 } // namespace
 
 void ErzeugeGerade(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 5;
-    frage.platz.cy = 2;
-    frage.einganzahl = 2;
-    frage.loesfolge = fw_nichtegal;
     if (typ == ft_gerade1v)
         ErzeugeGeradeVorwaerts(frage, zufall);
     else

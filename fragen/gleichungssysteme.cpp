@@ -5,12 +5,6 @@
 #include "fragen/familien.h"
 
 void ErzeugeGleichungssystem(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 4;
-    frage.platz.cy = 1;
-    frage.einganzahl = 2;
-    frage.loesfolge = fw_nichtegal;
-
     const int x = zufall.Von(1, 5);
     const int y = zufall.Von(1, 5);
     const int m = zufall.Von(2, 5); // ab 2 ist die Lösung eindeutig

@@ -15,29 +15,28 @@ enum Rechnung { plus, minus, mal, geteilt };
 struct Grundtyp {
     Rechnung rechnung;
     int bereich; // Random(bereich) + 2
-    int punkte;
     const char* text1;
     const char* text2;
     const char* antwort;
 };
 
 const std::array<Grundtyp, 32> grundtypen = {{
-    {plus, 18, 2, "{a} + {b} = ", "", "{s}"},   {plus, 98, 3, "{a} + {b} = ", "", "{s}"},
-    {plus, 18, 3, "{s} = {a} + ", "", "{b}"},   {plus, 98, 3, "{s} = {a} + ", "", "{b}"},
-    {plus, 18, 2, " = {a} + {b}", "", "{s}"},   {plus, 98, 3, " = {a} + {b}", "", "{s}"},
-    {plus, 18, 3, " + {a} = {s}", "", "{b}"},   {plus, 98, 3, " + {a} = {s}", "", "{b}"},
-    {minus, 19, 2, "{a} - {b} = ", "", "{d}"},  {minus, 99, 3, "{a} - {b} = ", "", "{d}"},
-    {minus, 19, 3, "{d} = {a} - ", "", "{b}"},  {minus, 99, 3, "{d} = {a} - ", "", "{b}"},
-    {minus, 19, 2, " = {a} - {b}", "", "{d}"},  {minus, 99, 3, " = {a} - {b}", "", "{d}"},
-    {minus, 19, 3, "{a} - ", " = {d}", "{b}"},  {minus, 99, 3, " - {b} = {d}", "", "{a}"},
-    {mal, 9, 2, "{a} · {b} = ", "", "{m}"},     {mal, 14, 3, "{a} · {b} = ", "", "{m}"},
-    {mal, 9, 2, "{m} = {a} · ", "", "{b}"},     {mal, 14, 3, "{m} = {a} · ", "", "{b}"},
-    {mal, 9, 2, " = {a} · {b}", "", "{m}"},     {mal, 14, 3, " = {a} · {b}", "", "{m}"},
-    {mal, 9, 2, "{a} · ", " = {m}", "{b}"},     {mal, 14, 3, " · {b} = {m}", "", "{a}"},
-    {geteilt, 9, 2, "{m} : {b} = ", "", "{a}"}, {geteilt, 14, 3, "{m} : {b} = ", "", "{a}"},
-    {geteilt, 9, 3, "{a} = {m} : ", "", "{b}"}, {geteilt, 14, 4, "{a} = {m} : ", "", "{b}"},
-    {geteilt, 9, 2, " = {m} : {b}", "", "{a}"}, {geteilt, 14, 3, " = {m} : {b}", "", "{a}"},
-    {geteilt, 9, 3, "{m} : ", " = {a}", "{b}"}, {geteilt, 14, 4, " : {b} = {a}", "", "{m}"},
+    {plus, 18, "{a} + {b} = ", "", "{s}"},   {plus, 98, "{a} + {b} = ", "", "{s}"},
+    {plus, 18, "{s} = {a} + ", "", "{b}"},   {plus, 98, "{s} = {a} + ", "", "{b}"},
+    {plus, 18, " = {a} + {b}", "", "{s}"},   {plus, 98, " = {a} + {b}", "", "{s}"},
+    {plus, 18, " + {a} = {s}", "", "{b}"},   {plus, 98, " + {a} = {s}", "", "{b}"},
+    {minus, 19, "{a} - {b} = ", "", "{d}"},  {minus, 99, "{a} - {b} = ", "", "{d}"},
+    {minus, 19, "{d} = {a} - ", "", "{b}"},  {minus, 99, "{d} = {a} - ", "", "{b}"},
+    {minus, 19, " = {a} - {b}", "", "{d}"},  {minus, 99, " = {a} - {b}", "", "{d}"},
+    {minus, 19, "{a} - ", " = {d}", "{b}"},  {minus, 99, " - {b} = {d}", "", "{a}"},
+    {mal, 9, "{a} · {b} = ", "", "{m}"},     {mal, 14, "{a} · {b} = ", "", "{m}"},
+    {mal, 9, "{m} = {a} · ", "", "{b}"},     {mal, 14, "{m} = {a} · ", "", "{b}"},
+    {mal, 9, " = {a} · {b}", "", "{m}"},     {mal, 14, " = {a} · {b}", "", "{m}"},
+    {mal, 9, "{a} · ", " = {m}", "{b}"},     {mal, 14, " · {b} = {m}", "", "{a}"},
+    {geteilt, 9, "{m} : {b} = ", "", "{a}"}, {geteilt, 14, "{m} : {b} = ", "", "{a}"},
+    {geteilt, 9, "{a} = {m} : ", "", "{b}"}, {geteilt, 14, "{a} = {m} : ", "", "{b}"},
+    {geteilt, 9, " = {m} : {b}", "", "{a}"}, {geteilt, 14, " = {m} : {b}", "", "{a}"},
+    {geteilt, 9, "{m} : ", " = {a}", "{b}"}, {geteilt, 14, " : {b} = {a}", "", "{m}"},
 }};
 
 std::string Fuelle(const char* muster, long a, long b) {
@@ -61,9 +60,6 @@ std::string Fuelle(const char* muster, long a, long b) {
 
 void ErzeugeGrundrechnen(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Grundtyp& g = grundtypen[typ];
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(g.punkte);
-    frage.platz.cy = 1;
     long a, b;
     for (;;) {
         a = zufall.Random(g.bereich) + 2;

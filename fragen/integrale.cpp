@@ -23,16 +23,15 @@ struct Integraltyp {
     int oVon, oBis; // obere Grenze, neu gezogen bis o > u
     int kBis;       // k in 1..kBis
     bool grenzeGefragt;
-    int punkte;
 };
 
 const Integraltyp integraltypen[5] = {
-    {2, -3, 4, -3, 5, 4, false, 3},
+    {2, -3, 4, -3, 5, 4, false},
     // Beide Grenzen >= 0: nur so bestimmt (o² - u²)·k die fehlende Grenze eindeutig.
-    {2, 0, 4, 0, 5, 4, true, 4},
-    {3, -2, 3, -2, 4, 3, false, 3},
-    {3, -2, 3, -2, 4, 3, true, 4},
-    {4, -2, 3, -2, 4, 2, false, 3},
+    {2, 0, 4, 0, 5, 4, true},
+    {3, -2, 3, -2, 4, 3, false},
+    {3, -2, 3, -2, 4, 3, true},
+    {4, -2, 3, -2, 4, 2, false},
 };
 
 } // namespace
@@ -43,11 +42,6 @@ void ErzeugeIntegral(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         return;
     }
     const Integraltyp& t = integraltypen[typ - ft_integr1v];
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(t.punkte);
-    frage.platz.cy = 2;
-    frage.einganzahl = 1;
-    frage.loesfolge = fw_keine;
     int u = zufall.Von(t.uVon, t.uBis);
     int o;
     do o = zufall.Von(t.oVon, t.oBis);

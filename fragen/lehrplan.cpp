@@ -1,44 +1,57 @@
 // Lehrplan und Übungsarten: die Jahrgangs- und Thementabellen als Daten, die
-// Leser der Auswahldateien und der Anzeigetext der Übungsart.
+// Auswahl aus den Kürzeln einer Auswahldatei und der Anzeigetext der Übungsart.
 #include "fragen/lehrplan.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "fragen/katalog.h"
-#include "fragen/text.h"
+#include "fragen/typtabelle.h"
 
 const char* const AuswahlVersionszeile = "Morvella v3.12 Tansor";
 
 namespace {
 
 struct Jahrgangsbereich {
-    std::vector<int> typen; // einzelne Typen oder, mit bis >= 0, von..bis
-    int von, bis;           // Typbereich, wenn typen leer ist
-    int ab, bisJahr;        // Jahrgänge
+    std::vector<TFrageTyp> typen; // einzelne Typen; leer: der Bereich
+    TTypbereich bereich;
+    int ab, bisJahr; // Jahrgänge
 };
 
-// Welcher Typ in welchen Jahrgängen geübt wird.
+Jahrgangsbereich Einzeln(std::vector<TFrageTyp> typen, int ab, int bisJahr) {
+    return {std::move(typen), {ft_keiner, ft_keiner}, ab, bisJahr};
+}
+Jahrgangsbereich Bereich(TTypbereich bereich, int ab, int bisJahr) {
+    return {{}, bereich, ab, bisJahr};
+}
+
+// Welcher Typ in welchen Jahrgängen geübt wird. Beim Kopfrechnen kommen die kleinen
+// Zahlen früher dran als die großen, Teilen mit Rest (r) zuletzt.
 const std::vector<Jahrgangsbereich>& Jahrgangstabelle() {
     static const std::vector<Jahrgangsbereich> tabelle = {
-        {{0, 2, 4, 6, 8, 10, 12, 14}, 0, -1, 2, 7},
-        {{1, 3, 5, 7, 9, 11, 13, 15}, 0, -1, 3, 7},
-        {{16, 18, 20, 22, 24, 25, 28, 29}, 0, -1, 3, 8},
-        {{17, 19, 21, 23, 26, 30}, 0, -1, 4, 8},
-        {{27, 31}, 0, -1, 5, 8},
-        {{}, 32, 41, 7, 11},
-        {{}, 42, 57, 8, 11},
-        {{}, 58, 60, 7, 10},
-        {{}, 61, 61, 7, 13},
-        {{}, 62, 78, 9, 13},
-        {{}, 79, 82, 8, 13},
-        {{}, 83, 165, 10, 13},
-        {{}, 166, 175, 11, 13},
-        {{}, 176, 180, 8, 13},
-        {{}, 181, 183, 9, 13},
-        {{}, 184, 195, 11, 13},
-        {{}, 196, 200, 12, 13},
+        Einzeln(
+            {ft_add1v, ft_add1r, ft_add1vu, ft_add1ru, ft_sub1v, ft_sub1r, ft_sub1vu, ft_sub1ru}, 2,
+            7),
+        Einzeln(
+            {ft_add2v, ft_add2r, ft_add2vu, ft_add2ru, ft_sub2v, ft_sub2r, ft_sub2vu, ft_sub2ru}, 3,
+            7),
+        Einzeln({ft_mult1v, ft_mult1r, ft_mult1vu, ft_mult1ru, ft_div1v, ft_div2v, ft_div1vu,
+                 ft_div2vu},
+                3, 8),
+        Einzeln({ft_mult2v, ft_mult2r, ft_mult2vu, ft_mult2ru, ft_div1r, ft_div1ru}, 4, 8),
+        Einzeln({ft_div2r, ft_div2ru}, 5, 8),
+        Bereich(FamilienBereich(fa_bruch), 7, 11),
+        Bereich(FamilienBereich(fa_ganzzahl), 8, 11),
+        Bereich({ft_proz1v, ft_proz2}, 7, 10),
+        Bereich({ft_dreisatz1, ft_dreisatz1}, 7, 13),
+        Bereich({ft_gerade1v, ft_pythagor5}, 9, 13),
+        Bereich(FamilienBereich(fa_gleichungssystem), 8, 13),
+        Bereich({ft_verhgleich1, ft_trigon12}, 10, 13),
+        Bereich({ft_sinfkt1, ft_expfkt4}, 11, 13),
+        Bereich(FamilienBereich(fa_aequivalenz), 8, 13),
+        Bereich(FamilienBereich(fa_vieta), 9, 13),
+        Bereich(FamilienBereich(fa_ableitung), 11, 13),
+        Bereich(FamilienBereich(fa_integral), 12, 13),
     };
     return tabelle;
 }
@@ -53,8 +66,10 @@ const JahrgangsGrenzen& Grenzen() {
         r.ab.fill(99);
         r.bis.fill(-1);
         for (const auto& b : Jahrgangstabelle()) {
-            std::vector<int> typen = b.typen;
-            for (int t = b.von; t <= b.bis; ++t) typen.push_back(t);
+            std::vector<TFrageTyp> typen = b.typen;
+            if (typen.empty())
+                for (int t = b.bereich.von; t <= b.bereich.bis; ++t)
+                    typen.push_back(static_cast<TFrageTyp>(t));
             for (int t : typen) {
                 r.ab[t] = b.ab;
                 r.bis[t] = b.bisJahr;
@@ -67,36 +82,40 @@ const JahrgangsGrenzen& Grenzen() {
 
 struct Thema {
     const char* name;
-    std::vector<std::pair<int, int>> bereiche;
+    std::vector<TTypbereich> bereiche;
 };
+
+TTypbereich F(TFamilie familie) {
+    return FamilienBereich(familie);
+}
 
 const std::array<Thema, AnzahlThemen>& Thementabelle() {
     static const std::array<Thema, AnzahlThemen> tabelle = {{
-        {"Grundrechenarten", {{0, 31}}},
-        {"Bruchrechnung", {{32, 41}}},
-        {"Ganze Zahlen", {{42, 57}}},
-        {"Prozentrechnung", {{58, 60}}},
-        {"Dreisatz", {{61, 61}}},
-        {"Geradengleichungen", {{62, 63}}},
-        {"Äquivalenzumformungen", {{176, 180}}},
-        {"Produkte von Summen", {{64, 71}}},
-        {"Binomische Formeln", {{68, 73}}},
-        {"Quadratische Gleichungen", {{181, 183}}},
-        {"Wurzelrechnung", {{106, 126}}},
-        {"Rechtwinkliges Dreieck", {{74, 78}}},
-        {"Trigonometrie", {{154, 165}}},
-        {"Gleichungssysteme", {{79, 82}}},
-        {"Verhältnisgleichungen", {{83, 86}}},
-        {"Strahlensätze", {{87, 96}}},
-        {"Wahrscheinlichkeitsbäume", {{97, 101}}},
-        {"Vierfeldertafeln/W'bäume", {{97, 105}}},
-        {"Potenzrechnung", {{127, 141}}},
-        {"Potenzfunktionen", {{142, 153}}},
-        {"Sinusfunktionen", {{166, 171}}},
-        {"Exponentialfunktionen", {{172, 175}}},
-        {"Ab- und aufleiten I", {{184, 187}, {194, 195}}},
-        {"Ab- und aufleiten II", {{184, 195}}},
-        {"Integralrechnung I", {{196, 200}}},
+        {"Grundrechenarten", {F(fa_grundrechnen)}},
+        {"Bruchrechnung", {F(fa_bruch)}},
+        {"Ganze Zahlen", {F(fa_ganzzahl)}},
+        {"Prozentrechnung", {{ft_proz1v, ft_proz2}}},
+        {"Dreisatz", {{ft_dreisatz1, ft_dreisatz1}}},
+        {"Geradengleichungen", {F(fa_gerade)}},
+        {"Äquivalenzumformungen", {F(fa_aequivalenz)}},
+        {"Produkte von Summen", {{ft_prodsum1v, ft_binform2r}}},
+        {"Binomische Formeln", {{ft_binform1v, ft_binform3r}}},
+        {"Quadratische Gleichungen", {F(fa_vieta)}},
+        {"Wurzelrechnung", {F(fa_wurzel)}},
+        {"Rechtwinkliges Dreieck", {F(fa_pythagoras)}},
+        {"Trigonometrie", {F(fa_trigonometrie)}},
+        {"Gleichungssysteme", {F(fa_gleichungssystem)}},
+        {"Verhältnisgleichungen", {F(fa_verhaeltnis)}},
+        {"Strahlensätze", {F(fa_strahlensatz)}},
+        {"Wahrscheinlichkeitsbäume", {F(fa_baum)}},
+        {"Vierfeldertafeln/W'bäume", {{ft_wbaum1, ft_vierfelder4}}},
+        {"Potenzrechnung", {F(fa_potenz)}},
+        {"Potenzfunktionen", {F(fa_potenzfunktion)}},
+        {"Sinusfunktionen", {F(fa_sinusfunktion)}},
+        {"Exponentialfunktionen", {F(fa_expfunktion)}},
+        {"Ab- und aufleiten I", {{ft_ableit1v, ft_ableit2r}, {ft_ableit6, ft_ableit7}}},
+        {"Ab- und aufleiten II", {F(fa_ableitung)}},
+        {"Integralrechnung I", {F(fa_integral)}},
     }};
     return tabelle;
 }
@@ -134,43 +153,7 @@ bool FrageImThema(int typ, int thema) {
     return false;
 }
 
-std::optional<std::vector<std::string>> AuswahlCodesAusText(std::string_view inhalt) {
-    // Ein BOM gehört zur Kodierung, nicht zum Text der ersten Zeile.
-    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
-    std::vector<std::string> codes;
-    bool ersteZeile = true;
-    while (!inhalt.empty()) {
-        std::size_t e = inhalt.find('\n');
-        std::string z = Trimme(std::string(inhalt.substr(0, e))); // nimmt auch das CR mit
-        inhalt.remove_prefix(e == std::string_view::npos ? inhalt.size() : e + 1);
-        if (ersteZeile) {
-            if (z != AuswahlVersionszeile) return std::nullopt;
-            ersteZeile = false;
-            continue;
-        }
-        if (z.empty() || z[0] == '%') continue;
-        codes.push_back(z);
-    }
-    if (ersteZeile) return std::nullopt; // leere Datei: keine Versionszeile
-    return codes;
-}
-
-std::optional<std::vector<std::string>> LiesAuswahlCodes(const std::string& pfad) {
-    if (pfad.empty()) return std::nullopt;
-    std::ifstream ein(pfad, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    if (ein.bad()) return std::nullopt;
-    return AuswahlCodesAusText(inhalt);
-}
-
-std::string AuswahlPfad(const std::string& spezialordner, const std::string& spezname) {
-    if (!NameBleibtImOrdner(spezname)) return {};
-    return spezialordner + "/" + spezname;
-}
-
-bool FrageInAuswahl(int typ, const std::string& spezialordner, const std::string& spezname) {
-    auto codes = LiesAuswahlCodes(AuswahlPfad(spezialordner, spezname));
+bool FrageInAuswahl(int typ, const TAuswahlCodes& codes) {
     if (!codes) return false;
     const std::string code = TypCode(typ);
     for (const auto& c : *codes)
@@ -178,9 +161,8 @@ bool FrageInAuswahl(int typ, const std::string& spezialordner, const std::string
     return false;
 }
 
-TFrageTyp TypAusAuswahl(const std::string& spezialordner, const std::string& spezname,
-                        Zufall& zufall, Meldungen* meldungen) {
-    auto codes = LiesAuswahlCodes(AuswahlPfad(spezialordner, spezname));
+TFrageTyp TypAusAuswahl(const TAuswahlCodes& codes, const std::string& spezname, Zufall& zufall,
+                        Meldungen* meldungen) {
     if (!codes) return ft_add1v;
     std::array<bool, AnzahlTypen + 1> markiert{};
     bool irgendeiner = false;
@@ -191,7 +173,8 @@ TFrageTyp TypAusAuswahl(const std::string& spezialordner, const std::string& spe
     }
     if (!irgendeiner) {
         if (meldungen)
-            meldungen->Zeige("+++ Auswahl \"" + spezname + "\" enthält eine unbekannte Aufgabenart");
+            meldungen->Zeige("+++ Auswahl \"" + spezname +
+                             "\" enthält eine unbekannte Aufgabenart");
         return ft_add1v;
     }
     for (;;) {

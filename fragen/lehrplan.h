@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "fragen/frage.h"
@@ -34,24 +33,18 @@ bool FrageImThema(int typ, int thema);
 // Die Typen eines Themas in Tabellenreihenfolge; leer für ein unbekanntes Thema.
 const std::vector<TFrageTyp>& TypenImThema(int thema);
 
-// Liest die Kürzelzeilen einer Auswahldatei (erste Zeile muss die Versionszeile
-// sein; Leerzeilen und "%"-Zeilen fallen weg, Zeilen sind getrimmt). nullopt, wenn
-// die Datei nicht zu öffnen ist oder ihre erste Zeile nicht stimmt.
-std::optional<std::vector<std::string>> LiesAuswahlCodes(const std::string& pfad);
+// Die Kürzelzeilen einer Auswahldatei, wie der Leser in daten/auswahldatei.h sie liefert:
+// getrimmt, ohne Leer- und "%"-Zeilen. nullopt, wenn die Datei nicht zu öffnen war oder
+// ihre erste Zeile nicht die Versionszeile ist. Das Blatt liest die Datei einmal und
+// reicht die Kürzel im Kontext des Erzeugers weiter.
+using TAuswahlCodes = std::optional<std::vector<std::string>>;
 
-// Dieselben Leseregeln auf den Bytes einer Auswahldatei (LF oder CR LF, ein BOM vorn
-// wird überlesen); nullopt, wenn die erste Zeile nicht die Versionszeile ist.
-std::optional<std::vector<std::string>> AuswahlCodesAusText(std::string_view inhalt);
-
-// Der Pfad der Auswahldatei spezname im Ordner spezialordner; leer, wenn der Name
-// den Ordner verlassen würde.
-std::string AuswahlPfad(const std::string& spezialordner, const std::string& spezname);
-
-bool FrageInAuswahl(int typ, const std::string& spezialordner, const std::string& spezname);
+bool FrageInAuswahl(int typ, const TAuswahlCodes& codes);
 
 // Zieht einen Typ aus der Auswahl; ft_add1v, wenn die Datei nicht zu gebrauchen ist.
-TFrageTyp TypAusAuswahl(const std::string& spezialordner, const std::string& spezname,
-                        Zufall& zufall, Meldungen* meldungen);
+// spezname nennt die Meldung, wenn keines der Kürzel einen Typ bezeichnet.
+TFrageTyp TypAusAuswahl(const TAuswahlCodes& codes, const std::string& spezname, Zufall& zufall,
+                        Meldungen* meldungen);
 
 std::string BetriebName(const TBetrieb& betrieb);
 

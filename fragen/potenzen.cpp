@@ -25,9 +25,6 @@ std::string ZehnerpotenzText(int e) {
 // Potenzgesetze bei gleicher Basis (127..134): b^m · b^n und b^m : b^n, vorwärts
 // nach dem Ergebnisexponenten, rückwärts nach dem fehlenden Exponenten gefragt.
 void GleicheBasis(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 3;
-    frage.platz.cy = 2;
     // 129, 130, 133, 134 üben negative Exponenten.
     const bool negativ =
         typ == ft_potenz2v || typ == ft_potenz2r || typ == ft_potenz4v || typ == ft_potenz4r;
@@ -59,9 +56,6 @@ void GleicheBasis(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 // Zehnerpotenzen (135..138): Wert einer Zehnerpotenz und Exponent zu einem Wert,
 // zu 1/10^n und zu 0,0...01.
 void Zehnerpotenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 3;
-    frage.platz.cy = 2;
     switch (typ) {
     case ft_potenz5v: {
         int e = zufall.Von(-2, 6);
@@ -103,9 +97,6 @@ void Zehnerpotenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 // Halbzahlige Exponenten (139..141): x^n · √x und x^n : √x; die Wurzel ist x^0,5,
 // die Antwort daher eine Dezimalzahl mit dem Systemtrenner.
 void HalberExponent(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 3;
-    frage.platz.cy = 2;
     int n = zufall.Von(1, 6);
     frage.fragetext1 = Ganz(n);
     frage.antwtext1 = DezimalText(typ == ft_potenz9 ? n - 0.5 : n + 0.5);

@@ -18,16 +18,6 @@ void ErzeugePotenzfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const int nummer = typ - ft_potenzfkt1; // 0..11
     const int gruppe = nummer % 4;          // Exponentenmenge
     const int art = nummer / 4;             // 0: x^n, 1: (x - s)^n, 2: x^n + s
-    frage.fragetyp = typ;
-    frage.punkte = art == 0 ? 4 : 5;
-    frage.platz.cy = 11;
-    if (art != 0) {
-        frage.einganzahl = 2;
-        frage.loesfolge = fw_nichtegal;
-    }
-    frage.nachlernen = true;
-    frage.nachlernpdf = "potenzfunktionen.pdf";
-
     const int n = exponenten[gruppe][zufall.Random(2)];
     // Die Verschiebung ist nie 0, sonst wäre der Graph nicht verschoben: die Mitte
     // wird neu gezogen.

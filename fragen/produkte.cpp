@@ -11,9 +11,6 @@ namespace {
 
 // In den Mustern: {a}, {b}, {s} (a+b), {m} (a·b), {z} (2a), {q} (a²).
 struct Produkttyp {
-    int punkte;
-    int felder;
-    TFrageWahl folge;
     const char* text1;
     const char* text2;
     const char* text3;
@@ -24,20 +21,16 @@ struct Produkttyp {
 
 // Die breiten Gleichheitszeichen "  =  " trennen die beiden Seiten deutlich.
 const std::array<Produkttyp, 10> produkttypen = {{
-    {4, 2, fw_nichtegal, "(x + {a}) · (x + {b})  =  x² + ", " · x + ", "", "{s}", "{m}",
-     "x²+{s}x+{m}"},
-    {4, 2, fw_egal, "x² + {s} · x + {m}  =  (x + ", ") · (x + ", ")", "{a}", "{b}",
-     "(x+{a})·(x+{b})"},
-    {4, 2, fw_nichtegal, "(x - {a}) · (x - {b})  =  x² - ", " · x + ", "", "{s}", "{m}",
-     "x²-{s}x+{m}"},
-    {4, 2, fw_egal, "x² - {s} · x + {m}  =  (x - ", ") · (x - ", ")", "{a}", "{b}",
-     "(x-{a})·(x-{b})"},
-    {4, 2, fw_nichtegal, "(x + {a})²  =  x² + ", " · x + ", "", "{z}", "{q}", "x²+{z}x+{q}"},
-    {4, 1, fw_keine, "x² + {z} x + {q}  =  (x + ", ")²", "", "{a}", "", "(x+{a})²"},
-    {4, 2, fw_nichtegal, "(x - {a})²  =  x² - ", " · x + ", "", "{z}", "{q}", "x²-{z}x+{q}"},
-    {4, 1, fw_keine, "x² - {z} x + {q}  =  (x - ", ")²", "", "{a}", "", "(x-{a})²"},
-    {4, 1, fw_keine, "(x + {a}) · (x - {a})  =  x² - ", "", "", "{q}", "", ""},
-    {4, 2, fw_egal, "x² - {q}  =  (x + ", ") · (x - ", ")", "{a}", "{a}", "(x+{a})·(x-{a})"},
+    {"(x + {a}) · (x + {b})  =  x² + ", " · x + ", "", "{s}", "{m}", "x²+{s}x+{m}"},
+    {"x² + {s} · x + {m}  =  (x + ", ") · (x + ", ")", "{a}", "{b}", "(x+{a})·(x+{b})"},
+    {"(x - {a}) · (x - {b})  =  x² - ", " · x + ", "", "{s}", "{m}", "x²-{s}x+{m}"},
+    {"x² - {s} · x + {m}  =  (x - ", ") · (x - ", ")", "{a}", "{b}", "(x-{a})·(x-{b})"},
+    {"(x + {a})²  =  x² + ", " · x + ", "", "{z}", "{q}", "x²+{z}x+{q}"},
+    {"x² + {z} x + {q}  =  (x + ", ")²", "", "{a}", "", "(x+{a})²"},
+    {"(x - {a})²  =  x² - ", " · x + ", "", "{z}", "{q}", "x²-{z}x+{q}"},
+    {"x² - {z} x + {q}  =  (x - ", ")²", "", "{a}", "", "(x-{a})²"},
+    {"(x + {a}) · (x - {a})  =  x² - ", "", "", "{q}", "", ""},
+    {"x² - {q}  =  (x + ", ") · (x - ", ")", "{a}", "{a}", "(x+{a})·(x-{a})"},
 }};
 
 std::string Fuelle(const char* muster, long long a, long long b) {
@@ -71,11 +64,6 @@ std::string Fuelle(const char* muster, long long a, long long b) {
 
 void ErzeugeProdukt(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Produkttyp& t = produkttypen[typ - ft_prodsum1v];
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(t.punkte);
-    frage.platz.cy = 1;
-    frage.einganzahl = static_cast<std::uint8_t>(t.felder);
-    frage.loesfolge = t.folge;
     long long a, b = 0;
     if (typ < ft_binform1v) {
         // Beim Zerlegen bleiben die Zahlen kleiner, damit a·b im Kopf zu zerlegen ist.

@@ -10,16 +10,15 @@ namespace {
 
 // In den Mustern: {p} Prozentsatz, {g} Grundwert, {w} Prozentwert, {u} Einheit.
 struct Prozenttyp {
-    int punkte;
     const char* text1;
     const char* text2;
     const char* antwort;
 };
 
 const std::array<Prozenttyp, 3> prozenttypen = {{
-    {3, "{p} Prozent von {g} {u} sind ", " {u}. ", "{w}"},
-    {4, "", " Prozent von {g} {u} sind {w} {u}. ", "{p}"},
-    {3, "{w} {u} von {g} {u} sind ", " Prozent.", "{p}"},
+    {"{p} Prozent von {g} {u} sind ", " {u}. ", "{w}"},
+    {"", " Prozent von {g} {u} sind {w} {u}. ", "{p}"},
+    {"{w} {u} von {g} {u} sind ", " Prozent.", "{p}"},
 }};
 
 std::string Fuelle(const char* muster, long long p, long long g, long long w,
@@ -51,9 +50,6 @@ std::string Fuelle(const char* muster, long long p, long long g, long long w,
 
 void ErzeugeProzentsatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Prozenttyp& t = prozenttypen[typ - ft_proz1v];
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(t.punkte);
-    frage.platz.cy = 1;
     const long long p = zufall.Von(2, 7);
     const long long g = zufall.Random(12) * 100 + 200; // volle Hunderter: w bleibt ganz
     const std::string einheit = ZufallsEinheit(zufall);
@@ -64,10 +60,7 @@ void ErzeugeProzentsatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     frage.ausgabetext = frage.antwtext1;
 }
 
-void ErzeugeDreisatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 4;
-    frage.platz.cy = 1;
+void ErzeugeDreisatz(TFrage& frage, Zufall& zufall) {
     const int a = zufall.Von(2, 6);
     int b = zufall.Von(2, 7);
     while (b == a) b = zufall.Von(2, 7); // sonst kostet eine Einheit genau einen Euro
@@ -87,7 +80,7 @@ void ErzeugeDreisatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 
 void ErzeugeProzent(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     if (typ == ft_dreisatz1)
-        ErzeugeDreisatz(frage, typ, zufall);
+        ErzeugeDreisatz(frage, zufall);
     else
         ErzeugeProzentsatz(frage, typ, zufall);
 }

@@ -29,10 +29,6 @@ std::string Geteilt(long long zahl, int teiler) {
 } // namespace
 
 void ErzeugePythagoras(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = typ == ft_pythagor5 ? 5 : 4;
-    frage.platz.cy = 5;
-
     long long a, b, c;
     ZieheKatheten(zufall, typ == ft_pythagor2 ? 24 : typ == ft_pythagor5 ? 15 : 20, a, b, c);
 

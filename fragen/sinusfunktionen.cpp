@@ -20,15 +20,7 @@ std::string Haelfte(int doppelt) {
 } // namespace
 
 void ErzeugeSinusfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
     const bool zweiFelder = typ == ft_sinfkt5 || typ == ft_sinfkt6;
-    frage.punkte = zweiFelder ? 6 : 4;
-    frage.platz.cy = 11;
-    if (zweiFelder) {
-        frage.einganzahl = 2;
-        frage.loesfolge = fw_nichtegal;
-    }
-
     switch (typ) {
     case ft_sinfkt1: { // f(x) = (a/2)·sin(x)
         const int a = zufall.Von(1, 6);

@@ -21,21 +21,20 @@ struct Strahltyp {
     Lage lage;
     Bruch probe; // was nicht ganz sein darf
     Bruch antwort;
-    int punkte;
 };
 
 const std::array<Strahltyp, 10> strahltypen = {{
-    {fest_a, c_bis_b, ab_c, ab_c, 3},
-    {fest_a, c_bis_b, ac_b, ac_b, 3},
-    {fest_c, b_bis_a, ca_b, ca_b, 3},
-    {fest_c, b_bis_a, cb_a, cb_a, 3},
-    {fest_a, c_bis_b, ab_c, a_bmc_c, 4},
+    {fest_a, c_bis_b, ab_c, ab_c},
+    {fest_a, c_bis_b, ac_b, ac_b},
+    {fest_c, b_bis_a, ca_b, ca_b},
+    {fest_c, b_bis_a, cb_a, cb_a},
+    {fest_a, c_bis_b, ab_c, a_bmc_c},
     // Hier prüft die Bedingung a·b/c und nicht die Antwort: a·c/(b-c) darf ganz sein.
-    {fest_a, c_bis_b, ab_c, ac_bmc, 4},
-    {fest_a, c_bis_b, ab_c, ab_c, 3},
-    {fest_a, c_bis_b, ac_b, ac_b, 3},
-    {fest_c, a_plus_2_bis_b, cb_a, cb_a, 3},
-    {fest_c, a_plus_2_bis_b, ca_b, ca_b, 3},
+    {fest_a, c_bis_b, ab_c, ac_bmc},
+    {fest_a, c_bis_b, ab_c, ab_c},
+    {fest_a, c_bis_b, ac_b, ac_b},
+    {fest_c, a_plus_2_bis_b, cb_a, cb_a},
+    {fest_c, a_plus_2_bis_b, ca_b, ca_b},
 }};
 
 void Bilde(Bruch bruch, long long a, long long b, long long c, long long& p, long long& q) {
@@ -85,10 +84,6 @@ bool Angenommen(const Strahltyp& t, long long a, long long b, long long c) {
 
 void ErzeugeStrahlensatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Strahltyp& t = strahltypen[typ - ft_strahl1];
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(t.punkte);
-    frage.platz.cy = 6;
-
     long long a, b, c;
     if (t.fest == fest_a) {
         a = zufall.Von(2, 9);

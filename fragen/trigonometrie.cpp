@@ -22,32 +22,27 @@ struct Trigtyp {
     int fest[3];
     int vielfach[3];
     Seite zaehler, nenner;
-    int punkte;
 };
 
 const Trigtyp trigtypen[12] = {
-    /* 154 */ {false, 4, {{2, 3}, {2, 4}}, {}, {}, text1, text2, 3},
-    /* 155 */ {true, 3, {}, {13, 5, 12}, {5, 3, 4}, dritte, text1, 4},
-    /* 156 */ {false, 4, {{2, 3}, {2, 4}}, {}, {}, text1, text2, 3},
-    /* 157 */ {true, 3, {}, {13, 12, 5}, {5, 4, 3}, dritte, text1, 4},
-    /* 158 */ {false, 3, {{2, 3}, {3, 4}}, {}, {}, text1, text2, 3},
-    /* 159 */ {true, 3, {}, {13, 5, 12}, {5, 3, 4}, text2, dritte, 4},
-    /* 160 */ {false, 3, {{3, 5}, {2, 4}}, {}, {}, text1, text2, 3},
-    /* 161 */ {true, 3, {}, {13, 5, 12}, {5, 3, 4}, dritte, text1, 4},
-    /* 162 */ {true, 3, {}, {5, 13, 12}, {3, 5, 4}, dritte, text2, 4},
-    /* 163 */ {true, 3, {}, {12, 5, 13}, {4, 3, 5}, text2, dritte, 4},
-    /* 164 */ {false, 3, {{3, 4}, {2, 3}}, {}, {}, text2, text1, 3},
-    /* 165 */ {true, 3, {}, {12, 13, 5}, {4, 5, 3}, dritte, text1, 4},
+    /* 154 */ {false, 4, {{2, 3}, {2, 4}}, {}, {}, text1, text2},
+    /* 155 */ {true, 3, {}, {13, 5, 12}, {5, 3, 4}, dritte, text1},
+    /* 156 */ {false, 4, {{2, 3}, {2, 4}}, {}, {}, text1, text2},
+    /* 157 */ {true, 3, {}, {13, 12, 5}, {5, 4, 3}, dritte, text1},
+    /* 158 */ {false, 3, {{2, 3}, {3, 4}}, {}, {}, text1, text2},
+    /* 159 */ {true, 3, {}, {13, 5, 12}, {5, 3, 4}, text2, dritte},
+    /* 160 */ {false, 3, {{3, 5}, {2, 4}}, {}, {}, text1, text2},
+    /* 161 */ {true, 3, {}, {13, 5, 12}, {5, 3, 4}, dritte, text1},
+    /* 162 */ {true, 3, {}, {5, 13, 12}, {3, 5, 4}, dritte, text2},
+    /* 163 */ {true, 3, {}, {12, 5, 13}, {4, 3, 5}, text2, dritte},
+    /* 164 */ {false, 3, {{3, 4}, {2, 3}}, {}, {}, text2, text1},
+    /* 165 */ {true, 3, {}, {12, 13, 5}, {4, 5, 3}, dritte, text1},
 };
 
 } // namespace
 
 void ErzeugeTrigonometrie(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Trigtyp& t = trigtypen[typ - ft_trigon1];
-    frage.fragetyp = typ;
-    frage.punkte = static_cast<TFrageWert>(t.punkte);
-    frage.platz.cy = 5;
-
     const int k = zufall.Von(1, t.kMax);
     int laenge[3]; // fragetext1, fragetext2, verborgene Seite
     if (t.tripel) {

@@ -21,10 +21,6 @@ long long Ziehe(Zufall& zufall, bool ohneEins) {
 } // namespace
 
 void ErzeugeVerhaeltnis(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = typ == ft_verhgleich2 || typ == ft_verhgleich4 ? 3 : 2;
-    frage.platz.cy = 2;
-
     // Welche der drei Zahlen ohne +-1 gezogen wird, hängt vom Typ ab.
     const bool aOhneEins = typ == ft_verhgleich1;
     const bool bOhneEins = typ == ft_verhgleich3 || typ == ft_verhgleich4;

@@ -18,14 +18,6 @@ std::string Prozent(int n) {
 } // namespace
 
 void ErzeugeVierfelder(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = typ >= ft_vierfelder3 ? 6 : 4;
-    frage.platz.cy = typ >= ft_vierfelder3 ? 11 : 6;
-    frage.einganzahl = 2;
-    frage.loesfolge = fw_nichtegal;
-    frage.nachlernen = true;
-    frage.nachlernpdf = "vierfeldertafeln.pdf";
-
     int p, q, s;
     switch (typ) {
     case ft_vierfelder1:

@@ -21,11 +21,6 @@ void ErzeugeVieta(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         ErzeugeUnbekannt(frage);
         return;
     }
-    frage.fragetyp = typ;
-    frage.punkte = typ == ft_vieta3 ? 4 : 3;
-    frage.platz.cy = 1;
-    frage.einganzahl = 2;
-    frage.loesfolge = fw_egal;
     int a, b;
     switch (typ) {
     case ft_vieta1:

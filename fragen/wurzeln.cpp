@@ -19,17 +19,9 @@ bool Muenze(Zufall& zufall) {
     return zufall.Random(2) == 1;
 }
 
-// Zwei Antwortfelder, jedes mit seiner eigenen erwarteten Antwort.
-void ZweiFelder(TFrage& frage) {
-    frage.einganzahl = 2;
-    frage.loesfolge = fw_nichtegal;
-}
-
 // Einzelne Wurzeln und Quadrate (106..109): eine Zahl, ihre Potenz oder Wurzel,
 // ein Antwortfeld.
 void EinfacheWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 3;
     long long n;
     switch (typ) {
     case ft_wurzel1v:
@@ -60,9 +52,6 @@ void EinfacheWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 // wird neu gezogen, sonst stünde eine reine Potenz von m unter der Wurzel.
 void TeilweiseWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     static const int radikanden[3] = {2, 3, 5};
-    frage.fragetyp = typ;
-    frage.punkte = 4;
-    if (typ == ft_wurzel3v) ZweiFelder(frage);
     long long m = radikanden[zufall.Random(3)];
     long long n;
     do n = zufall.Von(2, 11);
@@ -84,8 +73,6 @@ void TeilweiseWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 // Die erwartete Antwort ist ein Festkommatext mit Punkt, nur die Lösungsanzeige
 // bekommt das Komma.
 void DezimalWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 4;
     long long n;
     do n = zufall.Von(2, 21);
     while (n == 10 || n == 20); // sonst wäre die Zahl nur eine verkleidete ganze
@@ -106,10 +93,6 @@ void DezimalWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 // Wurzeln aus Brüchen und Quadrate von Brüchen (114..120): Zähler und Nenner in
 // zwei Feldern. Der Bruch wird nie gekürzt, gefragt sind die Zahlen selbst.
 void BruchWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 4;
-    frage.platz.cy = 3;
-    ZweiFelder(frage);
     const bool kleinesA = typ == ft_wurzel5v2;
     const bool kleinesB = typ == ft_wurzel5v3;
     const bool grossVorwaerts = typ == ft_wurzel5v || kleinesA || kleinesB;
@@ -157,8 +140,6 @@ void BruchWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 // Wurzeln aus großen runden Zahlen (121, 122): n·10 oder n·100, ohne n = 10,
 // damit keine zweite Schreibweise derselben Zahl entsteht.
 void RundeWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 4;
     long long n;
     do n = zufall.Von(2, 16);
     while (n == 10);
@@ -177,9 +158,6 @@ void RundeWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 // eine einzige Wurzel; gefragt sind Beiwert und Radikand. k ist nie eine
 // Quadratzahl, sonst ginge die Wurzel auf.
 void WurzelSumme(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    frage.fragetyp = typ;
-    frage.punkte = 5;
-    ZweiFelder(frage);
     const bool mitQ = typ == ft_wurzel7s || typ == ft_wurzel7d;
     const bool summe = typ == ft_wurzel7s || typ == ft_wurzel7s2;
     long long k;

@@ -1,14 +1,17 @@
-// Der Leser der Auswahldateien mit beliebigen Bytes: keine Zeile mit Zeilenende,
-// keine leere und keine Kommentarzeile darf als Kürzel herauskommen.
+// Der eine Leser der Auswahldateien (daten/auswahldatei.h) mit beliebigen Bytes:
+// keine Zeile mit Zeilenende, keine leere und keine Kommentarzeile darf als Kürzel
+// herauskommen, und keine Zeile des Editors enthält einen Zeilenumbruch.
 #include <cstdlib>
 
 #include "daten/auswahldatei.h"
 #include "daten/dateien.h"
-#include "fragen/lehrplan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
-    auto codes = AuswahlCodesAusText(bytes);
+    const Auswahlinhalt inhalt = AuswahlAusText(bytes);
+    for (const std::string& z : inhalt.zeilen)
+        if (z.find('\n') != std::string::npos) std::abort();
+    auto codes = AuswahlCodes(inhalt);
     if (!codes) return 0;
     for (const std::string& c : *codes) {
         if (c.empty() || c[0] == '%') std::abort();
@@ -22,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::vector<std::string> brauchbar;
     for (const std::string& c : *codes)
         if (IstGueltigesUtf8(c) && c.find('\r') == std::string::npos) brauchbar.push_back(c);
-    auto wieder = AuswahlCodesAusText(DateitextNachUtf8(AuswahlText(brauchbar)));
+    auto wieder = AuswahlCodesAusText(AuswahlText(brauchbar));
     if (!wieder || *wieder != brauchbar) std::abort();
     return 0;
 }

@@ -1,7 +1,7 @@
 // Hilfen, die die Testprogramme der Fragetypen gemeinsam brauchen: abgespielte
-// Ziehungen, 10.000 Fragen aus dem Werkzeug mit Prüfung der festen Felder und eine
-// Spanne gesehener Werte. Früher hatte jede Testdatei ihre eigene Kopie; so prüfen
-// alle gleich und eine Änderung gilt überall.
+// Ziehungen als Tabelle benannter Fälle, 10.000 Fragen aus dem Werkzeug mit Prüfung der
+// festen Felder gegen die Typtabelle und eine Spanne gesehener Werte. So prüfen alle
+// gleich, und eine Änderung gilt überall.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen/typtabelle.h"
 #include "werkzeug_lauf.h"
 
 // Erzeugt eine Frage des Typs aus genau diesen Ziehungen. Wirft der Erzeuger, weil er
@@ -45,11 +46,105 @@ inline std::vector<Json> ZehntausendFragen(int typ, int seed, bool komma = true)
                           (komma ? " --dezimal ," : "") + " --seed " + std::to_string(seed));
 }
 
-// Felder, die je Typ fest sind. editleer und ein leeres fragetext4 werden nur
-// geprüft, wo die Familie sie festlegt.
+// Die festen Felder einer Frage gegen ihre Zeile der Typtabelle; leer heißt gut.
+inline std::string Typzeilenfehler(const TFrage& f) {
+    if (f.fragetyp >= AnzahlTypen) return "kein Typ";
+    const TTypDaten& d = TypDaten(f.fragetyp);
+    if (f.punkte != d.punkte || f.platz.cy != d.cy || f.einganzahl != d.einganzahl ||
+        f.loesfolge != d.loesfolge)
+        return "Rahmenfelder weichen von der Typtabelle ab";
+    return {};
+}
+inline std::string Typzeilenfehler(const Json& f) {
+    static const char* const folgen[] = {"fw_keine", "fw_egal", "fw_nichtegal"};
+    const long long typ = f["typnummer"].Ganz();
+    if (typ < 0 || typ >= AnzahlTypen) return "kein Typ";
+    const TTypDaten& d = TypDaten(static_cast<int>(typ));
+    if (f["punkte"].Ganz() != d.punkte || f["platz"]["cy"].Ganz() != d.cy ||
+        f["einganzahl"].Ganz() != d.einganzahl || f["loesfolge"].Text() != folgen[d.loesfolge])
+        return "Rahmenfelder weichen von der Typtabelle ab";
+    return {};
+}
+
+// Ein abgespielter Fall einer Beispieltabelle: sein Name (er steht in jeder Fehlermeldung
+// der Zeile), der Typ, die Ziehungen in ihrer Reihenfolge und, was herauskommen muss.
+// Ein Feld, das der Fall nicht nennt, prüft er nicht. punkte, cy, einganzahl und
+// loesfolge nennt ein Fall nur, wo das Beispiel sie angibt: so wird die Typtabelle an
+// den Beispielen geprüft; die übrigen Fälle vergleichen sie mit der Tabelle selbst.
+struct Fall {
+    using Text = std::optional<std::string>;
+    using Zahl = std::optional<int>;
+    std::string name;
+    int typ = ft_keiner;
+    std::vector<SkriptZufall::Ziehung> ziehungen = {};
+    // Mit ausdrücklichem Anfangswert, damit ausgelassene Felder in den Tabellen nicht warnen.
+    Text text1 = std::nullopt, text2 = std::nullopt, text3 = std::nullopt, text4 = std::nullopt;
+    Text antwort1 = std::nullopt, antwort2 = std::nullopt, ausgabe = std::nullopt;
+    Zahl punkte = std::nullopt, cy = std::nullopt, einganzahl = std::nullopt;
+    std::optional<TFrageWahl> loesfolge = std::nullopt;
+    Zahl editleer = std::nullopt;
+};
+
+// Prüfungen, die eine Tabelle über die genannten Felder hinaus für jede Zeile braucht.
+using Fallpruefung = std::function<void(const Fall&, const TFrage&)>;
+
+// Spielt jede Zeile ab. Jede Zeile steht für sich: ihre Fehler tragen ihren Namen, und
+// ein Fehler (auch eine falsche Ziehung) hält die übrigen Zeilen nicht auf.
+inline void SpieleAb(const std::vector<Fall>& faelle, const Fallpruefung& weiter = {}) {
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TFrage f = Erzeuge(fall.typ, fall.ziehungen);
+        EXPECT_EQ(f.fragetyp, fall.typ);
+        EXPECT_EQ(Typzeilenfehler(f), "");
+        auto pruefe = [](const char* feld, const std::string& ist,
+                         const std::optional<std::string>& soll) {
+            if (soll) {
+                EXPECT_EQ(ist, *soll) << feld;
+            }
+        };
+        pruefe("fragetext1", f.fragetext1, fall.text1);
+        pruefe("fragetext2", f.fragetext2, fall.text2);
+        pruefe("fragetext3", f.fragetext3, fall.text3);
+        pruefe("fragetext4", f.fragetext4, fall.text4);
+        pruefe("antwtext1", f.antwtext1, fall.antwort1);
+        pruefe("antwtext2", f.antwtext2, fall.antwort2);
+        pruefe("ausgabetext", f.ausgabetext, fall.ausgabe);
+        if (fall.punkte) {
+            EXPECT_EQ(f.punkte, *fall.punkte);
+        }
+        if (fall.cy) {
+            EXPECT_EQ(f.platz.cy, *fall.cy);
+        }
+        if (fall.einganzahl) {
+            EXPECT_EQ(f.einganzahl, *fall.einganzahl);
+        }
+        if (fall.loesfolge) {
+            EXPECT_EQ(f.loesfolge, *fall.loesfolge);
+        }
+        if (fall.editleer) {
+            EXPECT_EQ(f.editleer, *fall.editleer);
+        }
+        if (weiter) weiter(fall, f);
+    }
+}
+
+// Führt die Prüfung für jeden Typ aus, jeden unter seinem Kürzel. Ein ASSERT in der
+// Prüfung beendet nur den Typ, an dem er scheitert, nicht die übrigen.
+inline void FuerJedenTyp(const std::vector<int>& typen, const std::function<void(int)>& pruefe) {
+    for (int t : typen) {
+        SCOPED_TRACE(TypCode(t));
+        pruefe(t);
+    }
+}
+inline std::vector<int> Typen(int von, int bis) {
+    std::vector<int> t;
+    for (int i = von; i <= bis; ++i) t.push_back(i);
+    return t;
+}
+
+// Was außer den Feldern der Typtabelle je Typ fest ist: editleer und ein leeres
+// fragetext4 werden nur geprüft, wo die Familie sie festlegt.
 struct Rahmen {
-    int punkte, cy, einganzahl;
-    const char* loesfolge;
     std::optional<int> editleer = std::nullopt;
     bool ohneFragetext4 = false;
 };
@@ -57,9 +152,9 @@ struct Rahmen {
 // Prüft eine Frage; leer heißt gut, sonst der Grund.
 using Pruefung = std::function<std::string(const Json&)>;
 
-// Holt 10.000 Fragen des Typs (Startwert seed) und prüft je Frage erst den Rahmen,
-// dann mit pruefe den Inhalt. Nur die ersten drei Fehler je Typ werden gezeigt,
-// sonst geht die Ausgabe in Wiederholungen unter.
+// Holt 10.000 Fragen des Typs (Startwert seed) und prüft je Frage erst die festen Felder
+// gegen die Typtabelle und den Rahmen, dann mit pruefe den Inhalt. Nur die ersten drei
+// Fehler je Typ werden gezeigt, sonst geht die Ausgabe in Wiederholungen unter.
 inline void PruefeZehntausend(int typ, int seed, const Rahmen& r, const Pruefung& pruefe) {
     SCOPED_TRACE(TypCode(typ));
     auto fragen = ZehntausendFragen(typ, seed);
@@ -67,9 +162,7 @@ inline void PruefeZehntausend(int typ, int seed, const Rahmen& r, const Pruefung
     int fehler = 0;
     for (const auto& f : fragen) {
         std::string grund;
-        if (f["typnummer"].Ganz() != typ || f["punkte"].Ganz() != r.punkte ||
-            f["platz"]["cy"].Ganz() != r.cy || f["einganzahl"].Ganz() != r.einganzahl ||
-            f["loesfolge"].Text() != r.loesfolge ||
+        if (f["typnummer"].Ganz() != typ || !Typzeilenfehler(f).empty() ||
             (r.editleer && f["editleer"].Ganz() != *r.editleer) ||
             (r.ohneFragetext4 && !f["fragetext4"].Text().empty()))
             grund = "Rahmenfelder";

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "fragen/blatt.h"
+#include "fragen/katalog.h"
+#include "fragen/typtabelle.h"
 #include "werkzeug_lauf.h"
 
 TEST(Blatt, FrageIstNeuVergleichtNurDieErstenBeidenTexte) {
@@ -53,6 +55,21 @@ TEST(Blatt, EinzelneFrageUndVolleBlaetter) {
     EXPECT_EQ(paare.size(), 150u);
 }
 
+TEST(Blatt, AuswahlKommtAlsKuerzelImKontext) {
+    // Das Blatt liest die Auswahldatei nicht selbst: der Kontext bringt die Kürzel mit.
+    UhrZufall z(5);
+    TKontext k;
+    k.zufall = &z;
+    k.betrieb.art = tm_spezial;
+    k.betrieb.spezname = "gibt es nicht.auswahl";
+    k.auswahl = std::vector<std::string>{"vieta1", "xyz", "vieta3"};
+    auto fragen = std::make_unique<TFragen>();
+    ASSERT_EQ(BaueBlatt(*fragen, 30, k), 0);
+    std::set<int> typen;
+    for (int i = 1; i <= 30; ++i) typen.insert((*fragen)[i].fragetyp);
+    EXPECT_EQ(typen, (std::set<int>{ft_vieta1, ft_vieta3}));
+}
+
 TEST(Blatt, WerkzeugMeldetZuWenigeFragenMitExitcode9) {
     // mult1v kennt nur 81 verschiedene Fragen.
     std::string fehlerdatei = ::testing::TempDir() + "blatt-stderr.txt";
@@ -94,8 +111,14 @@ TEST(Blatt, JederTypErzeugtEineEchteFrage) {
     UhrZufall z(23);
     TFrage f;
     for (int t = 0; t < AnzahlTypen; ++t) {
+        SCOPED_TRACE(TypCode(t));
         ErzeugeFrageVomTyp(f, t, z);
         EXPECT_EQ(f.fragetyp, t);
+        // Die festen Felder kommen aus der Zeile des Typs in der Typtabelle.
+        EXPECT_EQ(f.punkte, TypDaten(t).punkte);
+        EXPECT_EQ(f.platz.cy, TypDaten(t).cy);
+        EXPECT_EQ(f.einganzahl, TypDaten(t).einganzahl);
+        EXPECT_EQ(f.loesfolge, TypDaten(t).loesfolge);
         EXPECT_TRUE(f.punkte >= 1 && f.punkte <= 10) << t;
         EXPECT_TRUE(f.platz.cy == 1 || f.platz.cy == 2 || f.platz.cy == 3 || f.platz.cy == 5 ||
                     f.platz.cy == 6 || f.platz.cy == 11)

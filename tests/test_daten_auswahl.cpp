@@ -30,8 +30,9 @@ struct TempOrdner {
 
 std::vector<int> Typen(const std::string& ordner, const std::string& name) {
     std::vector<int> t;
+    const TAuswahlCodes codes = LiesAuswahl(ordner, name);
     for (int typ = 0; typ < AnzahlTypen; ++typ)
-        if (FrageInAuswahl(typ, ordner, name)) t.push_back(typ);
+        if (FrageInAuswahl(typ, codes)) t.push_back(typ);
     return t;
 }
 
@@ -68,11 +69,13 @@ TEST(Auswahl, Leseregeln) {
     o.Schreibe("unbekannt.auswahl", "Morvella v3.12 Tansor\r\nquatsch\r\n% add1v\r\n");
     GesammelteMeldungen m;
     UhrZufall z(1);
-    EXPECT_EQ(TypAusAuswahl(ordner, "unbekannt.auswahl", z, &m), 0);
+    EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "unbekannt.auswahl"), "unbekannt.auswahl", z, &m),
+              0);
     ASSERT_EQ(m.texte.size(), 1u);
     EXPECT_EQ(m.texte[0], "+++ Auswahl \"unbekannt.auswahl\" enthält eine unbekannte Aufgabenart");
     SkriptZufall skript({{201, 5}, {201, 32}});
-    EXPECT_EQ(TypAusAuswahl(ordner, "a.auswahl", skript, &m), ft_bruchadd1v);
+    EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "a.auswahl"), "a.auswahl", skript, &m),
+              ft_bruchadd1v);
 }
 
 TEST(Auswahl, SchreiberUndDateiname) {
@@ -111,6 +114,16 @@ TEST(Auswahl, SchreiberUndDateiname) {
                                                      "add1v"}));
         EXPECT_EQ(Typen(b.pfad.string(), "bom.auswahl"), std::vector<int>{ft_add1v});
     }
+    // Derselbe Leser gibt dem Editor die Zeilen und dem Blatt die Kürzel; Windows-1252
+    // kommt für beide als UTF-8 an.
+    const Auswahlinhalt inhalt = AuswahlAusText("Morvella v3.12 Tansor\r\n% Br\xFC"
+                                                "che\r\n  add1v \r\n");
+    EXPECT_TRUE(inhalt.versionszeile);
+    EXPECT_EQ(inhalt.zeilen, (std::vector<std::string>{"% Br\xC3\xBC"
+                                                       "che",
+                                                       "  add1v "}));
+    EXPECT_EQ(*AuswahlCodes(inhalt), std::vector<std::string>{"add1v"});
+
     // Namen von außen bleiben im Ordner und enden auf ".auswahl".
     for (const std::string& name :
          {std::string("../x"), std::string("a/b"), std::string(".."), std::string("a\0b", 3),

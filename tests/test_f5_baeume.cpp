@@ -36,152 +36,153 @@ bool Stufe(long long n, long long von, long long bis, long long schritt) {
     return n >= von && n <= bis && (n - von) % schritt == 0;
 }
 
-struct Erwartet {
-    int typ;
-    std::vector<SkriptZufall::Ziehung> ziehungen;
-    const char *t1, *t2, *t3, *t4, *antw1, *antw2, *ausgabe;
-};
-
-void PruefeFall(const Erwartet& fall) {
-    SCOPED_TRACE(TypCode(fall.typ) + " " + fall.ausgabe);
-    TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-    const bool tafel = fall.typ >= ft_vierfelder1;
-    const bool geschichte = fall.typ >= ft_vierfelder3;
-    EXPECT_EQ(f.fragetyp, fall.typ);
-    EXPECT_EQ(f.fragetext1, fall.t1);
-    EXPECT_EQ(f.fragetext2, fall.t2);
-    EXPECT_EQ(f.fragetext3, fall.t3);
-    EXPECT_EQ(f.fragetext4, fall.t4);
-    EXPECT_EQ(f.antwtext1, fall.antw1);
-    EXPECT_EQ(f.antwtext2, fall.antw2);
-    EXPECT_EQ(f.ausgabetext, fall.ausgabe);
-    EXPECT_EQ(f.punkte, geschichte ? 6 : 4);
-    EXPECT_EQ(f.platz.cy, geschichte ? 11 : 6);
-    EXPECT_EQ(f.einganzahl, 2);
-    EXPECT_EQ(f.loesfolge, fw_nichtegal);
-    EXPECT_EQ(f.nachlernen, tafel);
-    EXPECT_EQ(f.nachlernpdf, tafel ? "vierfeldertafeln.pdf" : "");
-}
-
 } // namespace
 
 TEST(F5Baeume, AbgespielteBeispiele) {
-    const Erwartet faelle[] = {
-        // p = 70, q = 30, s = 10.
-        {ft_wbaum1,
-         {{7, 5}, {8, 2}, {8, 0}},
-         "70%",
-         "30%",
-         "10%",
-         "",
-         "21",
-         "33,33",
-         "21% | 33,33%"},
-        // p = 80: s = 20 wäre so groß wie P(nicht A) und wird neu gezogen.
-        {ft_wbaum1,
-         {{7, 6}, {8, 0}, {8, 1}, {8, 0}},
-         "80%",
-         "10%",
-         "10%",
-         "",
-         "8",
-         "50,00",
-         "8% | 50,00%"},
-        {ft_wbaum2,
-         {{7, 0}, {8, 3}, {8, 1}},
-         "20%",
-         "40%",
-         "20%",
-         "",
-         "12",
-         "75,00",
-         "12% | 75,00%"},
-        // Gegeben sind Blatt 1 = 50·20/100 und Blatt 4 = 30·50/100.
-        {ft_wbaum3, {{7, 3}, {8, 1}, {8, 2}}, "10%", "20%", "15%", "", "50", "30", "50% | 30%"},
-        // p = 45: q = 30 verworfen (p + q ≥ 70); s = 35 verworfen (Blatt 3 wäre 0).
-        {ft_wbaum4,
-         {{8, 7}, {5, 2}, {5, 1}, {16, 6}, {16, 5}},
-         "45%",
-         "20%",
-         "30%",
-         "",
-         "65",
-         "85,71",
-         "65% | 85,71%"},
-        // Blatt 3 = 100 - 30 - 20 - 10.
-        {ft_wbaum5,
-         {{3, 1}, {5, 1}, {8, 0}},
-         "30%",
-         "20%",
-         "40%",
-         "",
-         "50",
-         "20,00",
-         "50% | 20,00%"},
-    };
-    for (const auto& fall : faelle) PruefeFall(fall);
+    SpieleAb(
+        {
+            // p = 70, q = 30, s = 10.
+            {.name = "wbaum1: 21% | 33,33%",
+             .typ = ft_wbaum1,
+             .ziehungen = {{7, 5}, {8, 2}, {8, 0}},
+             .text1 = "70%",
+             .text2 = "30%",
+             .text3 = "10%",
+             .text4 = "",
+             .antwort1 = "21",
+             .antwort2 = "33,33",
+             .ausgabe = "21% | 33,33%"},
+            // p = 80: s = 20 wäre so groß wie P(nicht A) und wird neu gezogen.
+            {.name = "wbaum1: 8% | 50,00%",
+             .typ = ft_wbaum1,
+             .ziehungen = {{7, 6}, {8, 0}, {8, 1}, {8, 0}},
+             .text1 = "80%",
+             .text2 = "10%",
+             .text3 = "10%",
+             .text4 = "",
+             .antwort1 = "8",
+             .antwort2 = "50,00",
+             .ausgabe = "8% | 50,00%"},
+            {.name = "wbaum2: 12% | 75,00%",
+             .typ = ft_wbaum2,
+             .ziehungen = {{7, 0}, {8, 3}, {8, 1}},
+             .text1 = "20%",
+             .text2 = "40%",
+             .text3 = "20%",
+             .text4 = "",
+             .antwort1 = "12",
+             .antwort2 = "75,00",
+             .ausgabe = "12% | 75,00%"},
+            // Gegeben sind Blatt 1 = 50·20/100 und Blatt 4 = 30·50/100.
+            {.name = "wbaum3: 50% | 30%",
+             .typ = ft_wbaum3,
+             .ziehungen = {{7, 3}, {8, 1}, {8, 2}},
+             .text1 = "10%",
+             .text2 = "20%",
+             .text3 = "15%",
+             .text4 = "",
+             .antwort1 = "50",
+             .antwort2 = "30",
+             .ausgabe = "50% | 30%"},
+            // p = 45: q = 30 verworfen (p + q ≥ 70); s = 35 verworfen (Blatt 3 wäre 0).
+            {.name = "wbaum4: 65% | 85,71%",
+             .typ = ft_wbaum4,
+             .ziehungen = {{8, 7}, {5, 2}, {5, 1}, {16, 6}, {16, 5}},
+             .text1 = "45%",
+             .text2 = "20%",
+             .text3 = "30%",
+             .text4 = "",
+             .antwort1 = "65",
+             .antwort2 = "85,71",
+             .ausgabe = "65% | 85,71%"},
+            // Blatt 3 = 100 - 30 - 20 - 10.
+            {.name = "wbaum5: 50% | 20,00%",
+             .typ = ft_wbaum5,
+             .ziehungen = {{3, 1}, {5, 1}, {8, 0}},
+             .text1 = "30%",
+             .text2 = "20%",
+             .text3 = "40%",
+             .text4 = "",
+             .antwort1 = "50",
+             .antwort2 = "20,00",
+             .ausgabe = "50% | 20,00%"},
+        },
+        [](const Fall&, const TFrage& f) {
+            // Nachlernmaterial gibt es zu den Tafeln, nicht zu den Bäumen.
+            EXPECT_EQ(f.nachlernen, false);
+            EXPECT_EQ(f.nachlernpdf, "");
+        });
 }
 
 TEST(F5Vierfelder, AbgespielteBeispiele) {
-    const Erwartet faelle[] = {
-        // p = 10; q = 10 verworfen (q ≤ p), dann 30; s = 70 verworfen (≥ 100 - q), dann 50.
-        {ft_vierfelder1,
-         {{8, 1}, {10, 1}, {10, 5}, {14, 13}, {14, 9}},
-         "10%",
-         "30%",
-         "50%",
-         "",
-         "20",
-         "30",
-         "20% | 30%"},
-        // p = 20, q = 15; s = 15 (≤ q) und s = 80 (p ≥ 100 - s) verworfen, dann 50.
-        {ft_vierfelder2,
-         {{8, 3}, {8, 2}, {16, 2}, {16, 15}, {16, 9}},
-         "20%",
-         "15%",
-         "50%",
-         "",
-         "30",
-         "65",
-         "30% | 65%"},
-        // p = 20, q = 30; s = 30 verworfen (nicht größer als q), dann 40; N = 1000.
-        {ft_vierfelder3,
-         {{4, 1}, {4, 2}, {8, 2}, {8, 3}, {3, 1}},
-         "40%",
-         "20%",
-         "30%",
-         "1000",
-         "120",
-         "480",
-         "120 | 480"},
-        {ft_vierfelder4,
-         {{4, 1}, {4, 2}, {8, 2}, {8, 3}, {3, 1}},
-         "40%",
-         "20%",
-         "30%",
-         "1000",
-         "480",
-         "120",
-         "480 | 120"},
-        // p = 40: s = 60 verworfen (p < 100 - s verletzt), dann 50; N = 1500.
-        {ft_vierfelder3,
-         {{4, 3}, {4, 0}, {8, 5}, {8, 4}, {3, 2}},
-         "50%",
-         "40%",
-         "10%",
-         "1500",
-         "75",
-         "450",
-         "75 | 450"},
-    };
-    for (const auto& fall : faelle) PruefeFall(fall);
+    SpieleAb(
+        {
+            // p = 10; q = 10 verworfen (q ≤ p), dann 30; s = 70 verworfen (≥ 100 - q), dann 50.
+            {.name = "vierfelder1: 20% | 30%",
+             .typ = ft_vierfelder1,
+             .ziehungen = {{8, 1}, {10, 1}, {10, 5}, {14, 13}, {14, 9}},
+             .text1 = "10%",
+             .text2 = "30%",
+             .text3 = "50%",
+             .text4 = "",
+             .antwort1 = "20",
+             .antwort2 = "30",
+             .ausgabe = "20% | 30%"},
+            // p = 20, q = 15; s = 15 (≤ q) und s = 80 (p ≥ 100 - s) verworfen, dann 50.
+            {.name = "vierfelder2: 30% | 65%",
+             .typ = ft_vierfelder2,
+             .ziehungen = {{8, 3}, {8, 2}, {16, 2}, {16, 15}, {16, 9}},
+             .text1 = "20%",
+             .text2 = "15%",
+             .text3 = "50%",
+             .text4 = "",
+             .antwort1 = "30",
+             .antwort2 = "65",
+             .ausgabe = "30% | 65%"},
+            // p = 20, q = 30; s = 30 verworfen (nicht größer als q), dann 40; N = 1000.
+            {.name = "vierfelder3: 120 | 480",
+             .typ = ft_vierfelder3,
+             .ziehungen = {{4, 1}, {4, 2}, {8, 2}, {8, 3}, {3, 1}},
+             .text1 = "40%",
+             .text2 = "20%",
+             .text3 = "30%",
+             .text4 = "1000",
+             .antwort1 = "120",
+             .antwort2 = "480",
+             .ausgabe = "120 | 480"},
+            {.name = "vierfelder4: 480 | 120",
+             .typ = ft_vierfelder4,
+             .ziehungen = {{4, 1}, {4, 2}, {8, 2}, {8, 3}, {3, 1}},
+             .text1 = "40%",
+             .text2 = "20%",
+             .text3 = "30%",
+             .text4 = "1000",
+             .antwort1 = "480",
+             .antwort2 = "120",
+             .ausgabe = "480 | 120"},
+            // p = 40: s = 60 verworfen (p < 100 - s verletzt), dann 50; N = 1500.
+            {.name = "vierfelder3: 75 | 450",
+             .typ = ft_vierfelder3,
+             .ziehungen = {{4, 3}, {4, 0}, {8, 5}, {8, 4}, {3, 2}},
+             .text1 = "50%",
+             .text2 = "40%",
+             .text3 = "10%",
+             .text4 = "1500",
+             .antwort1 = "75",
+             .antwort2 = "450",
+             .ausgabe = "75 | 450"},
+        },
+        [](const Fall&, const TFrage& f) {
+            // Nachlernmaterial gibt es zu den Tafeln, nicht zu den Bäumen.
+            EXPECT_EQ(f.nachlernen, true);
+            EXPECT_EQ(f.nachlernpdf, "vierfeldertafeln.pdf");
+        });
 }
 
 // Der Baum aus den Texten: P(A), die vier Blätter; Blätter positiv und ganz, die
 // Antworten aus Pfad- und Summenregel; jede erlaubte Ziehung (p, q, s) kommt vor.
 TEST(F5Baeume, ZehntausendFragenJeTyp) {
-    for (int t = ft_wbaum1; t <= ft_wbaum5; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_wbaum1, ft_wbaum5), [&](int t) {
         auto fragen = ZehntausendFragen(t, 1100 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         std::set<std::tuple<long long, long long, long long>> ziehungen;
@@ -234,10 +235,9 @@ TEST(F5Baeume, ZehntausendFragenJeTyp) {
             else
                 gut = gut && Stufe(p, 20, 40, 10) && Stufe(q, 10, 50, 10) && Stufe(s, 10, 80, 10);
             gut = gut && f["ausgabetext"].Text() == a1 + "% | " + a2 + "%" &&
-                  f["fragetext4"].Text().empty() && f["punkte"].Ganz() == 4 &&
-                  f["platz"]["cy"].Ganz() == 6 && f["einganzahl"].Ganz() == 2 &&
-                  f["loesfolge"].Text() == "fw_nichtegal" && !f["nachlernen"].Wahr() &&
-                  f["nachlernpdf"].Text().empty() && f["typnummer"].Ganz() == t;
+                  f["fragetext4"].Text().empty() && Typzeilenfehler(f).empty() &&
+                  !f["nachlernen"].Wahr() && f["nachlernpdf"].Text().empty() &&
+                  f["typnummer"].Ganz() == t;
             ziehungen.insert({p, q, s});
             if (!gut && ++fehler <= 3)
                 ADD_FAILURE() << "falsch: " << f["fragetext1"].Text() << " "
@@ -259,14 +259,13 @@ TEST(F5Baeume, ZehntausendFragenJeTyp) {
                                     s < 100 - p - q;
                 }
         EXPECT_EQ(ziehungen.size(), moeglich);
-    }
+    });
 }
 
 // Die Tafel aus den Texten: vier Felder positiv, Zeilen und Spalten ergeben 100 %; bei
 // der Geschichte jede Teilanzahl ganz und die beiden gefragten Anzahlen richtig.
 TEST(F5Vierfelder, ZehntausendFragenJeTyp) {
-    for (int t = ft_vierfelder1; t <= ft_vierfelder4; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_vierfelder1, ft_vierfelder4), [&](int t) {
         const bool geschichte = t >= ft_vierfelder3;
         auto fragen = ZehntausendFragen(t, 1100 + t);
         ASSERT_EQ(fragen.size(), 10000u);
@@ -313,9 +312,7 @@ TEST(F5Vierfelder, ZehntausendFragenJeTyp) {
                 ziehungen.insert({s, p, q});
                 gesamtzahlen.insert(n);
             }
-            gut = gut && f["punkte"].Ganz() == (geschichte ? 6 : 4) &&
-                  f["platz"]["cy"].Ganz() == (geschichte ? 11 : 6) && f["einganzahl"].Ganz() == 2 &&
-                  f["loesfolge"].Text() == "fw_nichtegal" && f["nachlernen"].Wahr() &&
+            gut = gut && Typzeilenfehler(f).empty() && f["nachlernen"].Wahr() &&
                   f["nachlernpdf"].Text() == "vierfeldertafeln.pdf" && f["typnummer"].Ganz() == t;
             if (!gut && ++fehler <= 3)
                 ADD_FAILURE() << "falsch: " << f["fragetext1"].Text() << " "
@@ -339,5 +336,5 @@ TEST(F5Vierfelder, ZehntausendFragenJeTyp) {
         if (geschichte) {
             EXPECT_EQ(gesamtzahlen.size(), 3u);
         }
-    }
+    });
 }

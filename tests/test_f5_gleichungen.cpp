@@ -13,30 +13,44 @@
 TEST(F5Gleichungssysteme, AbgespielteBeispiele) {
     // Immer x = 3, y = 1, m = 2: nur die Anordnung der Gleichungen wechselt.
     const std::vector<SkriptZufall::Ziehung> ziehungen = {{5, 2}, {5, 0}, {4, 0}};
-    struct Fall {
-        int typ;
-        const char* text1;
-    } faelle[] = {
-        {ft_lingleich1, "x + y = 4 und 2x + y = 7  genau dann, wenn  x = "},
-        {ft_lingleich2, "x + y = 4 und x + 2y = 5  genau dann, wenn  x = "},
-        {ft_lingleich3, "2x + y = 7 und x + y = 4  genau dann, wenn  x = "},
-        {ft_lingleich4, "x + 2y = 5 und x + y = 4  genau dann, wenn  x = "},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ));
-        TFrage f = Erzeuge(fall.typ, ziehungen);
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, " und y = ");
-        EXPECT_EQ(f.fragetext3, ".");
-        EXPECT_EQ(f.antwtext1, "3");
-        EXPECT_EQ(f.antwtext2, "1");
-        EXPECT_EQ(f.ausgabetext, "(3; 1)");
-        EXPECT_EQ(f.punkte, 4);
-        EXPECT_EQ(f.einganzahl, 2);
-        EXPECT_EQ(f.loesfolge, fw_nichtegal);
-        EXPECT_EQ(f.platz.cy, 1);
-    }
+    SpieleAb({
+        {.name = "lingleich1 Summe, dann 2x + y",
+         .typ = ft_lingleich1,
+         .ziehungen = ziehungen,
+         .text1 = "x + y = 4 und 2x + y = 7  genau dann, wenn  x = ",
+         .text2 = " und y = ",
+         .text3 = ".",
+         .antwort1 = "3",
+         .antwort2 = "1",
+         .ausgabe = "(3; 1)"},
+        {.name = "lingleich2 Summe, dann x + 2y",
+         .typ = ft_lingleich2,
+         .ziehungen = ziehungen,
+         .text1 = "x + y = 4 und x + 2y = 5  genau dann, wenn  x = ",
+         .text2 = " und y = ",
+         .text3 = ".",
+         .antwort1 = "3",
+         .antwort2 = "1",
+         .ausgabe = "(3; 1)"},
+        {.name = "lingleich3 2x + y, dann Summe",
+         .typ = ft_lingleich3,
+         .ziehungen = ziehungen,
+         .text1 = "2x + y = 7 und x + y = 4  genau dann, wenn  x = ",
+         .text2 = " und y = ",
+         .text3 = ".",
+         .antwort1 = "3",
+         .antwort2 = "1",
+         .ausgabe = "(3; 1)"},
+        {.name = "lingleich4 x + 2y, dann Summe",
+         .typ = ft_lingleich4,
+         .ziehungen = ziehungen,
+         .text1 = "x + 2y = 5 und x + y = 4  genau dann, wenn  x = ",
+         .text2 = " und y = ",
+         .text3 = ".",
+         .antwort1 = "3",
+         .antwort2 = "1",
+         .ausgabe = "(3; 1)"},
+    });
 }
 
 // x und y in die beiden gezeigten Gleichungen eingesetzt; jede Lösung und jedes m kommt vor.
@@ -48,8 +62,7 @@ TEST(F5Gleichungssysteme, ZehntausendFragenJeTyp) {
     const std::string muster[4] = {
         "^" + summe + " und " + mx + ende, "^" + summe + " und " + my + ende,
         "^" + mx + " und " + summe + ende, "^" + my + " und " + summe + ende};
-    for (int t = ft_lingleich1; t <= ft_lingleich4; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_lingleich1, ft_lingleich4), [&](int t) {
         const std::regex re(muster[t - ft_lingleich1]);
         const bool summeZuerst = t == ft_lingleich1 || t == ft_lingleich2;
         const bool mBeiX = t == ft_lingleich1 || t == ft_lingleich3;
@@ -77,56 +90,69 @@ TEST(F5Gleichungssysteme, ZehntausendFragenJeTyp) {
                 faktoren.insert(fak);
             }
             gut = gut && f["fragetext2"].Text() == " und y = " && f["fragetext3"].Text() == "." &&
-                  f["punkte"].Ganz() == 4 && f["einganzahl"].Ganz() == 2 &&
-                  f["loesfolge"].Text() == "fw_nichtegal" && f["platz"]["cy"].Ganz() == 1 &&
-                  f["typnummer"].Ganz() == t;
+                  Typzeilenfehler(f).empty() && f["typnummer"].Ganz() == t;
             if (!gut && ++fehler <= 3) ADD_FAILURE() << "falsch: " << text;
         }
         EXPECT_EQ(fehler, 0);
         EXPECT_EQ(loesungen.size(), 25u);
         EXPECT_EQ(faktoren.size(), 4u);
-    }
+    });
 }
 
 TEST(F5Verhaeltnisse, AbgespielteBeispiele) {
     // Ziehung w gibt die Zahl w - 5.
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *text1, *text2, *antw1, *antw2;
-        int punkte;
-    } faelle[] = {
+    SpieleAb({
         // x/4 = -3/2: Ggt(-12, 2) = 2 kürzt zu -6/1.
-        {ft_verhgleich1, {{15, 9}, {15, 2}, {15, 7}}, "4", "-3/2", "-6/1", "-12/2", 2},
+        {.name = "verhgleich1: 4 und -3/2",
+         .typ = ft_verhgleich1,
+         .ziehungen = {{15, 9}, {15, 2}, {15, 7}},
+         .text1 = "4",
+         .text2 = "-3/2",
+         .antwort1 = "-6/1",
+         .antwort2 = "-12/2",
+         .ausgabe = "-6/1",
+         .punkte = 2},
         // a verwirft 1, -1 und 0, b nur die 0 (1 ist erlaubt), c die 1.
-        {ft_verhgleich1,
-         {{15, 6}, {15, 4}, {15, 5}, {15, 7}, {15, 5}, {15, 6}, {15, 6}, {15, 8}},
-         "2",
-         "1/3",
-         "2/3",
-         "2/3",
-         2},
+        {.name = "verhgleich1: 2 und 1/3",
+         .typ = ft_verhgleich1,
+         .ziehungen = {{15, 6}, {15, 4}, {15, 5}, {15, 7}, {15, 5}, {15, 6}, {15, 6}, {15, 8}},
+         .text1 = "2",
+         .text2 = "1/3",
+         .antwort1 = "2/3",
+         .antwort2 = "2/3",
+         .ausgabe = "2/3",
+         .punkte = 2},
         // -5/x = 4/-2: x = 10/4.
-        {ft_verhgleich2, {{15, 0}, {15, 9}, {15, 3}}, "-5", "4/-2", "5/2", "10/4", 3},
+        {.name = "verhgleich2: -5 und 4/-2",
+         .typ = ft_verhgleich2,
+         .ziehungen = {{15, 0}, {15, 9}, {15, 3}},
+         .text1 = "-5",
+         .text2 = "4/-2",
+         .antwort1 = "5/2",
+         .antwort2 = "10/4",
+         .ausgabe = "5/2",
+         .punkte = 3},
         // 3/-2 = x/6: Ggt(18, -2) = -2 bringt das Minus in den Zähler; b verwirft die 1.
-        {ft_verhgleich3, {{15, 8}, {15, 6}, {15, 3}, {15, 11}}, "3/-2", "6", "-9/1", "18/-2", 2},
+        {.name = "verhgleich3: 3/-2 und 6",
+         .typ = ft_verhgleich3,
+         .ziehungen = {{15, 8}, {15, 6}, {15, 3}, {15, 11}},
+         .text1 = "3/-2",
+         .text2 = "6",
+         .antwort1 = "-9/1",
+         .antwort2 = "18/-2",
+         .ausgabe = "-9/1",
+         .punkte = 2},
         // -4/6 = 1/x: c darf 1 sein; x = 6/-4, gekürzt 3/-2.
-        {ft_verhgleich4, {{15, 1}, {15, 11}, {15, 6}}, "-4/6", "1", "3/-2", "6/-4", 3},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.antw2);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, fall.text2);
-        EXPECT_EQ(f.antwtext1, fall.antw1);
-        EXPECT_EQ(f.antwtext2, fall.antw2);
-        EXPECT_EQ(f.ausgabetext, fall.antw1);
-        EXPECT_EQ(f.punkte, fall.punkte);
-        EXPECT_EQ(f.platz.cy, 2);
-        EXPECT_EQ(f.einganzahl, 1);
-        EXPECT_EQ(f.loesfolge, fw_keine);
-    }
+        {.name = "verhgleich4: -4/6 und 1",
+         .typ = ft_verhgleich4,
+         .ziehungen = {{15, 1}, {15, 11}, {15, 6}},
+         .text1 = "-4/6",
+         .text2 = "1",
+         .antwort1 = "3/-2",
+         .antwort2 = "6/-4",
+         .ausgabe = "3/-2",
+         .punkte = 3},
+    });
 }
 
 // Die Antwort in die gezeigte Gleichung eingesetzt (über Kreuz multipliziert); die Zahlen
@@ -135,8 +161,7 @@ TEST(F5Verhaeltnisse, ZehntausendFragenJeTyp) {
     // Je Typ: ob a, b, c ohne -1 und 1 gezogen werden.
     const bool ohneEins[4][3] = {
         {true, false, true}, {false, false, true}, {false, true, true}, {false, true, false}};
-    for (int t = ft_verhgleich1; t <= ft_verhgleich4; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_verhgleich1, ft_verhgleich4), [&](int t) {
         const int i = t - ft_verhgleich1;
         const bool einzelZuerst = t == ft_verhgleich1 || t == ft_verhgleich2;
         auto fragen = ZehntausendFragen(t, 700 + t);
@@ -185,9 +210,7 @@ TEST(F5Verhaeltnisse, ZehntausendFragenJeTyp) {
                 gut = gut && std::gcd(r, s) == 1 && r * q2 == p2 * s;
             }
             gut = gut && f["ausgabetext"].Text() == f["antwtext1"].Text() &&
-                  f["punkte"].Ganz() == (t == ft_verhgleich2 || t == ft_verhgleich4 ? 3 : 2) &&
-                  f["platz"]["cy"].Ganz() == 2 && f["einganzahl"].Ganz() == 1 &&
-                  f["loesfolge"].Text() == "fw_keine" && f["fragetext3"].Text().empty() &&
+                  Typzeilenfehler(f).empty() && f["fragetext3"].Text().empty() &&
                   f["typnummer"].Ganz() == t;
             if (!gut && ++fehler <= 3)
                 ADD_FAILURE() << "falsch: " << t1 << " | " << t2 << " -> " << f["antwtext1"].Text()
@@ -195,5 +218,5 @@ TEST(F5Verhaeltnisse, ZehntausendFragenJeTyp) {
         }
         EXPECT_EQ(fehler, 0);
         for (int j = 0; j < 3; ++j) EXPECT_EQ(gesehen[j].size(), ohneEins[i][j] ? 12u : 14u);
-    }
+    });
 }

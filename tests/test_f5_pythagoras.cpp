@@ -45,50 +45,103 @@ std::set<std::pair<long long, long long>> GanzePaare(int grenze) {
 
 TEST(F5Pythagoras, AbgespielteBeispiele) {
     SetzeDezimaltrenner(',');
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *text1, *text2, *antwort;
-    } faelle[] = {
-        // 3-4-5 mit Teiler 10.
-        {ft_pythagor1, {{20, 2}, {20, 3}, {2, 1}}, "0,3", "0,4", "0,5"},
-        // 1-1 wird verworfen (Wurzel 2), dann 4-3 ohne Teiler.
-        {ft_pythagor1, {{20, 0}, {20, 0}, {20, 3}, {20, 2}, {2, 0}}, "4", "3", "5"},
-        // Nur Typ 75 zieht bis 24: 7-24-25, gefragt ist die zweite Kathete.
-        {ft_pythagor2, {{24, 6}, {24, 23}, {2, 0}}, "7", "25", "24"},
-        {ft_pythagor2, {{24, 19}, {24, 20}, {2, 1}}, "2", "2,9", "2,1"},
-        {ft_pythagor3, {{20, 11}, {20, 15}, {2, 1}}, "1,2", "1,6", "2"},
-        // Die zweite Seite als Quadrat unter der Wurzel.
-        {ft_pythagor4, {{20, 8}, {20, 11}, {2, 1}}, "0,9", "1,44", "1,5"},
-        {ft_pythagor4, {{20, 8}, {20, 11}, {2, 0}}, "9", "144", "15"},
-        // Eine ganze Hypotenuse steht ohne Trennzeichen, 0,8² als 0,64.
-        {ft_pythagor4, {{20, 5}, {20, 7}, {2, 1}}, "0,6", "0,64", "1"},
-        // Punkte ohne Maßstab: keine dritte Ziehung.
-        {ft_pythagor5, {{15, 7}, {15, 14}}, "8", "15", "17"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.text1);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, fall.text2);
-        EXPECT_EQ(f.fragetext3, "");
-        EXPECT_EQ(f.antwtext1, fall.antwort);
-        EXPECT_EQ(f.antwtext2, "");
-        EXPECT_EQ(f.ausgabetext, fall.antwort);
-        EXPECT_EQ(f.punkte, fall.typ == ft_pythagor5 ? 5 : 4);
-        EXPECT_EQ(f.platz.cy, 5);
-        EXPECT_EQ(f.einganzahl, 1);
-        EXPECT_EQ(f.loesfolge, fw_keine);
-        EXPECT_FALSE(f.nachlernen);
-    }
+    SpieleAb(
+        {
+            // 3-4-5 mit Teiler 10.
+            {.name = "pythagor1: 0,3, 0,4 -> 0,5",
+             .typ = ft_pythagor1,
+             .ziehungen = {{20, 2}, {20, 3}, {2, 1}},
+             .text1 = "0,3",
+             .text2 = "0,4",
+             .text3 = "",
+             .antwort1 = "0,5",
+             .antwort2 = "",
+             .ausgabe = "0,5"},
+            // 1-1 wird verworfen (Wurzel 2), dann 4-3 ohne Teiler.
+            {.name = "pythagor1: 4, 3 -> 5",
+             .typ = ft_pythagor1,
+             .ziehungen = {{20, 0}, {20, 0}, {20, 3}, {20, 2}, {2, 0}},
+             .text1 = "4",
+             .text2 = "3",
+             .text3 = "",
+             .antwort1 = "5",
+             .antwort2 = "",
+             .ausgabe = "5"},
+            // Nur Typ 75 zieht bis 24: 7-24-25, gefragt ist die zweite Kathete.
+            {.name = "pythagor2: 7, 25 -> 24",
+             .typ = ft_pythagor2,
+             .ziehungen = {{24, 6}, {24, 23}, {2, 0}},
+             .text1 = "7",
+             .text2 = "25",
+             .text3 = "",
+             .antwort1 = "24",
+             .antwort2 = "",
+             .ausgabe = "24"},
+            {.name = "pythagor2: 2, 2,9 -> 2,1",
+             .typ = ft_pythagor2,
+             .ziehungen = {{24, 19}, {24, 20}, {2, 1}},
+             .text1 = "2",
+             .text2 = "2,9",
+             .text3 = "",
+             .antwort1 = "2,1",
+             .antwort2 = "",
+             .ausgabe = "2,1"},
+            {.name = "pythagor3: 1,2, 1,6 -> 2",
+             .typ = ft_pythagor3,
+             .ziehungen = {{20, 11}, {20, 15}, {2, 1}},
+             .text1 = "1,2",
+             .text2 = "1,6",
+             .text3 = "",
+             .antwort1 = "2",
+             .antwort2 = "",
+             .ausgabe = "2"},
+            // Die zweite Seite als Quadrat unter der Wurzel.
+            {.name = "pythagor4: 0,9, 1,44 -> 1,5",
+             .typ = ft_pythagor4,
+             .ziehungen = {{20, 8}, {20, 11}, {2, 1}},
+             .text1 = "0,9",
+             .text2 = "1,44",
+             .text3 = "",
+             .antwort1 = "1,5",
+             .antwort2 = "",
+             .ausgabe = "1,5"},
+            {.name = "pythagor4: 9, 144 -> 15",
+             .typ = ft_pythagor4,
+             .ziehungen = {{20, 8}, {20, 11}, {2, 0}},
+             .text1 = "9",
+             .text2 = "144",
+             .text3 = "",
+             .antwort1 = "15",
+             .antwort2 = "",
+             .ausgabe = "15"},
+            // Eine ganze Hypotenuse steht ohne Trennzeichen, 0,8² als 0,64.
+            {.name = "pythagor4: 0,6, 0,64 -> 1",
+             .typ = ft_pythagor4,
+             .ziehungen = {{20, 5}, {20, 7}, {2, 1}},
+             .text1 = "0,6",
+             .text2 = "0,64",
+             .text3 = "",
+             .antwort1 = "1",
+             .antwort2 = "",
+             .ausgabe = "1"},
+            // Punkte ohne Maßstab: keine dritte Ziehung.
+            {.name = "pythagor5: 8, 15 -> 17",
+             .typ = ft_pythagor5,
+             .ziehungen = {{15, 7}, {15, 14}},
+             .text1 = "8",
+             .text2 = "15",
+             .text3 = "",
+             .antwort1 = "17",
+             .antwort2 = "",
+             .ausgabe = "17"},
+        },
+        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
 }
 
 // Je Typ 10.000 Fragen: Seiten aus den Texten zurückrechnen, Pythagoras prüfen, die
 // Dezimalform nachbauen; jedes ganze Kathetenpaar des Bereichs kommt vor, sonst keins.
 TEST(F5Pythagoras, ZehntausendFragenJeTyp) {
-    for (int t = ft_pythagor1; t <= ft_pythagor5; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_pythagor1, ft_pythagor5), [&](int t) {
         const int grenze = t == ft_pythagor2 ? 24 : t == ft_pythagor5 ? 15 : 20;
         auto fragen = ZehntausendFragen(t, 500 + t);
         ASSERT_EQ(fragen.size(), 10000u);
@@ -127,11 +180,8 @@ TEST(F5Pythagoras, ZehntausendFragenJeTyp) {
             gut = gut && t1 == Kommazahl(a, k) && a * a + b * b == c * c && a >= 1 && b >= 1 &&
                   a <= grenze && b <= grenze && !(t == ft_pythagor5 && zehntel) &&
                   f["fragetext3"].Text().empty() && f["antwtext2"].Text().empty() &&
-                  f["ausgabetext"].Text() == an &&
-                  f["punkte"].Ganz() == (t == ft_pythagor5 ? 5 : 4) &&
-                  f["platz"]["cy"].Ganz() == 5 && f["einganzahl"].Ganz() == 1 &&
-                  f["loesfolge"].Text() == "fw_keine" && !f["nachlernen"].Wahr() &&
-                  f["typnummer"].Ganz() == t;
+                  f["ausgabetext"].Text() == an && Typzeilenfehler(f).empty() &&
+                  !f["nachlernen"].Wahr() && f["typnummer"].Ganz() == t;
             paare.insert({a, b});
             teiler.insert(k);
             if (!gut && ++fehler <= 3)
@@ -140,5 +190,5 @@ TEST(F5Pythagoras, ZehntausendFragenJeTyp) {
         EXPECT_EQ(fehler, 0);
         EXPECT_EQ(paare, GanzePaare(grenze));
         EXPECT_EQ(teiler.size(), t == ft_pythagor5 ? 1u : 2u);
-    }
+    });
 }

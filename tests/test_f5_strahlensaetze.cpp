@@ -12,55 +12,81 @@
 
 TEST(F5Strahlensaetze, AbgespielteBeispiele) {
     // Ziehung w gibt die Zahl w + 2.
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *a, *b, *c, *antw1, *antw2;
-        int punkte;
-    } faelle[] = {
+    SpieleAb({
         // a = 2 fest; 2, 4, 2 ergäbe die ganze Zahl 4 und wird verworfen, 2, 5, 3 nicht.
-        {ft_strahl1, {{8, 0}, {8, 2}, {8, 0}, {8, 3}, {8, 1}}, "2", "5", "3", "10/3", "10/3", 3},
+        {.name = "strahl1: 2, 5, 3 -> 10/3",
+         .typ = ft_strahl1,
+         .ziehungen = {{8, 0}, {8, 2}, {8, 0}, {8, 3}, {8, 1}},
+         .text1 = "2",
+         .text2 = "5",
+         .text3 = "3",
+         .antwort1 = "10/3",
+         .antwort2 = "10/3",
+         .ausgabe = "10/3",
+         .punkte = 3},
         // c = 4 fest: b = a (5, 5) und 4·6/4 werden verworfen, dann a = 7, b = 3.
-        {ft_strahl3,
-         {{8, 2}, {8, 3}, {8, 3}, {8, 4}, {8, 2}, {8, 5}, {8, 1}},
-         "7",
-         "3",
-         "4",
-         "28/3",
-         "28/3",
-         3},
+        {.name = "strahl3: 7, 3, 4 -> 28/3",
+         .typ = ft_strahl3,
+         .ziehungen = {{8, 2}, {8, 3}, {8, 3}, {8, 4}, {8, 2}, {8, 5}, {8, 1}},
+         .text1 = "7",
+         .text2 = "3",
+         .text3 = "4",
+         .antwort1 = "28/3",
+         .antwort2 = "28/3",
+         .ausgabe = "28/3",
+         .punkte = 3},
         // c ≤ b verletzt (c = 6 > b = 5), dann a·(b-c)/c = 4·4/3.
-        {ft_strahl5, {{8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 1}}, "4", "7", "3", "16/3", "16/3", 4},
+        {.name = "strahl5: 4, 7, 3 -> 16/3",
+         .typ = ft_strahl5,
+         .ziehungen = {{8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 1}},
+         .text1 = "4",
+         .text2 = "7",
+         .text3 = "3",
+         .antwort1 = "16/3",
+         .antwort2 = "16/3",
+         .ausgabe = "16/3",
+         .punkte = 4},
         // Typ 92 prüft a·b/c: 15/2 ist kein Ganzes, die Antwort 6/3 aber schon.
-        {ft_strahl6, {{8, 1}, {8, 3}, {8, 0}}, "3", "5", "2", "2/1", "6/3", 4},
+        {.name = "strahl6: 3, 5, 2 -> 6/3",
+         .typ = ft_strahl6,
+         .ziehungen = {{8, 1}, {8, 3}, {8, 0}},
+         .text1 = "3",
+         .text2 = "5",
+         .text3 = "2",
+         .antwort1 = "2/1",
+         .antwort2 = "6/3",
+         .ausgabe = "2/1",
+         .punkte = 4},
         // Kreuzfigur: a + 2 ≤ b verlangt (2, 3 verworfen), dann c·b/a = 15/2.
-        {ft_strahl9, {{8, 1}, {8, 0}, {8, 1}, {8, 0}, {8, 3}}, "2", "5", "3", "15/2", "15/2", 3},
+        {.name = "strahl9: 2, 5, 3 -> 15/2",
+         .typ = ft_strahl9,
+         .ziehungen = {{8, 1}, {8, 0}, {8, 1}, {8, 0}, {8, 3}},
+         .text1 = "2",
+         .text2 = "5",
+         .text3 = "3",
+         .antwort1 = "15/2",
+         .antwort2 = "15/2",
+         .ausgabe = "15/2",
+         .punkte = 3},
         // c·a/b = 6·2/8 = 12/8, gekürzt 3/2.
-        {ft_strahl10, {{8, 4}, {8, 0}, {8, 6}}, "2", "8", "6", "3/2", "12/8", 3},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.antw2);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.a);
-        EXPECT_EQ(f.fragetext2, fall.b);
-        EXPECT_EQ(f.fragetext3, fall.c);
-        EXPECT_EQ(f.antwtext1, fall.antw1);
-        EXPECT_EQ(f.antwtext2, fall.antw2);
-        EXPECT_EQ(f.ausgabetext, fall.antw1);
-        EXPECT_EQ(f.punkte, fall.punkte);
-        EXPECT_EQ(f.platz.cy, 6);
-        EXPECT_EQ(f.einganzahl, 1);
-        EXPECT_EQ(f.loesfolge, fw_keine);
-    }
+        {.name = "strahl10: 2, 8, 6 -> 12/8",
+         .typ = ft_strahl10,
+         .ziehungen = {{8, 4}, {8, 0}, {8, 6}},
+         .text1 = "2",
+         .text2 = "8",
+         .text3 = "6",
+         .antwort1 = "3/2",
+         .antwort2 = "12/8",
+         .ausgabe = "3/2",
+         .punkte = 3},
+    });
 }
 
 // Für jeden Typ: die Annahmebedingung, der gesuchte Bruch (über Kreuz), gekürzt und
 // ungekürzt; nie ganz außer bei 92, wo ganze Antworten vorkommen; jede Zahl 2..9 als
 // feste Zahl kommt vor, die Schleife endet also für jede.
 TEST(F5Strahlensaetze, ZehntausendFragenJeTyp) {
-    for (int t = ft_strahl1; t <= ft_strahl10; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_strahl1, ft_strahl10), [&](int t) {
         auto fragen = ZehntausendFragen(t, 900 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         const bool festA =
@@ -113,9 +139,7 @@ TEST(F5Strahlensaetze, ZehntausendFragenJeTyp) {
                 gut = t == ft_strahl6;
             }
             gut = gut && f["ausgabetext"].Text() == f["antwtext1"].Text() &&
-                  f["punkte"].Ganz() == (t == ft_strahl5 || t == ft_strahl6 ? 4 : 3) &&
-                  f["platz"]["cy"].Ganz() == 6 && f["einganzahl"].Ganz() == 1 &&
-                  f["loesfolge"].Text() == "fw_keine" && f["fragetext4"].Text().empty() &&
+                  Typzeilenfehler(f).empty() && f["fragetext4"].Text().empty() &&
                   f["typnummer"].Ganz() == t;
             feste.insert(festA ? a : c);
             if (!gut && ++fehler <= 3)
@@ -127,5 +151,5 @@ TEST(F5Strahlensaetze, ZehntausendFragenJeTyp) {
         if (t == ft_strahl6) {
             EXPECT_GT(ganze, 0);
         }
-    }
+    });
 }

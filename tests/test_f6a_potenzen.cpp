@@ -11,8 +11,6 @@
 
 namespace {
 
-using Z = std::vector<SkriptZufall::Ziehung>;
-
 struct TrennerWiederherstellen {
     char alt = Dezimaltrenner();
     ~TrennerWiederherstellen() { SetzeDezimaltrenner(alt); }
@@ -23,54 +21,251 @@ struct TrennerWiederherstellen {
 TEST(F6aPotenzen, AbgespielteBeispiele) {
     TrennerWiederherstellen t;
     SetzeDezimaltrenner(',');
-    struct Fall {
-        int typ;
-        Z ziehungen;
-        const char *t1, *t2, *t3, *a1, *aus;
-    } faelle[] = {
+    SpieleAb({
         // Gleiche Basis: b, dann m, dann n; Bereichsenden 0..19 und -10..9.
-        {ft_potenz1v, {{10, 0}, {20, 0}, {20, 19}}, "2", "0", "19", "19", "19"},
-        {ft_potenz1r, {{10, 9}, {20, 5}, {20, 3}}, "11", "5", "3", "-2", "-2"},
-        {ft_potenz2v, {{10, 1}, {20, 0}, {20, 19}}, "3", "-10", "9", "-1", "-1"},
-        {ft_potenz2r, {{10, 3}, {20, 7}, {20, 14}}, "5", "-3", "4", "7", "7"},
-        {ft_potenz3v, {{10, 5}, {20, 4}, {20, 12}}, "7", "4", "12", "-8", "-8"},
-        {ft_potenz3r, {{10, 5}, {20, 12}, {20, 4}}, "7", "12", "4", "8", "8"},
-        {ft_potenz4v, {{10, 0}, {20, 0}, {20, 19}}, "2", "-10", "9", "-19", "-19"},
-        {ft_potenz4r, {{10, 8}, {20, 19}, {20, 0}}, "10", "9", "-10", "19", "19"},
+        {.name = "potenz1v: 2 0 19 -> 19",
+         .typ = ft_potenz1v,
+         .ziehungen = {{10, 0}, {20, 0}, {20, 19}},
+         .text1 = "2",
+         .text2 = "0",
+         .text3 = "19",
+         .text4 = "",
+         .antwort1 = "19",
+         .antwort2 = "",
+         .ausgabe = "19"},
+        {.name = "potenz1r: 11 5 3 -> -2",
+         .typ = ft_potenz1r,
+         .ziehungen = {{10, 9}, {20, 5}, {20, 3}},
+         .text1 = "11",
+         .text2 = "5",
+         .text3 = "3",
+         .text4 = "",
+         .antwort1 = "-2",
+         .antwort2 = "",
+         .ausgabe = "-2"},
+        {.name = "potenz2v: 3 -10 9 -> -1",
+         .typ = ft_potenz2v,
+         .ziehungen = {{10, 1}, {20, 0}, {20, 19}},
+         .text1 = "3",
+         .text2 = "-10",
+         .text3 = "9",
+         .text4 = "",
+         .antwort1 = "-1",
+         .antwort2 = "",
+         .ausgabe = "-1"},
+        {.name = "potenz2r: 5 -3 4 -> 7",
+         .typ = ft_potenz2r,
+         .ziehungen = {{10, 3}, {20, 7}, {20, 14}},
+         .text1 = "5",
+         .text2 = "-3",
+         .text3 = "4",
+         .text4 = "",
+         .antwort1 = "7",
+         .antwort2 = "",
+         .ausgabe = "7"},
+        {.name = "potenz3v: 7 4 12 -> -8",
+         .typ = ft_potenz3v,
+         .ziehungen = {{10, 5}, {20, 4}, {20, 12}},
+         .text1 = "7",
+         .text2 = "4",
+         .text3 = "12",
+         .text4 = "",
+         .antwort1 = "-8",
+         .antwort2 = "",
+         .ausgabe = "-8"},
+        {.name = "potenz3r: 7 12 4 -> 8",
+         .typ = ft_potenz3r,
+         .ziehungen = {{10, 5}, {20, 12}, {20, 4}},
+         .text1 = "7",
+         .text2 = "12",
+         .text3 = "4",
+         .text4 = "",
+         .antwort1 = "8",
+         .antwort2 = "",
+         .ausgabe = "8"},
+        {.name = "potenz4v: 2 -10 9 -> -19",
+         .typ = ft_potenz4v,
+         .ziehungen = {{10, 0}, {20, 0}, {20, 19}},
+         .text1 = "2",
+         .text2 = "-10",
+         .text3 = "9",
+         .text4 = "",
+         .antwort1 = "-19",
+         .antwort2 = "",
+         .ausgabe = "-19"},
+        {.name = "potenz4r: 10 9 -10 -> 19",
+         .typ = ft_potenz4r,
+         .ziehungen = {{10, 8}, {20, 19}, {20, 0}},
+         .text1 = "10",
+         .text2 = "9",
+         .text3 = "-10",
+         .text4 = "",
+         .antwort1 = "19",
+         .antwort2 = "",
+         .ausgabe = "19"},
         // Zehnerpotenzen: 0,1 in einfacher Genauigkeit wird wieder 0.10.
-        {ft_potenz5v, {{9, 1}}, "-1", "", "", "0.10", "0,10"},
-        {ft_potenz5v, {{9, 0}}, "-2", "", "", "0.01", "0,01"},
-        {ft_potenz5v, {{9, 2}}, "0", "", "", "1", "1"},
-        {ft_potenz5v, {{9, 8}}, "6", "", "", "1000000", "1000000"},
-        {ft_potenz5r, {{9, 0}}, "0,01", "", "", "-2", "-2"},
-        {ft_potenz5r, {{9, 1}}, "0,10", "", "", "-1", "-1"},
-        {ft_potenz5r, {{9, 8}}, "1000000", "", "", "6", "6"},
-        {ft_potenz6, {{6, 0}}, "1/10", "", "", "-1", "-1"},
-        {ft_potenz6, {{6, 5}}, "1/1000000", "", "", "-6", "-6"},
-        {ft_potenz7, {{6, 0}}, "0,1", "", "", "-1", "-1"},
-        {ft_potenz7, {{6, 2}}, "0,001", "", "", "-3", "-3"},
-        {ft_potenz7, {{6, 5}}, "0,000001", "", "", "-6", "-6"},
+        {.name = "potenz5v: -1 -> 0.10",
+         .typ = ft_potenz5v,
+         .ziehungen = {{9, 1}},
+         .text1 = "-1",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "0.10",
+         .antwort2 = "",
+         .ausgabe = "0,10"},
+        {.name = "potenz5v: -2 -> 0.01",
+         .typ = ft_potenz5v,
+         .ziehungen = {{9, 0}},
+         .text1 = "-2",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "0.01",
+         .antwort2 = "",
+         .ausgabe = "0,01"},
+        {.name = "potenz5v: 0 -> 1",
+         .typ = ft_potenz5v,
+         .ziehungen = {{9, 2}},
+         .text1 = "0",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "1",
+         .antwort2 = "",
+         .ausgabe = "1"},
+        {.name = "potenz5v: 6 -> 1000000",
+         .typ = ft_potenz5v,
+         .ziehungen = {{9, 8}},
+         .text1 = "6",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "1000000",
+         .antwort2 = "",
+         .ausgabe = "1000000"},
+        {.name = "potenz5r: 0,01 -> -2",
+         .typ = ft_potenz5r,
+         .ziehungen = {{9, 0}},
+         .text1 = "0,01",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-2",
+         .antwort2 = "",
+         .ausgabe = "-2"},
+        {.name = "potenz5r: 0,10 -> -1",
+         .typ = ft_potenz5r,
+         .ziehungen = {{9, 1}},
+         .text1 = "0,10",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-1",
+         .antwort2 = "",
+         .ausgabe = "-1"},
+        {.name = "potenz5r: 1000000 -> 6",
+         .typ = ft_potenz5r,
+         .ziehungen = {{9, 8}},
+         .text1 = "1000000",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "6",
+         .antwort2 = "",
+         .ausgabe = "6"},
+        {.name = "potenz6: 1/10 -> -1",
+         .typ = ft_potenz6,
+         .ziehungen = {{6, 0}},
+         .text1 = "1/10",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-1",
+         .antwort2 = "",
+         .ausgabe = "-1"},
+        {.name = "potenz6: 1/1000000 -> -6",
+         .typ = ft_potenz6,
+         .ziehungen = {{6, 5}},
+         .text1 = "1/1000000",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-6",
+         .antwort2 = "",
+         .ausgabe = "-6"},
+        {.name = "potenz7: 0,1 -> -1",
+         .typ = ft_potenz7,
+         .ziehungen = {{6, 0}},
+         .text1 = "0,1",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-1",
+         .antwort2 = "",
+         .ausgabe = "-1"},
+        {.name = "potenz7: 0,001 -> -3",
+         .typ = ft_potenz7,
+         .ziehungen = {{6, 2}},
+         .text1 = "0,001",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-3",
+         .antwort2 = "",
+         .ausgabe = "-3"},
+        {.name = "potenz7: 0,000001 -> -6",
+         .typ = ft_potenz7,
+         .ziehungen = {{6, 5}},
+         .text1 = "0,000001",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-6",
+         .antwort2 = "",
+         .ausgabe = "-6"},
         // Halbzahlige Exponenten.
-        {ft_potenz8a, {{6, 0}}, "1", "", "", "1,5", "1,5"},
-        {ft_potenz8b, {{6, 5}}, "6", "", "", "6,5", "6,5"},
-        {ft_potenz9, {{6, 0}}, "1", "", "", "0,5", "0,5"},
-        {ft_potenz9, {{6, 5}}, "6", "", "", "5,5", "5,5"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.t1);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.t1);
-        EXPECT_EQ(f.fragetext2, fall.t2);
-        EXPECT_EQ(f.fragetext3, fall.t3);
-        EXPECT_EQ(f.fragetext4, "");
-        EXPECT_EQ(f.antwtext1, fall.a1);
-        EXPECT_EQ(f.antwtext2, "");
-        EXPECT_EQ(f.ausgabetext, fall.aus);
-        EXPECT_EQ(f.punkte, 3);
-        EXPECT_EQ(f.platz.cy, 2);
-        EXPECT_EQ(f.einganzahl, 1);
-    }
+        {.name = "potenz8a: 1 -> 1,5",
+         .typ = ft_potenz8a,
+         .ziehungen = {{6, 0}},
+         .text1 = "1",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "1,5",
+         .antwort2 = "",
+         .ausgabe = "1,5"},
+        {.name = "potenz8b: 6 -> 6,5",
+         .typ = ft_potenz8b,
+         .ziehungen = {{6, 5}},
+         .text1 = "6",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "6,5",
+         .antwort2 = "",
+         .ausgabe = "6,5"},
+        {.name = "potenz9: 1 -> 0,5",
+         .typ = ft_potenz9,
+         .ziehungen = {{6, 0}},
+         .text1 = "1",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "0,5",
+         .antwort2 = "",
+         .ausgabe = "0,5"},
+        {.name = "potenz9: 6 -> 5,5",
+         .typ = ft_potenz9,
+         .ziehungen = {{6, 5}},
+         .text1 = "6",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "5,5",
+         .antwort2 = "",
+         .ausgabe = "5,5"},
+    });
 }
 
 // Die festen Texte mit Komma hängen nicht vom System ab, die Dezimaltexte schon.
@@ -179,15 +374,13 @@ bool PruefePotenz(int t, const Json& f) {
 } // namespace
 
 TEST(F6aPotenzen, ZehntausendFragenJeTyp) {
-    for (int t = ft_potenz1v; t <= ft_potenz9; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_potenz1v, ft_potenz9), [&](int t) {
         auto fragen = ZehntausendFragen(t, 600 + t);
         ASSERT_EQ(fragen.size(), 10000u);
         int fehler = 0;
         for (const auto& f : fragen) {
-            bool gut = f["typnummer"].Ganz() == t && f["punkte"].Ganz() == 3 &&
-                       f["platz"]["cy"].Ganz() == 2 && f["einganzahl"].Ganz() == 1 &&
-                       f["loesfolge"].Text() == "fw_keine" && !f["nachlernen"].Wahr();
+            bool gut =
+                f["typnummer"].Ganz() == t && Typzeilenfehler(f).empty() && !f["nachlernen"].Wahr();
             try {
                 gut = gut && PruefePotenz(t, f);
             } catch (const std::exception&) {
@@ -199,5 +392,5 @@ TEST(F6aPotenzen, ZehntausendFragenJeTyp) {
                               << f["antwtext1"].Text() << " (" << f["ausgabetext"].Text() << ")";
         }
         EXPECT_EQ(fehler, 0);
-    }
+    });
 }

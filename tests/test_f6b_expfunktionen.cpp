@@ -22,43 +22,80 @@ const std::map<long long, std::string> basistexte = {
 
 TEST(F6bExpfunktionen, AbgespielteBeispiele) {
     SetzeDezimaltrenner(',');
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *text1, *text2, *antw1, *antw2, *ausgabe;
-    } faelle[] = {
-        {ft_expfkt1, {{8, 0}}, "1", "", "0,5", "", "0,5"},
-        {ft_expfkt1, {{8, 7}}, "8", "", "4", "", "4"},
-        // b = -3 steht für die Basis ein Drittel.
-        {ft_expfkt2, {{3, 1}, {2, 0}}, "-3", "", "0,333333333333333", "", "0,333333333333333"},
-        {ft_expfkt2, {{3, 2}, {2, 0}}, "-4", "", "0,25", "", "0,25"},
-        {ft_expfkt2, {{3, 0}, {2, 1}}, "2", "", "2", "", "2"},
-        {ft_expfkt3, {{3, 2}}, "3", "", "3", "", "3"},
-        {ft_expfkt4, {{3, 0}, {2, 1}, {4, 0}, {2, 0}}, "2", "-1", "2", "-0,5", "2, -0,5"},
-        {ft_expfkt4, {{3, 0}, {2, 0}, {4, 2}, {2, 1}}, "-2", "3", "0,5", "1,5", "0,5, 1,5"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.ausgabe);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        const bool zwei = fall.typ == ft_expfkt4;
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, fall.text2);
-        EXPECT_EQ(f.antwtext1, fall.antw1);
-        EXPECT_EQ(f.antwtext2, fall.antw2);
-        EXPECT_EQ(f.ausgabetext, fall.ausgabe);
-        EXPECT_EQ(f.punkte, zwei ? 5 : 4);
-        EXPECT_EQ(f.einganzahl, zwei ? 2 : 1);
-        EXPECT_EQ(f.loesfolge, zwei ? fw_nichtegal : fw_keine);
-        EXPECT_EQ(f.platz.cy, 11);
-        EXPECT_FALSE(f.nachlernen);
-    }
+    SpieleAb(
+        {
+            {.name = "expfkt1: 0,5",
+             .typ = ft_expfkt1,
+             .ziehungen = {{8, 0}},
+             .text1 = "1",
+             .text2 = "",
+             .antwort1 = "0,5",
+             .antwort2 = "",
+             .ausgabe = "0,5"},
+            {.name = "expfkt1: 4",
+             .typ = ft_expfkt1,
+             .ziehungen = {{8, 7}},
+             .text1 = "8",
+             .text2 = "",
+             .antwort1 = "4",
+             .antwort2 = "",
+             .ausgabe = "4"},
+            // b = -3 steht für die Basis ein Drittel.
+            {.name = "expfkt2: 0,333333333333333",
+             .typ = ft_expfkt2,
+             .ziehungen = {{3, 1}, {2, 0}},
+             .text1 = "-3",
+             .text2 = "",
+             .antwort1 = "0,333333333333333",
+             .antwort2 = "",
+             .ausgabe = "0,333333333333333"},
+            {.name = "expfkt2: 0,25",
+             .typ = ft_expfkt2,
+             .ziehungen = {{3, 2}, {2, 0}},
+             .text1 = "-4",
+             .text2 = "",
+             .antwort1 = "0,25",
+             .antwort2 = "",
+             .ausgabe = "0,25"},
+            {.name = "expfkt2: 2",
+             .typ = ft_expfkt2,
+             .ziehungen = {{3, 0}, {2, 1}},
+             .text1 = "2",
+             .text2 = "",
+             .antwort1 = "2",
+             .antwort2 = "",
+             .ausgabe = "2"},
+            {.name = "expfkt3: 3",
+             .typ = ft_expfkt3,
+             .ziehungen = {{3, 2}},
+             .text1 = "3",
+             .text2 = "",
+             .antwort1 = "3",
+             .antwort2 = "",
+             .ausgabe = "3"},
+            {.name = "expfkt4: 2, -0,5",
+             .typ = ft_expfkt4,
+             .ziehungen = {{3, 0}, {2, 1}, {4, 0}, {2, 0}},
+             .text1 = "2",
+             .text2 = "-1",
+             .antwort1 = "2",
+             .antwort2 = "-0,5",
+             .ausgabe = "2, -0,5"},
+            {.name = "expfkt4: 0,5, 1,5",
+             .typ = ft_expfkt4,
+             .ziehungen = {{3, 0}, {2, 0}, {4, 2}, {2, 1}},
+             .text1 = "-2",
+             .text2 = "3",
+             .antwort1 = "0,5",
+             .antwort2 = "1,5",
+             .ausgabe = "0,5, 1,5"},
+        },
+        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
 }
 
 TEST(F6bExpfunktionen, ZehntausendFragenJeTyp) {
     const std::size_t verschiedene[4] = {8, 6, 3, 48};
-    for (int t = ft_expfkt1; t <= ft_expfkt4; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_expfkt1, ft_expfkt4), [&](int t) {
         const bool zwei = t == ft_expfkt4;
         auto fragen = ZehntausendFragen(t, 900 + t);
         ASSERT_EQ(fragen.size(), 10000u);
@@ -67,9 +104,7 @@ TEST(F6bExpfunktionen, ZehntausendFragenJeTyp) {
         for (const auto& f : fragen) {
             long long v1 = 0, v2 = 0;
             const std::string a1 = f["antwtext1"].Text(), a2 = f["antwtext2"].Text();
-            bool gut = f["typnummer"].Ganz() == t && f["punkte"].Ganz() == (zwei ? 5 : 4) &&
-                       f["platz"]["cy"].Ganz() == 11 && f["einganzahl"].Ganz() == (zwei ? 2 : 1) &&
-                       f["loesfolge"].Text() == (zwei ? "fw_nichtegal" : "fw_keine") &&
+            bool gut = f["typnummer"].Ganz() == t && Typzeilenfehler(f).empty() &&
                        !f["nachlernen"].Wahr() && Ganz(f["fragetext1"].Text(), v1) &&
                        f["fragetext3"].Text().empty();
             // Bereich und Textform der ersten Zahl.
@@ -126,5 +161,5 @@ TEST(F6bExpfunktionen, ZehntausendFragenJeTyp) {
         }
         EXPECT_EQ(fehler, 0);
         EXPECT_EQ(gesehen.size(), verschiedene[t - ft_expfkt1]);
-    }
+    });
 }

@@ -11,44 +11,135 @@
 #include "werkzeug_lauf.h"
 
 TEST(F6bPotenzfunktionen, AbgespielteBeispiele) {
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *text1, *text2, *antw1, *antw2, *ausgabe;
-    } faelle[] = {
-        {ft_potenzfkt1, {{2, 0}}, "2", "", "2", "", "2"},
-        {ft_potenzfkt1, {{2, 1}}, "4", "", "4", "", "4"},
-        {ft_potenzfkt2, {{2, 1}}, "5", "", "5", "", "5"},
-        {ft_potenzfkt3, {{2, 1}}, "-4", "", "-4", "", "-4"},
-        {ft_potenzfkt4, {{2, 0}}, "-1", "", "-1", "", "-1"},
-        // Nach rechts um 2: im ersten Feld steht -2, im zweiten der Exponent.
-        {ft_potenzfkt5, {{2, 1}, {5, 4}}, "4", "2", "-2", "4", "f(x) = (x- 2)^4"},
-        // Die Mitte (s = 0) wird zweimal neu gezogen.
-        {ft_potenzfkt5, {{2, 1}, {5, 2}, {5, 2}, {5, 0}}, "4", "-2", "2", "4", "f(x) = (x+ 2)^4"},
-        {ft_potenzfkt8, {{2, 1}, {5, 3}}, "-3", "1", "-1", "-3", "f(x) = (x- 1)^-3"},
-        {ft_potenzfkt9, {{2, 0}, {5, 1}}, "2", "-1", "2", "-1", "f(x) = x^2- 1"},
-        {ft_potenzfkt10, {{2, 0}, {5, 2}, {5, 1}}, "3", "-1", "3", "-1", "f(x) = x^3- 1"},
-        {ft_potenzfkt11, {{2, 0}, {5, 4}}, "-2", "2", "-2", "2", "f(x) = x^-2+ 2"},
-        {ft_potenzfkt12, {{2, 1}, {5, 3}}, "-3", "1", "-3", "1", "f(x) = x^-3+ 1"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.ausgabe);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        const bool zwei = fall.typ >= ft_potenzfkt5;
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, fall.text2);
-        EXPECT_EQ(f.antwtext1, fall.antw1);
-        EXPECT_EQ(f.antwtext2, fall.antw2);
-        EXPECT_EQ(f.ausgabetext, fall.ausgabe);
-        EXPECT_EQ(f.punkte, zwei ? 5 : 4);
-        EXPECT_EQ(f.einganzahl, zwei ? 2 : 1);
-        EXPECT_EQ(f.loesfolge, zwei ? fw_nichtegal : fw_keine);
-        EXPECT_EQ(f.platz.cy, 11);
-        EXPECT_TRUE(f.nachlernen);
-        EXPECT_EQ(f.nachlernpdf, "potenzfunktionen.pdf");
-        EXPECT_EQ(f.fragetext3 + f.fragetext4, "");
-    }
+    SpieleAb(
+        {
+            {.name = "potenzfkt1: 2",
+             .typ = ft_potenzfkt1,
+             .ziehungen = {{2, 0}},
+             .text1 = "2",
+             .text2 = "",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "2",
+             .antwort2 = "",
+             .ausgabe = "2"},
+            {.name = "potenzfkt1: 4",
+             .typ = ft_potenzfkt1,
+             .ziehungen = {{2, 1}},
+             .text1 = "4",
+             .text2 = "",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "4",
+             .antwort2 = "",
+             .ausgabe = "4"},
+            {.name = "potenzfkt2: 5",
+             .typ = ft_potenzfkt2,
+             .ziehungen = {{2, 1}},
+             .text1 = "5",
+             .text2 = "",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "5",
+             .antwort2 = "",
+             .ausgabe = "5"},
+            {.name = "potenzfkt3: -4",
+             .typ = ft_potenzfkt3,
+             .ziehungen = {{2, 1}},
+             .text1 = "-4",
+             .text2 = "",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "-4",
+             .antwort2 = "",
+             .ausgabe = "-4"},
+            {.name = "potenzfkt4: -1",
+             .typ = ft_potenzfkt4,
+             .ziehungen = {{2, 0}},
+             .text1 = "-1",
+             .text2 = "",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "-1",
+             .antwort2 = "",
+             .ausgabe = "-1"},
+            // Nach rechts um 2: im ersten Feld steht -2, im zweiten der Exponent.
+            {.name = "potenzfkt5: f(x) = (x- 2)^4",
+             .typ = ft_potenzfkt5,
+             .ziehungen = {{2, 1}, {5, 4}},
+             .text1 = "4",
+             .text2 = "2",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "-2",
+             .antwort2 = "4",
+             .ausgabe = "f(x) = (x- 2)^4"},
+            // Die Mitte (s = 0) wird zweimal neu gezogen.
+            {.name = "potenzfkt5: f(x) = (x+ 2)^4",
+             .typ = ft_potenzfkt5,
+             .ziehungen = {{2, 1}, {5, 2}, {5, 2}, {5, 0}},
+             .text1 = "4",
+             .text2 = "-2",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "2",
+             .antwort2 = "4",
+             .ausgabe = "f(x) = (x+ 2)^4"},
+            {.name = "potenzfkt8: f(x) = (x- 1)^-3",
+             .typ = ft_potenzfkt8,
+             .ziehungen = {{2, 1}, {5, 3}},
+             .text1 = "-3",
+             .text2 = "1",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "-1",
+             .antwort2 = "-3",
+             .ausgabe = "f(x) = (x- 1)^-3"},
+            {.name = "potenzfkt9: f(x) = x^2- 1",
+             .typ = ft_potenzfkt9,
+             .ziehungen = {{2, 0}, {5, 1}},
+             .text1 = "2",
+             .text2 = "-1",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "2",
+             .antwort2 = "-1",
+             .ausgabe = "f(x) = x^2- 1"},
+            {.name = "potenzfkt10: f(x) = x^3- 1",
+             .typ = ft_potenzfkt10,
+             .ziehungen = {{2, 0}, {5, 2}, {5, 1}},
+             .text1 = "3",
+             .text2 = "-1",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "3",
+             .antwort2 = "-1",
+             .ausgabe = "f(x) = x^3- 1"},
+            {.name = "potenzfkt11: f(x) = x^-2+ 2",
+             .typ = ft_potenzfkt11,
+             .ziehungen = {{2, 0}, {5, 4}},
+             .text1 = "-2",
+             .text2 = "2",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "-2",
+             .antwort2 = "2",
+             .ausgabe = "f(x) = x^-2+ 2"},
+            {.name = "potenzfkt12: f(x) = x^-3+ 1",
+             .typ = ft_potenzfkt12,
+             .ziehungen = {{2, 1}, {5, 3}},
+             .text1 = "-3",
+             .text2 = "1",
+             .text3 = "",
+             .text4 = "",
+             .antwort1 = "-3",
+             .antwort2 = "1",
+             .ausgabe = "f(x) = x^-3+ 1"},
+        },
+        [](const Fall&, const TFrage& f) {
+            EXPECT_TRUE(f.nachlernen);
+            EXPECT_EQ(f.nachlernpdf, "potenzfunktionen.pdf");
+        });
 }
 
 // Für jede Frage: der Graph aus fragetext1/2 und die Formel mit den erwarteten
@@ -56,8 +147,7 @@ TEST(F6bPotenzfunktionen, AbgespielteBeispiele) {
 TEST(F6bPotenzfunktionen, ZehntausendFragenJeTyp) {
     const std::set<long long> mengen[4] = {{2, 4}, {3, 5}, {-2, -4}, {-1, -3}};
     const std::set<long long> verschiebungen = {-2, -1, 1, 2};
-    for (int t = ft_potenzfkt1; t <= ft_potenzfkt12; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_potenzfkt1, ft_potenzfkt12), [&](int t) {
         const int art = (t - ft_potenzfkt1) / 4;
         const auto& menge = mengen[(t - ft_potenzfkt1) % 4];
         auto fragen = ZehntausendFragen(t, 600 + t);
@@ -66,9 +156,7 @@ TEST(F6bPotenzfunktionen, ZehntausendFragenJeTyp) {
         std::set<std::pair<long long, long long>> gesehen;
         for (const auto& f : fragen) {
             long long n = 0, s = 0, a1 = 0, a2 = 0;
-            bool gut = f["typnummer"].Ganz() == t && f["punkte"].Ganz() == (art ? 5 : 4) &&
-                       f["platz"]["cy"].Ganz() == 11 && f["einganzahl"].Ganz() == (art ? 2 : 1) &&
-                       f["loesfolge"].Text() == (art ? "fw_nichtegal" : "fw_keine") &&
+            bool gut = f["typnummer"].Ganz() == t && Typzeilenfehler(f).empty() &&
                        f["nachlernen"].Wahr() &&
                        f["nachlernpdf"].Text() == "potenzfunktionen.pdf" &&
                        Ganz(f["fragetext1"].Text(), n) && menge.count(n) &&
@@ -114,5 +202,5 @@ TEST(F6bPotenzfunktionen, ZehntausendFragenJeTyp) {
         EXPECT_EQ(fehler, 0);
         // Beide Exponenten und alle vier Verschiebungen kommen vor.
         EXPECT_EQ(gesehen.size(), art ? 8u : 2u);
-    }
+    });
 }

@@ -13,41 +13,100 @@
 
 TEST(F6bSinusfunktionen, AbgespielteBeispiele) {
     SetzeDezimaltrenner(',');
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *text1, *text2, *antw1, *antw2, *ausgabe;
-    } faelle[] = {
-        {ft_sinfkt1, {{6, 2}}, "3", "", "1,5", "", "1,5"},
-        {ft_sinfkt1, {{6, 5}}, "6", "", "3", "", "3"},
-        // Das Vorzeichen: 0 heißt negativ.
-        {ft_sinfkt2, {{5, 4}, {2, 0}}, "-5", "", "-2,5", "", "-2,5"},
-        {ft_sinfkt2, {{5, 0}, {2, 1}}, "1", "", "0,5", "", "0,5"},
-        // sin(x + 2): gespeichert und erwartet als -2.
-        {ft_sinfkt3, {{3, 1}, {2, 0}}, "-2", "", "-2", "", "-2"},
-        {ft_sinfkt3, {{3, 2}, {2, 1}}, "3", "", "3", "", "3"},
-        {ft_sinfkt4, {{5, 0}}, "1", "", "0,5", "", "0,5"},
-        {ft_sinfkt5, {{6, 2}, {5, 4}}, "3", "5", "1,5", "2,5", "1,5; 2,5"},
-        {ft_sinfkt5, {{6, 3}, {5, 1}}, "4", "2", "2", "1", "2; 1"},
-        {ft_sinfkt6, {{5, 0}, {3, 2}, {2, 0}}, "1", "-3", "0,5", "-1,5", "0,5; -1,5"},
-        {ft_sinfkt6, {{5, 3}, {3, 1}, {2, 1}}, "4", "2", "2", "1", "2; 1"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.ausgabe);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        const bool zwei = fall.typ >= ft_sinfkt5;
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, fall.text2);
-        EXPECT_EQ(f.antwtext1, fall.antw1);
-        EXPECT_EQ(f.antwtext2, fall.antw2);
-        EXPECT_EQ(f.ausgabetext, fall.ausgabe);
-        EXPECT_EQ(f.punkte, zwei ? 6 : 4);
-        EXPECT_EQ(f.einganzahl, zwei ? 2 : 1);
-        EXPECT_EQ(f.loesfolge, zwei ? fw_nichtegal : fw_keine);
-        EXPECT_EQ(f.platz.cy, 11);
-        EXPECT_FALSE(f.nachlernen);
-    }
+    SpieleAb(
+        {
+            {.name = "sinfkt1: 1,5",
+             .typ = ft_sinfkt1,
+             .ziehungen = {{6, 2}},
+             .text1 = "3",
+             .text2 = "",
+             .antwort1 = "1,5",
+             .antwort2 = "",
+             .ausgabe = "1,5"},
+            {.name = "sinfkt1: 3",
+             .typ = ft_sinfkt1,
+             .ziehungen = {{6, 5}},
+             .text1 = "6",
+             .text2 = "",
+             .antwort1 = "3",
+             .antwort2 = "",
+             .ausgabe = "3"},
+            // Das Vorzeichen: 0 heißt negativ.
+            {.name = "sinfkt2: -2,5",
+             .typ = ft_sinfkt2,
+             .ziehungen = {{5, 4}, {2, 0}},
+             .text1 = "-5",
+             .text2 = "",
+             .antwort1 = "-2,5",
+             .antwort2 = "",
+             .ausgabe = "-2,5"},
+            {.name = "sinfkt2: 0,5",
+             .typ = ft_sinfkt2,
+             .ziehungen = {{5, 0}, {2, 1}},
+             .text1 = "1",
+             .text2 = "",
+             .antwort1 = "0,5",
+             .antwort2 = "",
+             .ausgabe = "0,5"},
+            // sin(x + 2): gespeichert und erwartet als -2.
+            {.name = "sinfkt3: -2",
+             .typ = ft_sinfkt3,
+             .ziehungen = {{3, 1}, {2, 0}},
+             .text1 = "-2",
+             .text2 = "",
+             .antwort1 = "-2",
+             .antwort2 = "",
+             .ausgabe = "-2"},
+            {.name = "sinfkt3: 3",
+             .typ = ft_sinfkt3,
+             .ziehungen = {{3, 2}, {2, 1}},
+             .text1 = "3",
+             .text2 = "",
+             .antwort1 = "3",
+             .antwort2 = "",
+             .ausgabe = "3"},
+            {.name = "sinfkt4: 0,5",
+             .typ = ft_sinfkt4,
+             .ziehungen = {{5, 0}},
+             .text1 = "1",
+             .text2 = "",
+             .antwort1 = "0,5",
+             .antwort2 = "",
+             .ausgabe = "0,5"},
+            {.name = "sinfkt5: 1,5; 2,5",
+             .typ = ft_sinfkt5,
+             .ziehungen = {{6, 2}, {5, 4}},
+             .text1 = "3",
+             .text2 = "5",
+             .antwort1 = "1,5",
+             .antwort2 = "2,5",
+             .ausgabe = "1,5; 2,5"},
+            {.name = "sinfkt5: 2; 1",
+             .typ = ft_sinfkt5,
+             .ziehungen = {{6, 3}, {5, 1}},
+             .text1 = "4",
+             .text2 = "2",
+             .antwort1 = "2",
+             .antwort2 = "1",
+             .ausgabe = "2; 1"},
+            {.name = "sinfkt6: 0,5; -1,5",
+             .typ = ft_sinfkt6,
+             .ziehungen = {{5, 0}, {3, 2}, {2, 0}},
+             .text1 = "1",
+             .text2 = "-3",
+             .antwort1 = "0,5",
+             .antwort2 = "-1,5",
+             .ausgabe = "0,5; -1,5"},
+            {.name = "sinfkt6: 2; 1",
+             .typ = ft_sinfkt6,
+             .ziehungen = {{5, 3}, {3, 1}, {2, 1}},
+             .text1 = "4",
+             .text2 = "2",
+             .antwort1 = "2",
+             .antwort2 = "1",
+             .ausgabe = "2; 1"},
+        },
+        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
     // Mit dem Punkt als Systemtrenner stehen die Antworten mit Punkt da; die
     // gespeicherten Zahlen bleiben ganze Zahlen.
     SetzeDezimaltrenner('.');
@@ -69,8 +128,7 @@ TEST(F6bSinusfunktionen, ZehntausendFragenJeTyp) {
         {6, false, 0, false, 6}, {5, true, 0, false, 10},  {3, true, 0, false, 6},
         {5, false, 0, false, 5}, {6, false, 5, false, 30}, {5, false, 3, true, 30},
     };
-    for (int t = ft_sinfkt1; t <= ft_sinfkt6; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_sinfkt1, ft_sinfkt6), [&](int t) {
         const Regel& r = regeln[t - ft_sinfkt1];
         const bool zwei = r.max2 != 0;
         auto fragen = ZehntausendFragen(t, 800 + t);
@@ -83,9 +141,7 @@ TEST(F6bSinusfunktionen, ZehntausendFragenJeTyp) {
         for (const auto& f : fragen) {
             long long v1 = 0, v2 = 0;
             const std::string a1 = f["antwtext1"].Text(), a2 = f["antwtext2"].Text();
-            bool gut = f["typnummer"].Ganz() == t && f["punkte"].Ganz() == (zwei ? 6 : 4) &&
-                       f["platz"]["cy"].Ganz() == 11 && f["einganzahl"].Ganz() == (zwei ? 2 : 1) &&
-                       f["loesfolge"].Text() == (zwei ? "fw_nichtegal" : "fw_keine") &&
+            bool gut = f["typnummer"].Ganz() == t && Typzeilenfehler(f).empty() &&
                        !f["nachlernen"].Wahr() && Ganz(f["fragetext1"].Text(), v1) &&
                        imBereich(v1, r.max1, r.vorzeichen1) && f["fragetext3"].Text().empty();
             if (gut && zwei)
@@ -136,5 +192,5 @@ TEST(F6bSinusfunktionen, ZehntausendFragenJeTyp) {
         }
         EXPECT_EQ(fehler, 0);
         EXPECT_EQ(gesehen.size(), r.verschiedene);
-    }
+    });
 }

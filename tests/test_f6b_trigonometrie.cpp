@@ -13,49 +13,141 @@
 #include "werkzeug_lauf.h"
 
 TEST(F6bTrigonometrie, AbgespielteBeispiele) {
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *text1, *text2, *antw1, *antw2;
-    } faelle[] = {
-        // k = 2, r = 1: 4 und 8; 4/8 ist auch als 1/2 richtig.
-        {ft_trigon1, {{4, 1}, {2, 1}}, "4", "8", "4/8", "1/2"},
-        {ft_trigon1, {{4, 3}, {2, 0}}, "8", "12", "8/12", "2/3"},
-        {ft_trigon3, {{4, 0}, {2, 0}}, "2", "3", "2/3", "2/3"},
-        // k = 2 aus 3-4-5: 10 und 8 gezeigt, die verborgene Seite ist 6.
-        {ft_trigon4, {{3, 1}, {4, 0}}, "10", "8", "6/10", "3/5"},
-        {ft_trigon4, {{3, 0}, {4, 3}}, "13", "12", "5/13", "5/13"},
-        {ft_trigon2, {{3, 2}, {4, 2}}, "15", "9", "12/15", "4/5"},
-        {ft_trigon5, {{3, 0}, {2, 1}}, "3", "4", "3/4", "3/4"},
-        {ft_trigon6, {{3, 2}, {4, 3}}, "13", "5", "5/12", "5/12"},
-        {ft_trigon7, {{3, 1}, {2, 0}}, "6", "10", "6/10", "3/5"},
-        {ft_trigon8, {{3, 0}, {4, 1}}, "5", "3", "4/5", "4/5"},
-        // Das feste Tripel: 5 und 13 gezeigt, 12 verborgen.
-        {ft_trigon9, {{3, 2}, {4, 3}}, "5", "13", "12/13", "12/13"},
-        {ft_trigon10, {{3, 2}, {4, 0}}, "12", "9", "9/15", "3/5"},
-        {ft_trigon10, {{3, 0}, {4, 3}}, "12", "5", "5/13", "5/13"},
-        {ft_trigon11, {{3, 0}, {2, 0}}, "3", "4", "4/3", "4/3"},
-        {ft_trigon11, {{3, 2}, {2, 1}}, "6", "9", "9/6", "3/2"},
-        {ft_trigon12, {{3, 1}, {4, 2}}, "8", "10", "6/8", "3/4"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.antw1);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        const std::set<int> paartypen = {ft_trigon1, ft_trigon3, ft_trigon5, ft_trigon7,
-                                         ft_trigon11};
-        const bool paar = paartypen.count(fall.typ) != 0;
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, fall.text2);
-        EXPECT_EQ(f.antwtext1, fall.antw1);
-        EXPECT_EQ(f.antwtext2, fall.antw2);
-        EXPECT_EQ(f.ausgabetext, fall.antw2);
-        EXPECT_EQ(f.punkte, paar ? 3 : 4);
-        EXPECT_EQ(f.platz.cy, 5);
-        EXPECT_EQ(f.einganzahl, 1);
-        EXPECT_EQ(f.loesfolge, fw_keine);
-        EXPECT_FALSE(f.nachlernen);
-    }
+    SpieleAb(
+        {
+            // k = 2, r = 1: 4 und 8; 4/8 ist auch als 1/2 richtig.
+            {.name = "trigon1: 4, 8 -> 4/8",
+             .typ = ft_trigon1,
+             .ziehungen = {{4, 1}, {2, 1}},
+             .text1 = "4",
+             .text2 = "8",
+             .antwort1 = "4/8",
+             .antwort2 = "1/2",
+             .ausgabe = "1/2"},
+            {.name = "trigon1: 8, 12 -> 8/12",
+             .typ = ft_trigon1,
+             .ziehungen = {{4, 3}, {2, 0}},
+             .text1 = "8",
+             .text2 = "12",
+             .antwort1 = "8/12",
+             .antwort2 = "2/3",
+             .ausgabe = "2/3"},
+            {.name = "trigon3: 2, 3 -> 2/3",
+             .typ = ft_trigon3,
+             .ziehungen = {{4, 0}, {2, 0}},
+             .text1 = "2",
+             .text2 = "3",
+             .antwort1 = "2/3",
+             .antwort2 = "2/3",
+             .ausgabe = "2/3"},
+            // k = 2 aus 3-4-5: 10 und 8 gezeigt, die verborgene Seite ist 6.
+            {.name = "trigon4: 10, 8 -> 6/10",
+             .typ = ft_trigon4,
+             .ziehungen = {{3, 1}, {4, 0}},
+             .text1 = "10",
+             .text2 = "8",
+             .antwort1 = "6/10",
+             .antwort2 = "3/5",
+             .ausgabe = "3/5"},
+            {.name = "trigon4: 13, 12 -> 5/13",
+             .typ = ft_trigon4,
+             .ziehungen = {{3, 0}, {4, 3}},
+             .text1 = "13",
+             .text2 = "12",
+             .antwort1 = "5/13",
+             .antwort2 = "5/13",
+             .ausgabe = "5/13"},
+            {.name = "trigon2: 15, 9 -> 12/15",
+             .typ = ft_trigon2,
+             .ziehungen = {{3, 2}, {4, 2}},
+             .text1 = "15",
+             .text2 = "9",
+             .antwort1 = "12/15",
+             .antwort2 = "4/5",
+             .ausgabe = "4/5"},
+            {.name = "trigon5: 3, 4 -> 3/4",
+             .typ = ft_trigon5,
+             .ziehungen = {{3, 0}, {2, 1}},
+             .text1 = "3",
+             .text2 = "4",
+             .antwort1 = "3/4",
+             .antwort2 = "3/4",
+             .ausgabe = "3/4"},
+            {.name = "trigon6: 13, 5 -> 5/12",
+             .typ = ft_trigon6,
+             .ziehungen = {{3, 2}, {4, 3}},
+             .text1 = "13",
+             .text2 = "5",
+             .antwort1 = "5/12",
+             .antwort2 = "5/12",
+             .ausgabe = "5/12"},
+            {.name = "trigon7: 6, 10 -> 6/10",
+             .typ = ft_trigon7,
+             .ziehungen = {{3, 1}, {2, 0}},
+             .text1 = "6",
+             .text2 = "10",
+             .antwort1 = "6/10",
+             .antwort2 = "3/5",
+             .ausgabe = "3/5"},
+            {.name = "trigon8: 5, 3 -> 4/5",
+             .typ = ft_trigon8,
+             .ziehungen = {{3, 0}, {4, 1}},
+             .text1 = "5",
+             .text2 = "3",
+             .antwort1 = "4/5",
+             .antwort2 = "4/5",
+             .ausgabe = "4/5"},
+            // Das feste Tripel: 5 und 13 gezeigt, 12 verborgen.
+            {.name = "trigon9: 5, 13 -> 12/13",
+             .typ = ft_trigon9,
+             .ziehungen = {{3, 2}, {4, 3}},
+             .text1 = "5",
+             .text2 = "13",
+             .antwort1 = "12/13",
+             .antwort2 = "12/13",
+             .ausgabe = "12/13"},
+            {.name = "trigon10: 12, 9 -> 9/15",
+             .typ = ft_trigon10,
+             .ziehungen = {{3, 2}, {4, 0}},
+             .text1 = "12",
+             .text2 = "9",
+             .antwort1 = "9/15",
+             .antwort2 = "3/5",
+             .ausgabe = "3/5"},
+            {.name = "trigon10: 12, 5 -> 5/13",
+             .typ = ft_trigon10,
+             .ziehungen = {{3, 0}, {4, 3}},
+             .text1 = "12",
+             .text2 = "5",
+             .antwort1 = "5/13",
+             .antwort2 = "5/13",
+             .ausgabe = "5/13"},
+            {.name = "trigon11: 3, 4 -> 4/3",
+             .typ = ft_trigon11,
+             .ziehungen = {{3, 0}, {2, 0}},
+             .text1 = "3",
+             .text2 = "4",
+             .antwort1 = "4/3",
+             .antwort2 = "4/3",
+             .ausgabe = "4/3"},
+            {.name = "trigon11: 6, 9 -> 9/6",
+             .typ = ft_trigon11,
+             .ziehungen = {{3, 2}, {2, 1}},
+             .text1 = "6",
+             .text2 = "9",
+             .antwort1 = "9/6",
+             .antwort2 = "3/2",
+             .ausgabe = "3/2"},
+            {.name = "trigon12: 8, 10 -> 6/8",
+             .typ = ft_trigon12,
+             .ziehungen = {{3, 1}, {4, 2}},
+             .text1 = "8",
+             .text2 = "10",
+             .antwort1 = "6/8",
+             .antwort2 = "3/4",
+             .ausgabe = "3/4"},
+        },
+        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
 }
 
 TEST(F6bTrigonometrie, ZehntausendFragenJeTyp) {
@@ -74,8 +166,7 @@ TEST(F6bTrigonometrie, ZehntausendFragenJeTyp) {
         {true, 3, an, hyp, sinus},      {true, 3, an, gegen, sinus},
         {false, 3, an, gegen, tangens}, {true, 3, an, hyp, tangens},
     };
-    for (int t = ft_trigon1; t <= ft_trigon12; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_trigon1, ft_trigon12), [&](int t) {
         const Regel& r = regeln[t - ft_trigon1];
         auto fragen = ZehntausendFragen(t, 700 + t);
         ASSERT_EQ(fragen.size(), 10000u);
@@ -83,11 +174,10 @@ TEST(F6bTrigonometrie, ZehntausendFragenJeTyp) {
         std::set<std::pair<long long, long long>> gesehen;
         for (const auto& f : fragen) {
             long long l1 = 0, l2 = 0;
-            bool gut = f["typnummer"].Ganz() == t && f["punkte"].Ganz() == (r.tripel ? 4 : 3) &&
-                       f["platz"]["cy"].Ganz() == 5 && f["einganzahl"].Ganz() == 1 &&
-                       f["loesfolge"].Text() == "fw_keine" && !f["nachlernen"].Wahr() &&
-                       Ganz(f["fragetext1"].Text(), l1) && Ganz(f["fragetext2"].Text(), l2) &&
-                       l1 > 0 && l2 > 0 && f["fragetext3"].Text().empty();
+            bool gut = f["typnummer"].Ganz() == t && Typzeilenfehler(f).empty() &&
+                       !f["nachlernen"].Wahr() && Ganz(f["fragetext1"].Text(), l1) &&
+                       Ganz(f["fragetext2"].Text(), l2) && l1 > 0 && l2 > 0 &&
+                       f["fragetext3"].Text().empty();
             long long seite[3] = {0, 0, 0}; // Hypotenuse, Gegenkathete, Ankathete
             if (gut) {
                 seite[r.rolle1] = l1;
@@ -138,5 +228,5 @@ TEST(F6bTrigonometrie, ZehntausendFragenJeTyp) {
         } else {
             EXPECT_EQ(gesehen.size(), static_cast<std::size_t>(2 * r.kMax));
         }
-    }
+    });
 }

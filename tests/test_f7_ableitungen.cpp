@@ -94,110 +94,157 @@ bool LiesGekuerzt(const std::string& s, long long& z, long long& n) {
 } // namespace
 
 TEST(Ableitungen, AbgespielteBeispiele) {
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *text1, *text2, *text3, *antwort1, *antwort2, *ausgabe;
-    } faelle[] = {
+    SpieleAb({
         // 184: a = 3, b = 5, c = 2, Form 1.
-        {ft_ableit1v,
-         {{7, 1}, {8, 3}, {9, 0}, {2, 1}},
-         "Der Ableitungsterm zu 3x² - 5x + 2 lautet ",
-         ".",
-         "",
-         "6x-5",
-         "",
-         "6x-5"},
+        {.name = "ableit1v: 6x-5",
+         .typ = ft_ableit1v,
+         .ziehungen = {{7, 1}, {8, 3}, {9, 0}, {2, 1}},
+         .text1 = "Der Ableitungsterm zu 3x² - 5x + 2 lautet ",
+         .text2 = ".",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "6x-5",
+         .antwort2 = "",
+         .ausgabe = "6x-5"},
         // 185: a = 4, b = 7, Form 1.
-        {ft_ableit1r,
-         {{7, 2}, {8, 5}, {2, 1}},
-         "",
-         " ergibt abgeleitet 8x - 7.",
-         "",
-         "4x²-7x + C",
-         "4x²-7x",
-         "4x²-7x + C"},
-        {ft_ableit2v,
-         {{9, 0}, {9, 1}, {9, 2}, {9, 8}, {2, 0}},
-         "Der Ableitungsterm zu 2x³ + 3x² + 4x + 10 lautet ",
-         ".",
-         "",
-         "6x^2+6x+4",
-         "6x²+6x+4",
-         "6x²+6x+4"},
-        {ft_ableit2r,
-         {{9, 3}, {9, 0}, {9, 5}, {2, 1}},
-         "",
-         " ergibt abgeleitet 15x² - 4x + 7.",
-         "",
-         "5x³-2x²+7x + C",
-         "5x³-2x²+7x",
-         "5x³-2x²+7x + C"},
+        {.name = "ableit1r: 4x²-7x + C",
+         .typ = ft_ableit1r,
+         .ziehungen = {{7, 2}, {8, 5}, {2, 1}},
+         .text1 = "",
+         .text2 = " ergibt abgeleitet 8x - 7.",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "4x²-7x + C",
+         .antwort2 = "4x²-7x",
+         .ausgabe = "4x²-7x + C"},
+        {.name = "ableit2v: 6x²+6x+4",
+         .typ = ft_ableit2v,
+         .ziehungen = {{9, 0}, {9, 1}, {9, 2}, {9, 8}, {2, 0}},
+         .text1 = "Der Ableitungsterm zu 2x³ + 3x² + 4x + 10 lautet ",
+         .text2 = ".",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "6x^2+6x+4",
+         .antwort2 = "6x²+6x+4",
+         .ausgabe = "6x²+6x+4"},
+        {.name = "ableit2r: 5x³-2x²+7x + C",
+         .typ = ft_ableit2r,
+         .ziehungen = {{9, 3}, {9, 0}, {9, 5}, {2, 1}},
+         .text1 = "",
+         .text2 = " ergibt abgeleitet 15x² - 4x + 7.",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "5x³-2x²+7x + C",
+         .antwort2 = "5x³-2x²+7x",
+         .ausgabe = "5x³-2x²+7x + C"},
         // 188, Form 5: a = 3, e = 12.
-        {ft_ableit3v,
-         {{7, 1}, {50, 11}, {8, 5}},
-         "Der Ableitungsterm zu 3·cos(x) + 12 lautet ",
-         ".",
-         "",
-         "-3*sin(x)",
-         "-3 sin(x)",
-         "-3 sin(x)"},
+        {.name = "ableit3v: -3 sin(x)",
+         .typ = ft_ableit3v,
+         .ziehungen = {{7, 1}, {50, 11}, {8, 5}},
+         .text1 = "Der Ableitungsterm zu 3·cos(x) + 12 lautet ",
+         .text2 = ".",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-3*sin(x)",
+         .antwort2 = "-3 sin(x)",
+         .ausgabe = "-3 sin(x)"},
         // 189, Form 6: a = 8, e = 1; Form 3 ohne e mit Leerzeichen vor dem Punkt.
-        {ft_ableit3r,
-         {{7, 6}, {50, 0}, {8, 6}},
-         "",
-         " ergibt abgeleitet -8·cos(x) + 1.",
-         "",
-         "-8*sin(x) + 1*x + C",
-         "-8 sin(x) + 1x + C",
-         "-8 sin(x) + 1x + C"},
-        {ft_ableit3r,
-         {{7, 0}, {50, 49}, {8, 3}},
-         "",
-         " ergibt abgeleitet 2·sin(x) .",
-         "",
-         "-2*cos(x) + C",
-         "-2 cos(x) + C",
-         "-2 cos(x) + C"},
+        {.name = "ableit3r: -8 sin(x) + 1x + C",
+         .typ = ft_ableit3r,
+         .ziehungen = {{7, 6}, {50, 0}, {8, 6}},
+         .text1 = "",
+         .text2 = " ergibt abgeleitet -8·cos(x) + 1.",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-8*sin(x) + 1*x + C",
+         .antwort2 = "-8 sin(x) + 1x + C",
+         .ausgabe = "-8 sin(x) + 1x + C"},
+        {.name = "ableit3r: -2 cos(x) + C",
+         .typ = ft_ableit3r,
+         .ziehungen = {{7, 0}, {50, 49}, {8, 3}},
+         .text1 = "",
+         .text2 = " ergibt abgeleitet 2·sin(x) .",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-2*cos(x) + C",
+         .antwort2 = "-2 cos(x) + C",
+         .ausgabe = "-2 cos(x) + C"},
         // 190: n = 3.
-        {ft_ableit4v, {{8, 1}}, "3", "", "", "1/3", "-2/3", "1/3, -2/3"},
-        {ft_ableit4r, {{8, 7}}, "9", "-8", "", "9", "", "9"},
+        {.name = "ableit4v: 1/3, -2/3",
+         .typ = ft_ableit4v,
+         .ziehungen = {{8, 1}},
+         .text1 = "3",
+         .text2 = "",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "1/3",
+         .antwort2 = "-2/3",
+         .ausgabe = "1/3, -2/3"},
+        {.name = "ableit4r: 9",
+         .typ = ft_ableit4r,
+         .ziehungen = {{8, 7}},
+         .text1 = "9",
+         .text2 = "-8",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "9",
+         .antwort2 = "",
+         .ausgabe = "9"},
         // 192: p = 3, q = 6 gibt das Minus im Nenner.
-        {ft_ableit5v, {{8, 1}, {8, 4}}, "3", "6", "", "1/2", "1/-2", "1/2, 1/-2"},
+        {.name = "ableit5v: 1/2, 1/-2",
+         .typ = ft_ableit5v,
+         .ziehungen = {{8, 1}, {8, 4}},
+         .text1 = "3",
+         .text2 = "6",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "1/2",
+         .antwort2 = "1/-2",
+         .ausgabe = "1/2, 1/-2"},
         // 192: q = p wird neu gezogen; 6/3 ist ganz.
-        {ft_ableit5v, {{8, 4}, {8, 4}, {8, 1}}, "6", "3", "", "2", "1", "2, 1"},
-        {ft_ableit5r, {{8, 2}, {8, 2}, {8, 5}}, "4", "7", "3", "4", "7", "4, 7"},
+        {.name = "ableit5v: 2, 1",
+         .typ = ft_ableit5v,
+         .ziehungen = {{8, 4}, {8, 4}, {8, 1}},
+         .text1 = "6",
+         .text2 = "3",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "2",
+         .antwort2 = "1",
+         .ausgabe = "2, 1"},
+        {.name = "ableit5r: 4, 7",
+         .typ = ft_ableit5r,
+         .ziehungen = {{8, 2}, {8, 2}, {8, 5}},
+         .text1 = "4",
+         .text2 = "7",
+         .text3 = "3",
+         .text4 = "",
+         .antwort1 = "4",
+         .antwort2 = "7",
+         .ausgabe = "4, 7"},
         // 194: a = 2, b = 9, c = 10, p = -2, Form 1: 2·2·(-2) - 9.
-        {ft_ableit6,
-         {{7, 0}, {8, 7}, {9, 8}, {7, 0}, {2, 1}},
-         "Der Wert der Ableitung von 2x² - 9x + 10 an der Stelle -2 beträgt: ",
-         ".",
-         "",
-         "-17",
-         "",
-         "-17"},
+        {.name = "ableit6: -17",
+         .typ = ft_ableit6,
+         .ziehungen = {{7, 0}, {8, 7}, {9, 8}, {7, 0}, {2, 1}},
+         .text1 = "Der Wert der Ableitung von 2x² - 9x + 10 an der Stelle -2 beträgt: ",
+         .text2 = ".",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "-17",
+         .antwort2 = "",
+         .ausgabe = "-17"},
         // 195 mit p = 0 ergibt c.
-        {ft_ableit7,
-         {{7, 1}, {8, 2}, {9, 4}, {9, 3}, {5, 2}, {2, 0}},
-         "Der Wert der Ableitung von 3x³ + 4x² + 6x + 5 an der Stelle 0 beträgt: ",
-         ".",
-         "",
-         "6",
-         "",
-         "6"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ) + " " + fall.text1 + fall.text2);
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, fall.text2);
-        EXPECT_EQ(f.fragetext3, fall.text3);
-        EXPECT_EQ(f.fragetext4, "");
-        EXPECT_EQ(f.antwtext1, fall.antwort1);
-        EXPECT_EQ(f.antwtext2, fall.antwort2);
-        EXPECT_EQ(f.ausgabetext, fall.ausgabe);
-    }
+        {.name = "ableit7: 6",
+         .typ = ft_ableit7,
+         .ziehungen = {{7, 1}, {8, 2}, {9, 4}, {9, 3}, {5, 2}, {2, 0}},
+         .text1 = "Der Wert der Ableitung von 3x³ + 4x² + 6x + 5 an der Stelle 0 beträgt: ",
+         .text2 = ".",
+         .text3 = "",
+         .text4 = "",
+         .antwort1 = "6",
+         .antwort2 = "",
+         .ausgabe = "6"},
+    });
 }
 
 // Die Antwortformen passen zum Vergleich ohne Leerzeichen, "*", "^" und Schreibweise:
@@ -249,33 +296,31 @@ TEST(Ableitungen, PolynomeZehntausendFragen) {
     for (const auto& r : regeln) {
         Spannen spannen;
         bool v = r.gefragtIstAbleitung;
-        PruefeZehntausend(
-            r.typ, 700 + r.typ, {3, 1, 1, "fw_keine", 12}, [&](const Json& f) -> std::string {
-                std::smatch m;
-                std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
-                const std::string &a1 = f["antwtext1"].Text(), &a2 = f["antwtext2"].Text();
-                if (!Passt(text, r.frage, m)) return "Fragetext";
-                std::smatch n;
-                if (!Passt(a1, r.antwort1, n) || !Passt(a2, r.antwort2, n)) return "Schreibweise";
-                if (f["ausgabetext"].Text() != (r.typ == ft_ableit2v ? a2 : a1))
-                    return "Ausgabetext";
-                // Beide Antworten sind derselbe Term, bei den r-Typen einmal mit "+ C".
-                std::string term = Normal(a1);
-                if (!v) {
-                    if (term != Normal(a2) + "+c") return "Schreibweisen verschieden";
-                    term.resize(term.size() - 2);
-                } else if (!a2.empty() && term != Normal(a2)) {
-                    return "Schreibweisen verschieden";
-                }
-                Polynom gezeigt, antwort;
-                if (!LiesPolynom(Normal(m[1]), gezeigt) || !LiesPolynom(term, antwort))
-                    return "unlesbar";
-                const Polynom& stamm = v ? gezeigt : antwort;
-                for (auto [e, k] : stamm) Merke(spannen, std::to_string(e), std::abs(k));
-                if (v ? Abgeleitet(gezeigt) != antwort : Abgeleitet(antwort) != gezeigt)
-                    return "falsch abgeleitet";
-                return "";
-            });
+        PruefeZehntausend(r.typ, 700 + r.typ, {12}, [&](const Json& f) -> std::string {
+            std::smatch m;
+            std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
+            const std::string &a1 = f["antwtext1"].Text(), &a2 = f["antwtext2"].Text();
+            if (!Passt(text, r.frage, m)) return "Fragetext";
+            std::smatch n;
+            if (!Passt(a1, r.antwort1, n) || !Passt(a2, r.antwort2, n)) return "Schreibweise";
+            if (f["ausgabetext"].Text() != (r.typ == ft_ableit2v ? a2 : a1)) return "Ausgabetext";
+            // Beide Antworten sind derselbe Term, bei den r-Typen einmal mit "+ C".
+            std::string term = Normal(a1);
+            if (!v) {
+                if (term != Normal(a2) + "+c") return "Schreibweisen verschieden";
+                term.resize(term.size() - 2);
+            } else if (!a2.empty() && term != Normal(a2)) {
+                return "Schreibweisen verschieden";
+            }
+            Polynom gezeigt, antwort;
+            if (!LiesPolynom(Normal(m[1]), gezeigt) || !LiesPolynom(term, antwort))
+                return "unlesbar";
+            const Polynom& stamm = v ? gezeigt : antwort;
+            for (auto [e, k] : stamm) Merke(spannen, std::to_string(e), std::abs(k));
+            if (v ? Abgeleitet(gezeigt) != antwort : Abgeleitet(antwort) != gezeigt)
+                return "falsch abgeleitet";
+            return "";
+        });
         EXPECT_EQ(spannen, r.bereiche) << TypCode(r.typ);
     }
 }
@@ -294,7 +339,7 @@ TEST(Ableitungen, SinusUndKosinusZehntausendFragen) {
     for (int typ : {ft_ableit3v, ft_ableit3r}) {
         Spannen spannen;
         int formen[8] = {};
-        PruefeZehntausend(typ, 700 + typ, {3, 1, 1, "fw_keine", 12}, [&](const Json& f) -> std::string {
+        PruefeZehntausend(typ, 700 + typ, {12}, [&](const Json& f) -> std::string {
             const std::string &a1 = f["antwtext1"].Text(), &a2 = f["antwtext2"].Text();
             if (f["ausgabetext"].Text() != a2) return "Ausgabetext";
             std::smatch m, n1, n2;
@@ -345,74 +390,60 @@ TEST(Ableitungen, SinusUndKosinusZehntausendFragen) {
 TEST(Ableitungen, WurzelnZehntausendFragen) {
     // Die n-te Wurzel aus x^p ist x^(p/n), abgeleitet (p/n)·x^((p-n)/n).
     Spannen spannen;
-    PruefeZehntausend(
-        ft_ableit4v, 700 + ft_ableit4v, {4, 2, 2, "fw_nichtegal", 8},
-        [&](const Json& f) -> std::string {
-            long long n = std::stoll(f["fragetext1"].Text());
-            long long z1, n1, z2, n2;
-            Merke(spannen, "190 n", n);
-            // Der Exponent (1-n)/n ist schon gekürzt; so steht er auch da.
-            if (!LiesGekuerzt(f["antwtext1"].Text(), z1, n1) ||
-                !LiesGekuerzt(f["antwtext2"].Text(), z2, n2))
-                return "Bruchtext";
-            if (z1 != 1 || n1 != n || z2 != 1 - n || n2 != n) return "falsch abgeleitet";
-            if (f["antwtext2"].Text() != std::to_string(1 - n) + "/" + std::to_string(n))
-                return "Vorzeichen nicht im Zähler";
-            if (f["ausgabetext"].Text() != f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
-                return "Ausgabetext";
-            return "";
-        });
-    PruefeZehntausend(ft_ableit4r, 700 + ft_ableit4r, {3, 2, 1, "fw_keine", 8},
-                      [&](const Json& f) -> std::string {
-                          // Gezeigt ist 1/n · n-te Wurzel aus x^(1-n); die gefragte Wurzel hat
-                          // Index n.
-                          long long n = std::stoll(f["fragetext1"].Text());
-                          long long k = std::stoll(f["antwtext1"].Text());
-                          Merke(spannen, "191 n", k);
-                          if (k != n || std::stoll(f["fragetext2"].Text()) != 1 - k)
-                              return "falsch";
-                          if (f["ausgabetext"].Text() != f["antwtext1"].Text() ||
-                              !f["antwtext2"].Text().empty())
-                              return "Ausgabetext";
-                          return "";
-                      });
-    PruefeZehntausend(ft_ableit5v, 700 + ft_ableit5v, {5, 2, 2, "fw_nichtegal", 8},
-                      [&](const Json& f) -> std::string {
-                          long long p = std::stoll(f["fragetext1"].Text()),
-                                    q = std::stoll(f["fragetext2"].Text());
-                          Merke(spannen, "192 p", p);
-                          Merke(spannen, "192 q", q);
-                          if (p == q) return "q = p";
-                          long long z1, n1, z2, n2;
-                          if (!LiesGekuerzt(f["antwtext1"].Text(), z1, n1) ||
-                              !LiesGekuerzt(f["antwtext2"].Text(), z2, n2))
-                              return "Bruchtext";
-                          // Kreuzweise verglichen: z/n = p/q und (p-q)/q.
-                          if (z1 * q != p * n1 || z2 * q != (p - q) * n2)
-                              return "falsch abgeleitet";
-                          if (f["ausgabetext"].Text() !=
-                              f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
-                              return "Ausgabetext";
-                          return "";
-                      });
-    PruefeZehntausend(ft_ableit5r, 700 + ft_ableit5r, {5, 2, 2, "fw_nichtegal", 8},
-                      [&](const Json& f) -> std::string {
-                          // Gezeigt m/n · n-te Wurzel aus x^(m-n): die gesuchte Wurzel ist die n-te
-                          // aus x^m.
-                          long long n = std::stoll(f["fragetext1"].Text()),
-                                    m = std::stoll(f["fragetext2"].Text());
-                          long long wn = std::stoll(f["antwtext1"].Text()),
-                                    wm = std::stoll(f["antwtext2"].Text());
-                          Merke(spannen, "193 n", wn);
-                          Merke(spannen, "193 m", wm);
-                          if (wn == wm) return "m = n";
-                          if (wn != n || wm != m || std::stoll(f["fragetext3"].Text()) != wm - wn)
-                              return "falsch";
-                          if (f["ausgabetext"].Text() !=
-                              f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
-                              return "Ausgabetext";
-                          return "";
-                      });
+    PruefeZehntausend(ft_ableit4v, 700 + ft_ableit4v, {8}, [&](const Json& f) -> std::string {
+        long long n = std::stoll(f["fragetext1"].Text());
+        long long z1, n1, z2, n2;
+        Merke(spannen, "190 n", n);
+        // Der Exponent (1-n)/n ist schon gekürzt; so steht er auch da.
+        if (!LiesGekuerzt(f["antwtext1"].Text(), z1, n1) ||
+            !LiesGekuerzt(f["antwtext2"].Text(), z2, n2))
+            return "Bruchtext";
+        if (z1 != 1 || n1 != n || z2 != 1 - n || n2 != n) return "falsch abgeleitet";
+        if (f["antwtext2"].Text() != std::to_string(1 - n) + "/" + std::to_string(n))
+            return "Vorzeichen nicht im Zähler";
+        if (f["ausgabetext"].Text() != f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
+            return "Ausgabetext";
+        return "";
+    });
+    PruefeZehntausend(ft_ableit4r, 700 + ft_ableit4r, {8}, [&](const Json& f) -> std::string {
+        // Gezeigt ist 1/n · n-te Wurzel aus x^(1-n); die gefragte Wurzel hat
+        // Index n.
+        long long n = std::stoll(f["fragetext1"].Text());
+        long long k = std::stoll(f["antwtext1"].Text());
+        Merke(spannen, "191 n", k);
+        if (k != n || std::stoll(f["fragetext2"].Text()) != 1 - k) return "falsch";
+        if (f["ausgabetext"].Text() != f["antwtext1"].Text() || !f["antwtext2"].Text().empty())
+            return "Ausgabetext";
+        return "";
+    });
+    PruefeZehntausend(ft_ableit5v, 700 + ft_ableit5v, {8}, [&](const Json& f) -> std::string {
+        long long p = std::stoll(f["fragetext1"].Text()), q = std::stoll(f["fragetext2"].Text());
+        Merke(spannen, "192 p", p);
+        Merke(spannen, "192 q", q);
+        if (p == q) return "q = p";
+        long long z1, n1, z2, n2;
+        if (!LiesGekuerzt(f["antwtext1"].Text(), z1, n1) ||
+            !LiesGekuerzt(f["antwtext2"].Text(), z2, n2))
+            return "Bruchtext";
+        // Kreuzweise verglichen: z/n = p/q und (p-q)/q.
+        if (z1 * q != p * n1 || z2 * q != (p - q) * n2) return "falsch abgeleitet";
+        if (f["ausgabetext"].Text() != f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
+            return "Ausgabetext";
+        return "";
+    });
+    PruefeZehntausend(ft_ableit5r, 700 + ft_ableit5r, {8}, [&](const Json& f) -> std::string {
+        // Gezeigt m/n · n-te Wurzel aus x^(m-n): die gesuchte Wurzel ist die n-te
+        // aus x^m.
+        long long n = std::stoll(f["fragetext1"].Text()), m = std::stoll(f["fragetext2"].Text());
+        long long wn = std::stoll(f["antwtext1"].Text()), wm = std::stoll(f["antwtext2"].Text());
+        Merke(spannen, "193 n", wn);
+        Merke(spannen, "193 m", wm);
+        if (wn == wm) return "m = n";
+        if (wn != n || wm != m || std::stoll(f["fragetext3"].Text()) != wm - wn) return "falsch";
+        if (f["ausgabetext"].Text() != f["antwtext1"].Text() + ", " + f["antwtext2"].Text())
+            return "Ausgabetext";
+        return "";
+    });
     Spannen erwartet;
     for (const char* name : {"190 n", "191 n", "192 p", "192 q", "193 n", "193 m"})
         erwartet[name] = {2, 9};
@@ -421,45 +452,38 @@ TEST(Ableitungen, WurzelnZehntausendFragen) {
 
 TEST(Ableitungen, WerteDerAbleitungZehntausendFragen) {
     struct Regel {
-        int typ, punkte;
+        int typ;
         const char* muster;
         Spannen bereiche;
     } regeln[] = {
         {ft_ableit6,
-         3,
          R"(^Der Wert der Ableitung von (\d+x² [+-] \d+x \+ \d+) an der Stelle (-?\d+) beträgt: $)",
          {{"2", {2, 8}}, {"1", {2, 9}}, {"0", {2, 10}}, {"p", {-2, 4}}}},
         {ft_ableit7,
-         4,
          R"(^Der Wert der Ableitung von (\d+x³ [+-] \d+x² \+ \d+x \+ \d+) an der Stelle (-?\d+) beträgt: $)",
          {{"3", {2, 8}}, {"2", {2, 9}}, {"1", {2, 10}}, {"0", {2, 10}}, {"p", {-2, 2}}}},
     };
     for (const auto& r : regeln) {
         Spannen spannen;
-        PruefeZehntausend(r.typ, 700 + r.typ, {r.punkte, 1, 1, "fw_keine", 12},
-                          [&](const Json& f) -> std::string {
-                              std::smatch m;
-                              if (!Passt(f["fragetext1"].Text(), r.muster, m) ||
-                                  f["fragetext2"].Text() != ".")
-                                  return "Fragetext";
-                              Polynom poly;
-                              if (!LiesPolynom(Normal(m[1]), poly)) return "unlesbar";
-                              long long p = std::stoll(m[2]);
-                              for (auto [e, k] : poly)
-                                  Merke(spannen, std::to_string(e), std::abs(k));
-                              Merke(spannen, "p", p);
-                              long long wert = 0, potenz = 1;
-                              for (auto [e, k] : Abgeleitet(poly)) {
-                                  potenz = 1;
-                                  for (int i = 0; i < e; ++i) potenz *= p;
-                                  wert += k * potenz;
-                              }
-                              if (f["antwtext1"].Text() != std::to_string(wert))
-                                  return "falscher Wert";
-                              if (f["ausgabetext"].Text() != f["antwtext1"].Text())
-                                  return "Ausgabetext";
-                              return "";
-                          });
+        PruefeZehntausend(r.typ, 700 + r.typ, {12}, [&](const Json& f) -> std::string {
+            std::smatch m;
+            if (!Passt(f["fragetext1"].Text(), r.muster, m) || f["fragetext2"].Text() != ".")
+                return "Fragetext";
+            Polynom poly;
+            if (!LiesPolynom(Normal(m[1]), poly)) return "unlesbar";
+            long long p = std::stoll(m[2]);
+            for (auto [e, k] : poly) Merke(spannen, std::to_string(e), std::abs(k));
+            Merke(spannen, "p", p);
+            long long wert = 0, potenz = 1;
+            for (auto [e, k] : Abgeleitet(poly)) {
+                potenz = 1;
+                for (int i = 0; i < e; ++i) potenz *= p;
+                wert += k * potenz;
+            }
+            if (f["antwtext1"].Text() != std::to_string(wert)) return "falscher Wert";
+            if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return "Ausgabetext";
+            return "";
+        });
         EXPECT_EQ(spannen, r.bereiche) << TypCode(r.typ);
     }
 }

@@ -8,44 +8,186 @@
 #include "werkzeug_lauf.h"
 
 TEST(Grundrechnen, AbgespielteBeispiele) {
-    struct Fall {
-        int typ;
-        std::vector<SkriptZufall::Ziehung> ziehungen;
-        const char *text1, *text2, *antwort;
-        int punkte;
-    } faelle[] = {
+    SpieleAb({
         // add1v: 15 + 9 = 24 > 20 wird verworfen, dann 5 + 7.
-        {ft_add1v, {{18, 13}, {18, 7}, {18, 3}, {18, 5}}, "5 + 7 = ", "", "12", 2},
-        {ft_add2r, {{98, 40}, {98, 8}}, "52 = 42 + ", "", "10", 3},
-        {ft_add1vu, {{18, 0}, {18, 0}}, " = 2 + 2", "", "4", 2},
-        {ft_add2ru, {{98, 1}, {98, 2}}, " + 3 = 7", "", "4", 3},
+        {.name = "add1v Summe über 20 verworfen",
+         .typ = ft_add1v,
+         .ziehungen = {{18, 13}, {18, 7}, {18, 3}, {18, 5}},
+         .text1 = "5 + 7 = ",
+         .text2 = "",
+         .antwort1 = "12",
+         .antwort2 = "",
+         .ausgabe = "12",
+         .punkte = 2,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "add2r",
+         .typ = ft_add2r,
+         .ziehungen = {{98, 40}, {98, 8}},
+         .text1 = "52 = 42 + ",
+         .text2 = "",
+         .antwort1 = "10",
+         .antwort2 = "",
+         .ausgabe = "10",
+         .punkte = 3,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "add1vu kleinste Zahlen",
+         .typ = ft_add1vu,
+         .ziehungen = {{18, 0}, {18, 0}},
+         .text1 = " = 2 + 2",
+         .text2 = "",
+         .antwort1 = "4",
+         .antwort2 = "",
+         .ausgabe = "4",
+         .punkte = 2,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "add2ru",
+         .typ = ft_add2ru,
+         .ziehungen = {{98, 1}, {98, 2}},
+         .text1 = " + 3 = 7",
+         .text2 = "",
+         .antwort1 = "4",
+         .antwort2 = "",
+         .ausgabe = "4",
+         .punkte = 3,
+         .cy = 1,
+         .einganzahl = 1},
         // sub1v: a < b wird verworfen; a = b ist erlaubt.
-        {ft_sub1v, {{19, 1}, {19, 2}, {19, 5}, {19, 5}}, "7 - 7 = ", "", "0", 2},
-        {ft_sub1r, {{19, 10}, {19, 3}}, "7 = 12 - ", "", "5", 3},
-        {ft_sub1ru, {{19, 10}, {19, 3}}, "12 - ", " = 7", "5", 3},
-        {ft_sub2ru, {{99, 10}, {99, 3}}, " - 5 = 7", "", "12", 3},
-        {ft_mult1v, {{9, 5}, {9, 2}}, "7 · 4 = ", "", "28", 2},
-        {ft_mult2r, {{14, 11}, {14, 0}}, "26 = 13 · ", "", "2", 3},
-        {ft_mult1ru, {{9, 1}, {9, 3}}, "3 · ", " = 15", "5", 2},
-        {ft_mult2ru, {{14, 1}, {14, 3}}, " · 5 = 15", "", "3", 3},
-        {ft_div1v, {{9, 4}, {9, 1}}, "18 : 3 = ", "", "6", 2},
-        {ft_div2r, {{14, 4}, {14, 1}}, "6 = 18 : ", "", "3", 4},
-        {ft_div1ru, {{9, 4}, {9, 1}}, "18 : ", " = 6", "3", 3},
-        {ft_div2ru, {{14, 4}, {14, 2}}, " : 4 = 6", "", "24", 4},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(TypCode(fall.typ));
-        TFrage f = Erzeuge(fall.typ, fall.ziehungen);
-        EXPECT_EQ(f.fragetyp, fall.typ);
-        EXPECT_EQ(f.fragetext1, fall.text1);
-        EXPECT_EQ(f.fragetext2, fall.text2);
-        EXPECT_EQ(f.antwtext1, fall.antwort);
-        EXPECT_EQ(f.ausgabetext, fall.antwort);
-        EXPECT_EQ(f.antwtext2, "");
-        EXPECT_EQ(f.punkte, fall.punkte);
-        EXPECT_EQ(f.platz.cy, 1);
-        EXPECT_EQ(f.einganzahl, 1);
-    }
+        {.name = "sub1v a < b verworfen, a = b erlaubt",
+         .typ = ft_sub1v,
+         .ziehungen = {{19, 1}, {19, 2}, {19, 5}, {19, 5}},
+         .text1 = "7 - 7 = ",
+         .text2 = "",
+         .antwort1 = "0",
+         .antwort2 = "",
+         .ausgabe = "0",
+         .punkte = 2,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "sub1r",
+         .typ = ft_sub1r,
+         .ziehungen = {{19, 10}, {19, 3}},
+         .text1 = "7 = 12 - ",
+         .text2 = "",
+         .antwort1 = "5",
+         .antwort2 = "",
+         .ausgabe = "5",
+         .punkte = 3,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "sub1ru Feld in der Mitte",
+         .typ = ft_sub1ru,
+         .ziehungen = {{19, 10}, {19, 3}},
+         .text1 = "12 - ",
+         .text2 = " = 7",
+         .antwort1 = "5",
+         .antwort2 = "",
+         .ausgabe = "5",
+         .punkte = 3,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "sub2ru",
+         .typ = ft_sub2ru,
+         .ziehungen = {{99, 10}, {99, 3}},
+         .text1 = " - 5 = 7",
+         .text2 = "",
+         .antwort1 = "12",
+         .antwort2 = "",
+         .ausgabe = "12",
+         .punkte = 3,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "mult1v",
+         .typ = ft_mult1v,
+         .ziehungen = {{9, 5}, {9, 2}},
+         .text1 = "7 · 4 = ",
+         .text2 = "",
+         .antwort1 = "28",
+         .antwort2 = "",
+         .ausgabe = "28",
+         .punkte = 2,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "mult2r",
+         .typ = ft_mult2r,
+         .ziehungen = {{14, 11}, {14, 0}},
+         .text1 = "26 = 13 · ",
+         .text2 = "",
+         .antwort1 = "2",
+         .antwort2 = "",
+         .ausgabe = "2",
+         .punkte = 3,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "mult1ru Feld in der Mitte",
+         .typ = ft_mult1ru,
+         .ziehungen = {{9, 1}, {9, 3}},
+         .text1 = "3 · ",
+         .text2 = " = 15",
+         .antwort1 = "5",
+         .antwort2 = "",
+         .ausgabe = "5",
+         .punkte = 2,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "mult2ru",
+         .typ = ft_mult2ru,
+         .ziehungen = {{14, 1}, {14, 3}},
+         .text1 = " · 5 = 15",
+         .text2 = "",
+         .antwort1 = "3",
+         .antwort2 = "",
+         .ausgabe = "3",
+         .punkte = 3,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "div1v",
+         .typ = ft_div1v,
+         .ziehungen = {{9, 4}, {9, 1}},
+         .text1 = "18 : 3 = ",
+         .text2 = "",
+         .antwort1 = "6",
+         .antwort2 = "",
+         .ausgabe = "6",
+         .punkte = 2,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "div2r",
+         .typ = ft_div2r,
+         .ziehungen = {{14, 4}, {14, 1}},
+         .text1 = "6 = 18 : ",
+         .text2 = "",
+         .antwort1 = "3",
+         .antwort2 = "",
+         .ausgabe = "3",
+         .punkte = 4,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "div1ru Feld in der Mitte",
+         .typ = ft_div1ru,
+         .ziehungen = {{9, 4}, {9, 1}},
+         .text1 = "18 : ",
+         .text2 = " = 6",
+         .antwort1 = "3",
+         .antwort2 = "",
+         .ausgabe = "3",
+         .punkte = 3,
+         .cy = 1,
+         .einganzahl = 1},
+        {.name = "div2ru",
+         .typ = ft_div2ru,
+         .ziehungen = {{14, 4}, {14, 2}},
+         .text1 = " : 4 = 6",
+         .text2 = "",
+         .antwort1 = "24",
+         .antwort2 = "",
+         .ausgabe = "24",
+         .punkte = 4,
+         .cy = 1,
+         .einganzahl = 1},
+    });
 }
 
 TEST(Grundrechnen, ZuruecksetzenLaesstDieAntwortfelder) {
@@ -74,47 +216,29 @@ TEST(Grundrechnen, ZehntausendFragenJeTyp) {
     struct Regel {
         char op;
         int bereichMax;
-        int punkte;
         const char* muster; // fragetext1 + "|" + fragetext2
         // Lage der Zahlen: Reihenfolge der Gruppen als (a, b, c) mit a op b = c
         const char* lage; // z.B. "abc": Gruppen in der Reihenfolge a, b, c; 'x' ist die Antwort
     };
     const Regel regeln[32] = {
-        {'+', 19, 2, R"((\d+) \+ (\d+) = \|)", "abx"},
-        {'+', 99, 3, R"((\d+) \+ (\d+) = \|)", "abx"},
-        {'+', 19, 3, R"((\d+) = (\d+) \+ \|)", "cax"},
-        {'+', 99, 3, R"((\d+) = (\d+) \+ \|)", "cax"},
-        {'+', 19, 2, R"( = (\d+) \+ (\d+)\|)", "abx"},
-        {'+', 99, 3, R"( = (\d+) \+ (\d+)\|)", "abx"},
-        {'+', 19, 3, R"( \+ (\d+) = (\d+)\|)", "bcx"},
-        {'+', 99, 3, R"( \+ (\d+) = (\d+)\|)", "bcx"},
-        {'-', 20, 2, R"((\d+) - (\d+) = \|)", "abx"},
-        {'-', 100, 3, R"((\d+) - (\d+) = \|)", "abx"},
-        {'-', 20, 3, R"((\d+) = (\d+) - \|)", "cax"},
-        {'-', 100, 3, R"((\d+) = (\d+) - \|)", "cax"},
-        {'-', 20, 2, R"( = (\d+) - (\d+)\|)", "abx"},
-        {'-', 100, 3, R"( = (\d+) - (\d+)\|)", "abx"},
-        {'-', 20, 3, R"((\d+) - \| = (\d+))", "acx"},
-        {'-', 100, 3, R"( - (\d+) = (\d+)\|)", "bcx"},
-        {'*', 10, 2, R"((\d+) · (\d+) = \|)", "abx"},
-        {'*', 15, 3, R"((\d+) · (\d+) = \|)", "abx"},
-        {'*', 10, 2, R"((\d+) = (\d+) · \|)", "cax"},
-        {'*', 15, 3, R"((\d+) = (\d+) · \|)", "cax"},
-        {'*', 10, 2, R"( = (\d+) · (\d+)\|)", "abx"},
-        {'*', 15, 3, R"( = (\d+) · (\d+)\|)", "abx"},
-        {'*', 10, 2, R"((\d+) · \| = (\d+))", "acx"},
-        {'*', 15, 3, R"( · (\d+) = (\d+)\|)", "bcx"},
-        {':', 10, 2, R"((\d+) : (\d+) = \|)", "abx"},
-        {':', 15, 3, R"((\d+) : (\d+) = \|)", "abx"},
-        {':', 10, 3, R"((\d+) = (\d+) : \|)", "cax"},
-        {':', 15, 4, R"((\d+) = (\d+) : \|)", "cax"},
-        {':', 10, 2, R"( = (\d+) : (\d+)\|)", "abx"},
-        {':', 15, 3, R"( = (\d+) : (\d+)\|)", "abx"},
-        {':', 10, 3, R"((\d+) : \| = (\d+))", "acx"},
-        {':', 15, 4, R"( : (\d+) = (\d+)\|)", "bcx"},
+        {'+', 19, R"((\d+) \+ (\d+) = \|)", "abx"}, {'+', 99, R"((\d+) \+ (\d+) = \|)", "abx"},
+        {'+', 19, R"((\d+) = (\d+) \+ \|)", "cax"}, {'+', 99, R"((\d+) = (\d+) \+ \|)", "cax"},
+        {'+', 19, R"( = (\d+) \+ (\d+)\|)", "abx"}, {'+', 99, R"( = (\d+) \+ (\d+)\|)", "abx"},
+        {'+', 19, R"( \+ (\d+) = (\d+)\|)", "bcx"}, {'+', 99, R"( \+ (\d+) = (\d+)\|)", "bcx"},
+        {'-', 20, R"((\d+) - (\d+) = \|)", "abx"},  {'-', 100, R"((\d+) - (\d+) = \|)", "abx"},
+        {'-', 20, R"((\d+) = (\d+) - \|)", "cax"},  {'-', 100, R"((\d+) = (\d+) - \|)", "cax"},
+        {'-', 20, R"( = (\d+) - (\d+)\|)", "abx"},  {'-', 100, R"( = (\d+) - (\d+)\|)", "abx"},
+        {'-', 20, R"((\d+) - \| = (\d+))", "acx"},  {'-', 100, R"( - (\d+) = (\d+)\|)", "bcx"},
+        {'*', 10, R"((\d+) · (\d+) = \|)", "abx"},  {'*', 15, R"((\d+) · (\d+) = \|)", "abx"},
+        {'*', 10, R"((\d+) = (\d+) · \|)", "cax"},  {'*', 15, R"((\d+) = (\d+) · \|)", "cax"},
+        {'*', 10, R"( = (\d+) · (\d+)\|)", "abx"},  {'*', 15, R"( = (\d+) · (\d+)\|)", "abx"},
+        {'*', 10, R"((\d+) · \| = (\d+))", "acx"},  {'*', 15, R"( · (\d+) = (\d+)\|)", "bcx"},
+        {':', 10, R"((\d+) : (\d+) = \|)", "abx"},  {':', 15, R"((\d+) : (\d+) = \|)", "abx"},
+        {':', 10, R"((\d+) = (\d+) : \|)", "cax"},  {':', 15, R"((\d+) = (\d+) : \|)", "cax"},
+        {':', 10, R"( = (\d+) : (\d+)\|)", "abx"},  {':', 15, R"( = (\d+) : (\d+)\|)", "abx"},
+        {':', 10, R"((\d+) : \| = (\d+))", "acx"},  {':', 15, R"( : (\d+) = (\d+)\|)", "bcx"},
     };
-    for (int t = 0; t < 32; ++t) {
-        SCOPED_TRACE(TypCode(t));
+    FuerJedenTyp(Typen(ft_add1v, ft_div2ru), [&](int t) {
         const Regel& r = regeln[t];
         std::regex muster(std::string("^") + r.muster + "$");
         auto fragen = ZehntausendFragen(t, 100 + t, false);
@@ -123,10 +247,8 @@ TEST(Grundrechnen, ZehntausendFragenJeTyp) {
         for (const auto& f : fragen) {
             std::smatch m;
             std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
-            bool gut = std::regex_match(text, m, muster) && f["punkte"].Ganz() == r.punkte &&
-                       f["typnummer"].Ganz() == t && f["einganzahl"].Ganz() == 1 &&
-                       f["loesfolge"].Text() == "fw_keine" && f["platz"]["cy"].Ganz() == 1 &&
-                       f["antwtext2"].Text().empty() &&
+            bool gut = std::regex_match(text, m, muster) && f["typnummer"].Ganz() == t &&
+                       Typzeilenfehler(f).empty() && f["antwtext2"].Text().empty() &&
                        f["ausgabetext"].Text() == f["antwtext1"].Text();
             if (gut) {
                 // Die drei Zahlen a op b = c; eine davon ist die Antwort.
@@ -162,5 +284,5 @@ TEST(Grundrechnen, ZehntausendFragenJeTyp) {
                 ADD_FAILURE() << "falsch: " << text << " -> " << f["antwtext1"].Text();
         }
         EXPECT_EQ(fehler, 0);
-    }
+    });
 }

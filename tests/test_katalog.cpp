@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "daten/auswahldatei.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
+#include "fragen/typtabelle.h"
 #include "werkzeug_lauf.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +34,48 @@ TEST(Katalog, WerkzeugListetDieCodesInTypreihenfolge) {
     ASSERT_EQ(lauf.zeilen.size(), 201u);
     for (int t = 0; t < AnzahlTypen; ++t)
         EXPECT_EQ(lauf.zeilen[t], std::to_string(t) + "\t" + TypCode(t));
+}
+
+// Die Typtabelle an den durchgerechneten Beispielen: Punkte, Höhe, Felder und Zuordnung
+// einzelner Typen, wie die Beispiele sie angeben. Die übrigen Tests lesen die Tabelle.
+TEST(Typtabelle, StimmtMitDenBeispielen) {
+    struct Beispiel {
+        TFrageTyp typ;
+        int punkte, cy, felder;
+        TFrageWahl folge;
+    };
+    const Beispiel beispiele[] = {
+        {ft_bruchadd1v, 4, 2, 1, fw_keine},    {ft_bruchadd1r, 4, 2, 1, fw_keine},
+        {ft_bruchsub1v, 5, 2, 1, fw_keine},    {ft_bruchsub1r, 5, 2, 1, fw_keine},
+        {ft_bruchmult1v, 3, 2, 1, fw_keine},   {ft_bruchmult1r, 3, 2, 1, fw_keine},
+        {ft_bruchdiv1v, 3, 2, 1, fw_keine},    {ft_bruchdiv1r, 4, 2, 1, fw_keine},
+        {ft_gembruchv, 3, 3, 2, fw_nichtegal}, {ft_gembruchr, 3, 2, 2, fw_nichtegal},
+    };
+    for (const Beispiel& b : beispiele) {
+        SCOPED_TRACE(TypCode(b.typ));
+        EXPECT_EQ(TypDaten(b.typ).punkte, b.punkte);
+        EXPECT_EQ(TypDaten(b.typ).cy, b.cy);
+        EXPECT_EQ(TypDaten(b.typ).einganzahl, b.felder);
+        EXPECT_EQ(TypDaten(b.typ).loesfolge, b.folge);
+    }
+    // Höhen gibt es nur in diesen Stufen; jede kommt vor.
+    std::set<int> hoehen;
+    for (const TTypDaten& d : Typtabelle) hoehen.insert(d.cy);
+    EXPECT_EQ(hoehen, (std::set<int>{1, 2, 3, 5, 6, 11}));
+}
+
+TEST(Typtabelle, FamilienbereicheFolgenAufeinander) {
+    int erwartet = 0;
+    for (int f = 0; f < AnzahlFamilien; ++f) {
+        SCOPED_TRACE(f);
+        const TTypbereich b = FamilienBereich(static_cast<TFamilie>(f));
+        EXPECT_EQ(b.von, erwartet);
+        for (int t = b.von; t <= b.bis; ++t) EXPECT_EQ(TypDaten(t).familie, f);
+        erwartet = b.bis + 1;
+    }
+    EXPECT_EQ(erwartet, AnzahlTypen);
+    EXPECT_EQ(FamilienBereich(fa_grundrechnen).bis, ft_div2ru);
+    EXPECT_EQ(FamilienBereich(fa_integral).von, ft_integr1v);
 }
 
 TEST(Lehrplan, Jahrgaenge) {
@@ -113,12 +157,13 @@ class Auswahl : public ::testing::Test {
 TEST_F(Auswahl, LeerzeichenKommentareUndFremdeCodes) {
     Schreibe("a.auswahl",
              "Morvella v3.12 Tansor\r\n%  sub1v als Kommentar\r\n  add1v  \r\n\r\nAdd2v\r\n");
-    EXPECT_TRUE(FrageInAuswahl(ft_add1v, ordner, "a.auswahl"));
-    EXPECT_FALSE(FrageInAuswahl(ft_add2v, ordner, "a.auswahl"));
-    EXPECT_FALSE(FrageInAuswahl(ft_sub1v, ordner, "a.auswahl"));
+    EXPECT_TRUE(FrageInAuswahl(ft_add1v, LiesAuswahl(ordner, "a.auswahl")));
+    EXPECT_FALSE(FrageInAuswahl(ft_add2v, LiesAuswahl(ordner, "a.auswahl")));
+    EXPECT_FALSE(FrageInAuswahl(ft_sub1v, LiesAuswahl(ordner, "a.auswahl")));
     UhrZufall z(1);
     GesammelteMeldungen m;
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(TypAusAuswahl(ordner, "a.auswahl", z, &m), ft_add1v);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "a.auswahl"), "a.auswahl", z, &m), ft_add1v);
     EXPECT_TRUE(m.texte.empty());
 }
 
@@ -127,11 +172,14 @@ TEST_F(Auswahl, UnbrauchbareDateienGebenAdd1v) {
     Schreibe("fremd.auswahl", "Morvella v3.12 Tansor\nxyz\n%mult1v\n");
     UhrZufall z(2);
     GesammelteMeldungen m;
-    EXPECT_EQ(TypAusAuswahl(ordner, "fehlt.auswahl", z, &m), ft_add1v);
-    EXPECT_EQ(TypAusAuswahl(ordner, "falsch.auswahl", z, &m), ft_add1v);
-    EXPECT_FALSE(FrageInAuswahl(ft_mult1v, ordner, "falsch.auswahl"));
+    EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "fehlt.auswahl"), "fehlt.auswahl", z, &m),
+              ft_add1v);
+    EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "falsch.auswahl"), "falsch.auswahl", z, &m),
+              ft_add1v);
+    EXPECT_FALSE(FrageInAuswahl(ft_mult1v, LiesAuswahl(ordner, "falsch.auswahl")));
     EXPECT_TRUE(m.texte.empty());
-    EXPECT_EQ(TypAusAuswahl(ordner, "fremd.auswahl", z, &m), ft_add1v);
+    EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "fremd.auswahl"), "fremd.auswahl", z, &m),
+              ft_add1v);
     ASSERT_EQ(m.texte.size(), 1u);
     EXPECT_EQ(m.texte[0], "+++ Auswahl \"fremd.auswahl\" enthält eine unbekannte Aufgabenart");
 }
@@ -140,8 +188,9 @@ TEST_F(Auswahl, JederGelisteteTypGleichOftUndDoppelteZaehlenEinmal) {
     Schreibe("b.auswahl", "Morvella v3.12 Tansor\nmult1v\nintegr3v\nmult1v\nxyz\n");
     // Random(201) bis ein markierter Typ kommt: 5 und 7 fallen weg.
     SkriptZufall z({{201, 5}, {201, 7}, {201, 200}, {201, 16}});
-    EXPECT_EQ(TypAusAuswahl(ordner, "b.auswahl", z, nullptr), ft_integr3v);
-    EXPECT_EQ(TypAusAuswahl(ordner, "b.auswahl", z, nullptr), ft_mult1v);
+    EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "b.auswahl"), "b.auswahl", z, nullptr),
+              ft_integr3v);
+    EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "b.auswahl"), "b.auswahl", z, nullptr), ft_mult1v);
     EXPECT_TRUE(z.Verbraucht());
 }
 
@@ -149,7 +198,8 @@ TEST_F(Auswahl, NamenVerlassenDenOrdnerNicht) {
     fs::create_directories(ordner / "innen");
     Schreibe("draussen.auswahl", "Morvella v3.12 Tansor\nmult1v\n");
     for (const char* name : {"../draussen.auswahl", "..", "", "a/b", "x\\y"})
-        EXPECT_FALSE(FrageInAuswahl(ft_mult1v, (ordner / "innen").string(), name)) << name;
+        EXPECT_FALSE(FrageInAuswahl(ft_mult1v, LiesAuswahl((ordner / "innen").string(), name)))
+            << name;
 }
 
 TEST_F(Auswahl, WerkzeugZiehtNurAusDerAuswahl) {

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "daten/auswahldatei.h"
 #include "daten/datenordner.h"
 #include "daten/journal.h"
 #include "fragen/katalog.h"
@@ -70,7 +71,7 @@ bool LiesBlattOption(const Argumente& args, std::size_t& i, Blattwahl& w, std::s
         // Ein Pfad nennt die Datei selbst; ein bloßer Name liegt im Auswahlordner.
         auto p = wert.rfind('/');
         if (p != std::string::npos) {
-            w.kontext.spezialordner = p == 0 ? "/" : wert.substr(0, p);
+            w.spezialordner = p == 0 ? "/" : wert.substr(0, p);
             w.kontext.betrieb.spezname = wert.substr(p + 1);
         } else {
             w.kontext.betrieb.spezname = wert;
@@ -100,8 +101,11 @@ bool RichteBlattwahlEin(Blattwahl& w, std::string& fehler) {
     }
     w.zufall = w.saat ? std::make_unique<UhrZufall>(*w.saat) : std::make_unique<UhrZufall>();
     w.kontext.zufall = w.zufall.get();
-    if (w.kontext.spezialordner.empty())
-        w.kontext.spezialordner = (w.daten.empty() ? std::string(".") : w.daten) + "/spezial312";
+    if (w.spezialordner.empty())
+        w.spezialordner = (w.daten.empty() ? std::string(".") : w.daten) + "/spezial312";
+    // Die Auswahl wird einmal gelesen und gilt für alle Fragen des Befehls.
+    if (w.kontext.betrieb.art == tm_spezial && w.kontext.festerTyp < 0)
+        w.kontext.auswahl = LiesAuswahl(w.spezialordner, w.kontext.betrieb.spezname);
     if (!w.benutzer.empty()) {
         // Die Gewichte hängen nur vom Journal ab: einmal berechnet, gelten sie für das ganze Blatt.
         const TJournal liste = ErgebnisseLaden(

@@ -18,8 +18,9 @@ struct Blattwahl {
     std::optional<unsigned long long> saat;
     bool einzeln = false;
     bool antworten = false;
-    std::string daten;    // Datenordner (--daten)
-    std::string benutzer; // --benutzer
+    std::string daten;         // Datenordner (--daten)
+    std::string benutzer;      // --benutzer
+    std::string spezialordner; // Ordner der Auswahl (--auswahl mit Pfad, sonst im Datenordner)
     std::unique_ptr<Zufall> zufall;
     std::unique_ptr<TGewichte> gewichte; // aus dem Journal von --benutzer
 };

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 
+#include "daten/auswahldatei.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
 
@@ -297,6 +298,8 @@ void TForm2::FormShow() {
     const TBetrieb& b = z_.einstellungen.betrieb;
     std::array<bool, AnzahlTypen> imBetrieb{};
     typen_.clear();
+    const TAuswahlCodes auswahl =
+        b.art == tm_spezial ? LiesAuswahl(z_.ordner.spezialordner, b.spezname) : std::nullopt;
     for (int t = 0; t < AnzahlTypen; ++t) {
         switch (b.art) {
         case tm_jahrgang:
@@ -306,7 +309,7 @@ void TForm2::FormShow() {
             imBetrieb[t] = FrageImThema(t, b.thema);
             break;
         case tm_spezial:
-            imBetrieb[t] = FrageInAuswahl(t, z_.ordner.spezialordner, b.spezname);
+            imBetrieb[t] = FrageInAuswahl(t, auswahl);
             break;
         }
         if (imBetrieb[t]) typen_.push_back(t);

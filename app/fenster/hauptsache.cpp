@@ -30,6 +30,7 @@
 #include "app/fenster/nachlernen.h"
 #include "app/fenster/zugang.h"
 #include "app/zeichnen_qt/qtleinwand.h"
+#include "daten/auswahldatei.h"
 #include "daten/dateien.h"
 #include "fragen/antwort.h"
 #include "fragen/katalog.h"
@@ -259,7 +260,9 @@ void TForm1::FormShow() {
     TKontext kontext;
     kontext.betrieb = z_.einstellungen.betrieb;
     kontext.zufall = z_.zufall.get();
-    kontext.spezialordner = z_.ordner.spezialordner;
+    // Die Auswahldatei wird einmal je Blatt gelesen, nicht für jede Frage.
+    if (kontext.betrieb.art == tm_spezial)
+        kontext.auswahl = LiesAuswahl(z_.ordner.spezialordner, kontext.betrieb.spezname);
     kontext.meldungen = ui_.meldungen;
     kontext.gewichte = &z_.gewichte;
     kontext.ergebnisanzahl = static_cast<int>(z_.journal.Anzahl());
