@@ -59,8 +59,8 @@ TEST_F(Ausfall, KeineSchreibrechteBeimBeendenWerdenGemeldet) {
     ASSERT_EQ(meldungen.texte.size(), 3u);
     EXPECT_EQ(meldungen.texte[1], "+++ Die Einstellungen konnten nicht gespeichert werden: " +
                                       Einstellungsdatei() + " (keine Schreibrechte).");
-    EXPECT_EQ(meldungen.texte[2], "+++ 1 Ergebnis(se) konnten nicht gespeichert werden und "
-                                  "gehen beim Beenden verloren: " +
+    EXPECT_EQ(meldungen.texte[2], "+++ Ein Ergebnis konnte nicht gespeichert werden und "
+                                  "geht beim Beenden verloren: " +
                                       Journal() + " (keine Schreibrechte).");
     EXPECT_EQ(Dateigroesse(Einstellungsdatei()), vorher);
 }

@@ -58,12 +58,7 @@ void GemischtZuBruch(FrageZeichnung& z) {
     ZeichneBruchText(l, z.lage, z.p / z.lage.faktorx, (z.y0 + z.ch / 2) / z.lage.faktory, z.T2);
     l.TextOut(z.p + z.cw, z.y0 + z.ch, " =  ");
     z.p = z.p + z.cw + z.Breite(" =  ");
-    z.box1 = z.Feld(z.p + z.cw / 2, z.y0 + (50 * z.ch) / 100, " 99 ");
-    const int strich = z.y0 + (150 * z.ch) / 100;
-    l.MoveTo(z.p, strich);
-    l.LineTo(z.p + z.box1.width, strich);
-    z.box2 = z.box1;
-    z.box2.top = z.y0 + 2 * z.ch;
+    z.FelderAlsBruch();
 }
 
 // Unechter Bruch = Feld (Ganze) und Feld über dem gegebenen Nenner.

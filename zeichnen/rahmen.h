@@ -44,6 +44,16 @@ struct FrageZeichnung {
     Feldlage Feld(int left, int top, const std::string& muster) {
         return Feldlage{left, top, l.TextBreite(muster), ch};
     }
+    // Ein Bruch aus zwei Feldern " 99 " ab p: Feld 1 als Zähler, darunter der Strich,
+    // Feld 2 als Nenner.
+    void FelderAlsBruch() {
+        box1 = Feld(p + cw / 2, y0 + (50 * ch) / 100, " 99 ");
+        const int strich = y0 + (150 * ch) / 100;
+        l.MoveTo(p, strich);
+        l.LineTo(p + box1.width, strich);
+        box2 = box1;
+        box2.top = y0 + 2 * ch;
+    }
 };
 
 // Layouts der Familien; jede Quelle zeichnet die Typen, die sie kennt. Welche Typen

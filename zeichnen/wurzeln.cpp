@@ -95,12 +95,7 @@ void BruchGleichFelder(FrageZeichnung& z) {
     }
     l.TextOut(z.p, z.y0 + z.ch, gleich);
     z.p = z.p + z.Breite(gleich);
-    z.box1 = z.Feld(z.p + z.cw / 2, z.y0 + (50 * z.ch) / 100, " 99 ");
-    const int strich = z.y0 + (150 * z.ch) / 100;
-    l.MoveTo(z.p, strich);
-    l.LineTo(z.p + z.box1.width, strich);
-    z.box2 = z.box1;
-    z.box2.top = z.y0 + 2 * z.ch;
+    z.FelderAlsBruch();
 }
 
 // Gleichartige Wurzeln zusammenfassen, 123 bis 126: T1 · √T2 ± T3 · √T4 = Feld · √Feld.

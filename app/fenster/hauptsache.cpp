@@ -26,9 +26,9 @@
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/informationen.h"
-#include "app/zeichnen_qt/ausmass.h"
 #include "app/fenster/nachlernen.h"
 #include "app/fenster/zugang.h"
+#include "app/zeichnen_qt/ausmass.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "daten/auswahldatei.h"
 #include "daten/dateien.h"
@@ -568,10 +568,12 @@ void TForm1::OffeneErgebnisseNachtragen() {
         // Was in der offenen Datei liegt, kommt beim nächsten Start ins Journal; nur was
         // auch dort keinen Platz fand, ginge mit dem Programm verloren.
         if (it != z_.offen.imSpeicher.end() && !it->second.empty())
-            ui_.meldungen->Zeige("+++ " + std::to_string(it->second.size()) +
-                                 " Ergebnis(se) konnten nicht gespeichert werden und gehen beim "
-                                 "Beenden verloren: " +
-                                 pfad + " (" + FehlerInWorten(grund) + ").");
+            ui_.meldungen->Zeige(
+                (it->second.size() == 1
+                     ? std::string("+++ Ein Ergebnis konnte nicht gespeichert werden und geht")
+                     : "+++ " + std::to_string(it->second.size()) +
+                           " Ergebnisse konnten nicht gespeichert werden und gehen") +
+                " beim Beenden verloren: " + pfad + " (" + FehlerInWorten(grund) + ").");
     }
 }
 
