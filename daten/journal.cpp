@@ -21,8 +21,9 @@ namespace {
 
 // Die Lage der Felder im Satz.
 constexpr std::size_t OffBenutzer = 4, OffKlasse = 105, OffSchule = 206, OffArt = 307,
-                      OffStufe = 308, OffUhrzeit = 440, OffTypen = 447, OffErfolg = 600,
-                      OffVorhanden = 2216, OffPunkte = 2420, OffDauer = 2424, OffMaxzeit = 2428;
+                      OffStufe = 308, OffDatum = 437, OffUhrzeit = 440, OffTypen = 447,
+                      OffErfolg = 600, OffVorhanden = 2216, OffPunkte = 2420, OffDauer = 2424,
+                      OffMaxzeit = 2428;
 constexpr std::size_t TextFeld = 101, SpeznameFeld = 129;
 
 void SchreibeU32(unsigned char* p, std::uint32_t w) {
@@ -37,6 +38,14 @@ void SchreibeDouble(unsigned char* p, double d) {
     std::uint64_t w;
     std::memcpy(&w, &d, 8);
     for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(w >> (8 * i));
+}
+// Die Tagesnummer in drei Bytes, little-endian; was nicht hineinpasst, bleibt unbekannt (0).
+void SchreibeDatum(unsigned char* p, std::int32_t datum) {
+    const std::uint32_t w = datum > 0 && datum < (1 << 24) ? static_cast<std::uint32_t>(datum) : 0;
+    for (int i = 0; i < 3; ++i) p[i] = static_cast<unsigned char>(w >> (8 * i));
+}
+std::int32_t LiesDatum(const unsigned char* p) {
+    return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
 }
 double LiesDouble(const unsigned char* p) {
     std::uint64_t w = 0;
@@ -158,6 +167,7 @@ std::string ErgebnisAlsBytes(const TErgebnis& e) {
         p[OffStufe] = static_cast<unsigned char>(e.betrieb.jahrgang);
         break;
     }
+    SchreibeDatum(p + OffDatum, e.datum);
     SchreibeDouble(p + OffUhrzeit, e.uhrzeit);
     for (int k = 1; k <= MaxFragen; ++k) p[OffTypen + k] = e.typen[k];
     for (int t = 0; t < 202; ++t) {
@@ -184,6 +194,7 @@ TErgebnis ErgebnisAusBytes(const unsigned char* p) {
         e.betrieb.thema = p[OffStufe];
     else
         e.betrieb.jahrgang = p[OffStufe];
+    e.datum = LiesDatum(p + OffDatum);
     e.uhrzeit = LiesDouble(p + OffUhrzeit);
     for (int k = 1; k <= MaxFragen; ++k) e.typen[k] = p[OffTypen + k];
     for (int t = 0; t < 202; ++t) {
@@ -200,6 +211,7 @@ void TJournal::Aufnehmen(const unsigned char* p) {
     if (punkte_.empty()) ersterBenutzer_ = LiesKurzstring(p + OffBenutzer, TextFeld);
     punkte_.push_back(static_cast<std::int32_t>(LiesU32(p + OffPunkte)));
     dauer_.push_back(static_cast<std::int32_t>(LiesU32(p + OffDauer)));
+    datum_.push_back(LiesDatum(p + OffDatum));
     // Typen ohne Eintrag haben den Anteil 0: sie trügen zu keinem Gewicht etwas bei
     // und zeigen in der Tabelle eine leere Zelle. ft_keiner zählt nirgends.
     for (int t = 0; t < AnzahlTypen; ++t) {
@@ -226,8 +238,9 @@ TErgebnisliste ErgebnisseAusBytes(std::string_view bytes) {
 }
 
 TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
-                       const TEinstellungen& einst, double uhrzeit) {
+                       const TEinstellungen& einst, double uhrzeit, std::int32_t datum) {
     TErgebnis e;
+    e.datum = datum;
     e.dauer = sekunden;
     e.benutzer = einst.benutzer;
     e.klasse = einst.klasse;
@@ -431,8 +444,8 @@ int ErgebnisseNachtragen(const std::string& pfad, TOffeneErgebnisse& offen) {
 int ErgebnisAnhaengen(const std::string& pfad, TJournal& liste, TOffeneErgebnisse& offen,
                       const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
                       const TEinstellungen& einst) {
-    const std::string satz = ErgebnisAlsBytes(
-        BaueErgebnis(fragen, anzahlfragen, punktsumme, sekunden, einst, Tageszeit()));
+    const std::string satz = ErgebnisAlsBytes(BaueErgebnis(
+        fragen, anzahlfragen, punktsumme, sekunden, einst, Tageszeit(), HeutigeTagesnummer()));
     // Offene Sätze früherer Blätter kommen zuerst, in ihrer Reihenfolge.
     std::vector<std::string> alle = AlleOffenen(pfad, offen);
     const bool nurDieser = alle.empty();
@@ -493,4 +506,43 @@ double Tageszeit() {
     std::tm tm{};
     localtime_r(&jetzt, &tm);
     return (tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) / 86400.0;
+}
+
+namespace {
+// Tage vom 1.3.0000 (proleptisch gregorianisch) bis zum Tag; 30.12.1899 ist Nummer 0.
+std::int64_t TageSeitNull(std::int64_t j, std::int64_t m, std::int64_t d) {
+    j -= m <= 2;
+    const std::int64_t era = (j >= 0 ? j : j - 399) / 400;
+    const std::int64_t yoe = j - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe;
+}
+const std::int64_t Nullpunkt = TageSeitNull(1899, 12, 30);
+} // namespace
+
+std::int32_t TagesnummerVon(int jahr, int monat, int tag) {
+    return static_cast<std::int32_t>(TageSeitNull(jahr, monat, tag) - Nullpunkt);
+}
+
+bool TagAusNummer(std::int32_t nummer, int& jahr, int& monat, int& tag) {
+    if (nummer <= 0 || nummer > TagesnummerVon(9999, 12, 31)) return false;
+    // Umkehrung von TageSeitNull.
+    const std::int64_t z = nummer + Nullpunkt;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    jahr = static_cast<int>(yoe + era * 400 + (monat <= 2));
+    return true;
+}
+
+std::int32_t HeutigeTagesnummer() {
+    std::time_t jetzt = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&jetzt, &tm);
+    return TagesnummerVon(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }

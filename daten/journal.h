@@ -26,6 +26,11 @@ struct TErgebnis {
     std::string schule;
     TBetrieb betrieb;
     double uhrzeit = 0; // Bruchteil des Tages, 0 <= x < 1
+    // Der Tag des Blatts als Tagesnummer (Tage seit dem 30.12.1899, die Zählung, zu der
+    // uhrzeit als Bruchteil gehört); 0 = unbekannt. Er steht in den drei Füllbytes vor
+    // uhrzeit, die ältere Sätze mit 0 füllen: alte Journale bleiben lesbar, ihre Blätter
+    // haben nur kein Datum.
+    std::int32_t datum = 0;
     std::array<std::uint8_t, MaxFragen + 1>
         typen{};                               // typen[k] = Typ der Frage k (k = 1..150); [0] frei
     std::array<double, 202> erfolg{};          // Anteil ganz richtig je Typnummer 0..201
@@ -55,6 +60,8 @@ class TJournal {
     // Satz j, 0 = ältester.
     std::int32_t Punkte(std::size_t j) const { return punkte_[j]; }
     std::int32_t Dauer(std::size_t j) const { return dauer_[j]; }
+    // Tagesnummer des Satzes j (siehe TErgebnis::datum), 0 = unbekannt.
+    std::int32_t Datum(std::size_t j) const { return datum_[j]; }
     // Die Typen 0..200 des Satzes j, die vorkamen oder einen Anteil ungleich 0 tragen,
     // aufsteigend.
     std::span<const TTypErfolg> Typen(std::size_t j) const {
@@ -69,7 +76,7 @@ class TJournal {
     void Aufnehmen(const unsigned char* satz);
 
   private:
-    std::vector<std::int32_t> punkte_, dauer_;
+    std::vector<std::int32_t> punkte_, dauer_, datum_;
     std::vector<std::uint32_t> beginn_{0}; // Einträge von Satz j: [beginn_[j], beginn_[j + 1])
     std::vector<TTypErfolg> eintraege_;
     std::string ersterBenutzer_;
@@ -126,7 +133,7 @@ bool ErgebnisseSpeichern(const std::string& pfad, const TErgebnisliste& liste,
 
 // Baut den Satz eines bewerteten Blatts (Fragen 1..anzahlfragen, geschafft gesetzt).
 TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
-                       const TEinstellungen& einstellungen, double uhrzeit);
+                       const TEinstellungen& einstellungen, double uhrzeit, std::int32_t datum = 0);
 
 // Hängt einen Satz an die Datei an (ein angebrochener Satz am Ende wird vorher
 // abgeschnitten): ein Schreiben und sein fsync; false (Grund in fehler) bei Fehlern.
@@ -154,3 +161,11 @@ int JournalLoeschen(const std::string& datenordner, const std::string& benutzer,
 
 // Die jetzige Ortszeit als Bruchteil des Tages.
 double Tageszeit();
+
+// Der heutige Tag (Ortszeit) als Tagesnummer (Tage seit dem 30.12.1899).
+std::int32_t HeutigeTagesnummer();
+
+// Tagesnummer eines Kalendertags und zurück (gregorianisch); TagAusNummer liefert
+// false für 0 und Nummern außerhalb der Jahre 1900..9999.
+std::int32_t TagesnummerVon(int jahr, int monat, int tag);
+bool TagAusNummer(std::int32_t nummer, int& jahr, int& monat, int& tag);

@@ -115,9 +115,12 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
     EXPECT_EQ(static_cast<std::int32_t>(U32(b, 2420)), 11);
     EXPECT_EQ(static_cast<std::int32_t>(U32(b, 2424)), 301);
     EXPECT_EQ(static_cast<std::int32_t>(U32(b, 2428)), 300);
+    // Der Tag steht in den drei Bytes vor der Uhrzeit.
+    auto byte = [&b](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+    EXPECT_EQ(byte(437) | (byte(438) << 8) | (byte(439) << 16), HeutigeTagesnummer());
+    EXPECT_EQ(liste.Datum(0), HeutigeTagesnummer());
     // Reserve und Feldreste sind 0.
-    for (std::size_t off : {9u, 437u, 438u, 439u, 598u, 599u, 2418u, 2419u})
-        EXPECT_EQ(b[off], 0) << off;
+    for (std::size_t off : {9u, 598u, 599u, 2418u, 2419u}) EXPECT_EQ(b[off], 0) << off;
 
     // «ANNA» schreibt in dieselbe Datei; die Liste hält danach beide Sätze.
     e.benutzer = "ANNA";
@@ -152,6 +155,33 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
     EXPECT_DOUBLE_EQ(j["erfolg"]["32"].Zahl(), 2.0 / 3.0);
     EXPECT_EQ(j["dauer"].Ganz(), 301);
     EXPECT_EQ(j["maxzeit"].Ganz(), 300);
+}
+
+TEST(Journal, TagesnummernHinUndZurueck) {
+    struct Tag {
+        int j, m, d;
+        std::int32_t nummer;
+    };
+    for (const Tag& t :
+         {Tag{1899, 12, 31, 1}, Tag{1900, 1, 1, 2}, Tag{1970, 1, 1, 25569}, Tag{2000, 2, 29, 36585},
+          Tag{2026, 12, 15, 46371}, Tag{9999, 12, 31, 2958465}}) {
+        SCOPED_TRACE(std::to_string(t.j) + "-" + std::to_string(t.m) + "-" + std::to_string(t.d));
+        EXPECT_EQ(TagesnummerVon(t.j, t.m, t.d), t.nummer);
+        int j = 0, m = 0, d = 0;
+        ASSERT_TRUE(TagAusNummer(t.nummer, j, m, d));
+        EXPECT_EQ(j * 10000 + m * 100 + d, t.j * 10000 + t.m * 100 + t.d);
+    }
+    int j, m, d;
+    EXPECT_FALSE(TagAusNummer(0, j, m, d)); // unbekannt
+    EXPECT_FALSE(TagAusNummer(-5, j, m, d));
+    // Ein Satz trägt seinen Tag durch Schreiben und Lesen; alte Sätze (0) bleiben ohne.
+    TErgebnis e;
+    e.datum = 46371;
+    std::string satz = ErgebnisAlsBytes(e);
+    EXPECT_EQ(ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(satz.data())).datum, 46371);
+    e.datum = 0;
+    satz = ErgebnisAlsBytes(e);
+    EXPECT_EQ(ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(satz.data())).datum, 0);
 }
 
 TEST(Journal, GewichteAusEinemVonHandGebautenJournal) {
