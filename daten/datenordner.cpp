@@ -47,9 +47,9 @@ std::string AbsoluterPfad(const std::string& pfad) {
 TDatenordner DatenordnerVon(const std::string& initpfad) {
     TDatenordner d;
     d.initpfad = AbsoluterPfad(initpfad);
-    d.datenordner = d.initpfad + "/daten312";
-    d.spezialordner = d.initpfad + "/spezial312";
-    d.einstellungsdatei = d.initpfad + "/morvella312.init";
+    d.datenordner = d.initpfad + "/" + JournalOrdnerName;
+    d.spezialordner = d.initpfad + "/" + AuswahlOrdnerName;
+    d.einstellungsdatei = d.initpfad + "/" + EinstellungsDateiName;
     d.aktpfad = AbsoluterPfad(Startordner());
     // Fehler beim Anlegen zählen nicht: dann fehlen eben Journal und Auswahlen.
     LegeOrdnerAn(d.datenordner);

@@ -5,6 +5,12 @@
 
 #include <string>
 
+// Die Namen im Datenordner, an einer Stelle; Werkzeug, Tests und Benchmarks bauen ihre
+// Pfade aus diesen Namen oder über DatenordnerVon.
+inline constexpr const char* JournalOrdnerName = "daten312";
+inline constexpr const char* AuswahlOrdnerName = "spezial312";
+inline constexpr const char* EinstellungsDateiName = "morvella312.init";
+
 struct TDatenordner {
     std::string initpfad;          // der Datenordner selbst
     std::string datenordner;       // initpfad + "/daten312": die Ergebnisjournale

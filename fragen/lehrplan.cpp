@@ -7,8 +7,9 @@
 
 #include "fragen/katalog.h"
 #include "fragen/typtabelle.h"
+#include "fragen/version.h"
 
-const char* const AuswahlVersionszeile = "Morvella v3.12 Tansor";
+const char* const AuswahlVersionszeile = Versionstext;
 
 namespace {
 
