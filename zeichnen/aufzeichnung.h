@@ -39,8 +39,8 @@ class Aufzeichnung : public Leinwand {
     // Feste Maße jedes Zeichens (UTF-8-Zeichen, nicht Bytes), unabhängig von der Schrift.
     int zeichenbreite = 8;
     int zeichenhoehe = 16;
-    int seitenbreite = 800;
-    int seitenhoehe = 1100;
+    int seitenbreite = DruckseiteBreite;
+    int seitenhoehe = DruckseiteHoehe;
     std::vector<Zeichenbefehl> befehle;
 
     Aufzeichnung() = default;

@@ -52,6 +52,11 @@ struct Rechteck {
 
 // Alle Koordinaten in Gerätepixeln der Fläche. Texte sind UTF-8; ihre Lage ist die
 // linke obere Ecke. Text wird deckend auf der Pinselfarbe ausgegeben.
+// Eine Druckseite hat so viele logische Einheiten; die Faktoren des Drucks sind die
+// Seitengröße in Gerätepixeln geteilt durch diese Zahlen.
+inline constexpr int DruckseiteBreite = 800;
+inline constexpr int DruckseiteHoehe = 1100;
+
 class Leinwand {
   public:
     virtual ~Leinwand() = default;

@@ -160,10 +160,9 @@ void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, cons
         z.x0 = rechteck.left + 2;
         z.y0 = rechteck.top + 2;
     } else {
-        // Eine Seite hat 800 x 1100 logische Einheiten; kleiner als 1 wird kein Faktor,
-        // sonst fiele jede Lage auf null.
-        lage.faktorx = std::max(1, l.Seitenbreite() / 800);
-        lage.faktory = std::max(1, l.Seitenhoehe() / 1100);
+        // Kleiner als 1 wird kein Faktor, sonst fiele jede Lage auf null.
+        lage.faktorx = std::max(1, l.Seitenbreite() / DruckseiteBreite);
+        lage.faktory = std::max(1, l.Seitenhoehe() / DruckseiteHoehe);
         l.SetzeStiftbreite(lage.faktorx);
         z.x0 = 80;
         if (i == 1) {
@@ -221,8 +220,8 @@ void ZeichneLoesung(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, co
         }
         return;
     }
-    lage.faktorx = std::max(1, l.Seitenbreite() / 800);
-    lage.faktory = std::max(1, l.Seitenhoehe() / 1100);
+    lage.faktorx = std::max(1, l.Seitenbreite() / DruckseiteBreite);
+    lage.faktory = std::max(1, l.Seitenhoehe() / DruckseiteHoehe);
     const int spalte = (i - 1) / 50;
     const int x = (l.Seitenbreite() * spalte) / 4 / lage.faktorx + 50;
     const int groesse = l.Schriftgroesse();

@@ -11,7 +11,8 @@
 
 // Maßstab und Seitenzähler des Drucks. Die Layouts rechnen in logischen Einheiten
 // (Bildschirmpixeln); skalx/skaly machen daraus Gerätepixel. Auf dem Bildschirm
-// sind beide Faktoren 1, beim Druck Seitenbreite div 800 und Seitenhöhe div 1100.
+// sind beide Faktoren 1, beim Druck Seitenbreite div DruckseiteBreite und Seitenhöhe
+// div DruckseiteHoehe.
 // druckseite ist die Nummer der zuletzt begonnenen Druckseite: vor dem Druck 0.
 struct Zeichenlage {
     int faktorx = 1;
