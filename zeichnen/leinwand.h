@@ -50,12 +50,13 @@ struct Rechteck {
     int Hoehe() const { return bottom - top; }
 };
 
-// Alle Koordinaten in Gerätepixeln der Fläche. Texte sind UTF-8; ihre Lage ist die
-// linke obere Ecke. Text wird deckend auf der Pinselfarbe ausgegeben.
 // Eine Druckseite hat so viele logische Einheiten; die Faktoren des Drucks sind die
 // Seitengröße in Gerätepixeln geteilt durch diese Zahlen.
 inline constexpr int DruckseiteBreite = 800;
 inline constexpr int DruckseiteHoehe = 1100;
+
+// Alle Koordinaten in Gerätepixeln der Fläche. Texte sind UTF-8; ihre Lage ist die
+// linke obere Ecke. Text wird deckend auf der Pinselfarbe ausgegeben.
 
 class Leinwand {
   public:
