@@ -289,3 +289,53 @@ TEST(Gewichte, KnappesJournalGibtDieselbenZahlenWieGanzeSaetze) {
     }
     std::filesystem::remove_all(ordner);
 }
+
+// Der Verlauf eines Themas nach jedem Blatt sind genau die Gewichte, die die Gewichtung nach
+// so vielen Blättern ergibt (Bit für Bit), auch über beschädigte Sätze und lange Pausen.
+TEST(Gewichte, VerlaufNachJedemBlattSindDieGewichteNachSovielenBlaettern) {
+    std::mt19937 z(21);
+    std::string bytes;
+    for (int j = 0; j < 90; ++j) bytes += ErgebnisAlsBytes(ZufallsSatz(z, j % 17 == 5));
+    TJournal journal;
+    for (std::size_t i = 0; i < bytes.size(); i += ErgebnisGroesse)
+        journal.Aufnehmen(reinterpret_cast<const unsigned char*>(bytes.data() + i));
+
+    std::array<bool, AnzahlTypen> typen{};
+    for (int t = 20; t < 120; t += 3) typen[t] = true;
+    const std::vector<TVerlaufspunkt> verlauf = GewichtsVerlauf(journal, typen);
+    ASSERT_EQ(verlauf.size(), journal.Anzahl());
+    for (std::size_t k = 1; k <= journal.Anzahl(); ++k) {
+        SCOPED_TRACE("nach Blatt " + std::to_string(k));
+        const TGewichte g = BerechneGewichte(journal, k), v = BerechneVorkommen(journal, k);
+        double summeG = 0, summeV = 0;
+        for (int t = 0; t < AnzahlTypen; ++t)
+            if (typen[t]) {
+                summeG += g[t];
+                summeV += v[t];
+            }
+        EXPECT_EQ(verlauf[k - 1].gewicht, summeG);
+        EXPECT_EQ(verlauf[k - 1].vorkommen, summeV);
+        const double anteil = verlauf[k - 1].Anteil();
+        EXPECT_TRUE(anteil == -1 || (anteil >= 0 && anteil <= 1)) << anteil;
+    }
+    // Nach allen Blättern sind es die Gewichte des ganzen Journals.
+    const TGewichte alle = BerechneGewichte(journal), n = BerechneGewichte(journal, 90);
+    EXPECT_EQ(std::memcmp(alle.data(), n.data(), sizeof alle), 0);
+    // Ein Typ, der auf jedem Blatt ganz richtig war, hat den Anteil 1 und das Vorkommen
+    // gleich dem Gewicht; vor seinem ersten Blatt gibt es keinen Anteil.
+    TErgebnis e;
+    std::string zwei = ErgebnisAlsBytes(e);
+    e.vorhanden[7] = 1;
+    e.erfolg[7] = 1;
+    zwei += ErgebnisAlsBytes(e) + ErgebnisAlsBytes(e);
+    TJournal klein;
+    for (std::size_t i = 0; i < zwei.size(); i += ErgebnisGroesse)
+        klein.Aufnehmen(reinterpret_cast<const unsigned char*>(zwei.data() + i));
+    std::array<bool, AnzahlTypen> nur7{};
+    nur7[7] = true;
+    const auto v7 = GewichtsVerlauf(klein, nur7);
+    EXPECT_EQ(v7[0].Anteil(), -1);
+    EXPECT_EQ(v7[1].Anteil(), 1);
+    EXPECT_DOUBLE_EQ(v7[2].gewicht, 1 + std::exp(-0.1));
+    EXPECT_EQ(v7[2].Anteil(), 1);
+}
