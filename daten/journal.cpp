@@ -579,7 +579,7 @@ double Tageszeit() {
 
 namespace {
 // Tage vom 1.3.0000 (proleptisch gregorianisch) bis zum Tag; 30.12.1899 ist Nummer 0.
-std::int64_t TageSeitNull(std::int64_t j, std::int64_t m, std::int64_t d) {
+constexpr std::int64_t TageSeitNull(std::int64_t j, std::int64_t m, std::int64_t d) {
     j -= m <= 2;
     const std::int64_t era = (j >= 0 ? j : j - 399) / 400;
     const std::int64_t yoe = j - era * 400;
@@ -587,7 +587,8 @@ std::int64_t TageSeitNull(std::int64_t j, std::int64_t m, std::int64_t d) {
     const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe;
 }
-const std::int64_t Nullpunkt = TageSeitNull(1899, 12, 30);
+// constexpr: so gilt der Nullpunkt schon für statische Initialisierungen anderer Dateien.
+constexpr std::int64_t Nullpunkt = TageSeitNull(1899, 12, 30);
 } // namespace
 
 std::int32_t TagesnummerVon(int jahr, int monat, int tag) {
