@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -157,6 +158,9 @@ class Klassenordner : public ::testing::Test {
         std::string png = "\x89PNG\r\n\x1a\n";
         png += std::string(5000, '\x7f');
         ASSERT_TRUE(ErsetzeDateiAtomar((journale / "bild.png").string(), png));
+        // Ganze Sätze aus lauter Nullen: Längen, Art, Anteile wären plausibel, aber kein Blatt.
+        ASSERT_TRUE(ErsetzeDateiAtomar((journale / "nullen.bin").string(),
+                                       std::string(2 * ErgebnisGroesse, '\0')));
         ASSERT_TRUE(
             ErsetzeDateiAtomar((journale / "notizen.txt").string(), "Elternabend am Montag\n"));
     }
@@ -231,7 +235,7 @@ TEST_F(Klassenordner, ZahlenSindDieGewichteJedesSchuelers) {
         std::string fehler;
         const auto csv = CsvLauf(f.argumente, &fehler);
         // Die kaputte und die fremden Dateien stehen mit Namen auf stderr, sonst nichts.
-        for (const char* datei : {"kaputt", "bild.png", "notizen.txt"})
+        for (const char* datei : {"kaputt", "bild.png", "notizen.txt", "nullen.bin"})
             EXPECT_NE(fehler.find(std::string("Übersprungen: ") + datei + " (kein Journal"),
                       std::string::npos)
                 << fehler;
@@ -392,6 +396,77 @@ TEST_F(Klassenordner, HtmlIstEigenstaendigUndMaskiert) {
     // Jede Zelle eines Schülers mit einem Gewicht ist farbig, ohne Vorkommen grau.
     EXPECT_NE(h.find("background-color: #D9D9D9;\"></td>"), std::string::npos);
     EXPECT_NE(h.find("Die zehn Typen"), std::string::npos);
+}
+
+// Die Zellen der Schülertabellen einer HTML-Datei: je Zeile (Schüler) Spaltenkopf -> Text.
+// Mehrere Blöcke untereinander ergänzen dieselben Zeilen.
+std::vector<std::map<std::string, std::string>> HtmlZeilen(const std::string& h) {
+    std::vector<std::map<std::string, std::string>> zeilen;
+    const auto zellen = [](const std::string& zeile, const std::string& tag) {
+        std::vector<std::string> z;
+        for (std::size_t a = zeile.find("<" + tag); a != std::string::npos;
+             a = zeile.find("<" + tag, a + 1)) {
+            const std::size_t b = zeile.find('>', a) + 1;
+            z.push_back(zeile.substr(b, zeile.find("</" + tag + ">", b) - b));
+        }
+        return z;
+    };
+    for (std::size_t t = h.find("<table class=\"schueler\""); t != std::string::npos;
+         t = h.find("<table class=\"schueler\"", t + 1)) {
+        const std::string tabelle = h.substr(t, h.find("</table>", t) - t);
+        std::vector<std::string> kopf;
+        std::size_t zeile = 0;
+        for (std::size_t a = tabelle.find("<tr>"); a != std::string::npos;
+             a = tabelle.find("<tr>", a + 1)) {
+            const std::string tr = tabelle.substr(a, tabelle.find("</tr>", a) - a);
+            if (kopf.empty()) {
+                kopf = zellen(tr, "th");
+                continue;
+            }
+            const auto z = zellen(tr, "td");
+            EXPECT_EQ(z.size(), kopf.size());
+            if (zeilen.size() <= zeile) zeilen.resize(zeile + 1);
+            for (std::size_t i = 0; i < z.size() && i < kopf.size(); ++i)
+                zeilen[zeile][kopf[i]] = z[i];
+            ++zeile;
+        }
+    }
+    return zeilen;
+}
+
+TEST_F(Klassenordner, HtmlZeigtDieZahlenDerCsv) {
+    // Mit Dora 15 Typen: die HTML-Tabelle kommt in zwei Blöcken und zeigt Zelle für Zelle
+    // dieselben Zahlen wie die CSV-Datei; ohne Vorkommen ist die Zelle leer.
+    std::map<int, double> zehn;
+    for (int i = 0; i < 10; ++i) zehn[T(11, i)] = 0.5;
+    Schreibe("dora", "Dora", "7A", {{Tag3(), 2, zehn}}, {});
+    for (const char* typen : {"", "--typen"}) {
+        SCOPED_TRACE(typen);
+        const auto csv = CsvLauf(typen);
+        const fs::path aus = wurzel / "aus.html";
+        ASSERT_EQ(Klasse(std::string(typen) + " --html '" + aus.string() + "'").exitcode, 0);
+        const std::string h = Lies(aus);
+        const auto html = HtmlZeilen(h);
+        const auto zeilen = Schuelerzeilen(csv);
+        ASSERT_EQ(html.size(), zeilen.size());
+        for (std::size_t z = 0; z < zeilen.size(); ++z)
+            for (std::size_t i = 1; i < csv[0].size(); ++i) {
+                std::string kopf = csv[0][i];
+                if (*typen == 0 && i >= 2 && i < 27) kopf = std::to_string(i - 1); // Themennummer
+                ASSERT_TRUE(html[z].count(kopf)) << kopf;
+                const std::string erwartet =
+                    kopf == "Letztes Blatt" && zeilen[z][i].empty() ? "–" : zeilen[z][i];
+                EXPECT_EQ(html[z].at(kopf), erwartet) << z << " " << kopf;
+            }
+        const std::size_t bloecke = [&] {
+            std::size_t n = 0;
+            for (auto a = h.find("<table class=\"schueler\""); a != std::string::npos;
+                 a = h.find("<table class=\"schueler\"", a + 1))
+                ++n;
+            return n;
+        }();
+        EXPECT_EQ(bloecke, *typen ? 2u : 1u);
+    }
 }
 
 TEST_F(Klassenordner, PdfUndDatenordnerBleibtUnveraendert) {

@@ -137,6 +137,9 @@ std::string Farbe(double anteil) {
 
 const char* const Grau = "#D9D9D9";
 
+// So viele Typspalten passen mit Name und Klasse quer auf A4.
+constexpr std::size_t TypenJeBlock = 14;
+
 std::string Kopfzeile(const TKlasse& klasse, const TKlassenwahl& wahl) {
     std::string s = wahl.klasse.empty() ? "Alle Klassen" : "Klasse " + wahl.klasse;
     s += wahl.seit > 0
@@ -157,11 +160,18 @@ std::string SatzFehler(const unsigned char* p) {
     const TErgebnis e = ErgebnisAusBytes(p);
     if (!std::isfinite(e.uhrzeit) || e.uhrzeit < 0 || e.uhrzeit > 1)
         return "Uhrzeit außerhalb 0..1";
+    bool irgendeiner = false;
     for (int t = 0; t < 202; ++t) {
         if (e.vorhanden[t] > 1) return "Vorkommen von Typ " + std::to_string(t) + " nicht 0 oder 1";
         if (!std::isfinite(e.erfolg[t]) || e.erfolg[t] < 0 || e.erfolg[t] > 1)
             return "Erfolg von Typ " + std::to_string(t) + " außerhalb 0..1";
+        irgendeiner = irgendeiner || e.vorhanden[t];
     }
+    // Jedes ausgewertete Blatt hat mindestens eine Frage; ein Satz aus lauter Nullen (etwa
+    // eine leere Datei eines anderen Programms) bestünde sonst alle Prüfungen.
+    if (!irgendeiner) return "kein Typ auf dem Blatt";
+    for (int k = 1; k <= MaxFragen; ++k)
+        if (e.typen[k] > AnzahlTypen) return "Typnummer " + std::to_string(e.typen[k]);
     return "";
 }
 
@@ -384,7 +394,7 @@ std::string KlassenHtml(const TKlasse& klasse, const TKlassenwahl& wahl) {
          "body { font-family: sans-serif; font-size: 10pt; color: #000; background: #fff; }\n"
          "h1 { font-size: 15pt; } h2 { font-size: 12pt; margin-top: 14pt; }\n"
          "table { border-collapse: collapse; margin-bottom: 8pt; }\n"
-         "th, td { border: 1px solid #666; padding: 2px 4px; }\n"
+         "th, td { border: 1px solid #666; padding: 2px 4px; white-space: nowrap; }\n"
          "th { background-color: #E8E8E8; font-weight: bold; }\n"
          "td.zahl { text-align: right; }\n"
          "* { -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
@@ -398,25 +408,37 @@ std::string KlassenHtml(const TKlasse& klasse, const TKlassenwahl& wahl) {
     h += "<h1>Klassenübersicht</h1>\n<p>" + HtmlText(Kopfzeile(klasse, wahl)) + "</p>\n";
 
     h += "<h2>Schülerinnen und Schüler</h2>\n";
-    h += "<table class=\"schueler\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead>\n"
-         "<tr><th>Name</th><th>Klasse</th>";
-    for (const auto& sp : spalten)
-        h += "<th title=\"" + HtmlText(sp.titel) + "\">" + HtmlText(sp.kopf) + "</th>";
-    h += "<th>Blätter</th><th>Letztes Blatt</th><th>Punkte</th></tr>\n</thead>\n<tbody>\n";
-    for (const auto& s : klasse.schueler) {
-        h += "<tr><td>" + HtmlText(s.name) + "</td><td>" + HtmlText(s.klasse) + "</td>";
-        for (const auto& sp : spalten) {
-            const TZelle z = KlassenZelle(s, sp);
-            const double a = z.Anteil();
-            const std::string farbe = a < 0 ? Grau : Farbe(a);
-            h += "<td class=\"zahl\" bgcolor=\"" + farbe + "\" style=\"background-color: " + farbe +
-                 ";\">" + (z.Leer() ? "" : Dezimalkomma(z.gewicht, 3)) + "</td>";
+    // Je Typ gibt es leicht 60 Spalten: so breit druckt kein Browser, er schnitte ab. Dann
+    // kommen die Spalten in Blöcken untereinander, jeder mit Name und Klasse vorn.
+    const std::size_t block = wahl.typen ? TypenJeBlock : spalten.size();
+    for (std::size_t von = 0; von == 0 || von < spalten.size(); von += block) {
+        const std::size_t bis = std::min(spalten.size(), von + block);
+        const bool letzter = bis == spalten.size();
+        h += "<table class=\"schueler\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+             "<thead>\n<tr><th>Name</th><th>Klasse</th>";
+        for (std::size_t i = von; i < bis; ++i)
+            h += "<th title=\"" + HtmlText(spalten[i].titel) + "\">" + HtmlText(spalten[i].kopf) +
+                 "</th>";
+        if (letzter) h += "<th>Blätter</th><th>Letztes Blatt</th><th>Punkte</th>";
+        h += "</tr>\n</thead>\n<tbody>\n";
+        for (const auto& s : klasse.schueler) {
+            h += "<tr><td>" + HtmlText(s.name) + "</td><td>" + HtmlText(s.klasse) + "</td>";
+            for (std::size_t i = von; i < bis; ++i) {
+                const TZelle z = KlassenZelle(s, spalten[i]);
+                const double a = z.Anteil();
+                const std::string farbe = a < 0 ? Grau : Farbe(a);
+                h += "<td class=\"zahl\" bgcolor=\"" + farbe +
+                     "\" style=\"background-color: " + farbe + ";\">" +
+                     (z.Leer() ? "" : Dezimalkomma(z.gewicht, 3)) + "</td>";
+            }
+            if (letzter)
+                h += "<td class=\"zahl\">" + std::to_string(s.blaetter) + "</td><td>" +
+                     (s.blaetter ? TagAlsText(s.letztesDatum) : "–") + "</td><td class=\"zahl\">" +
+                     (s.blaetter ? std::to_string(s.letztePunkte) : "") + "</td>";
+            h += "</tr>\n";
         }
-        h += "<td class=\"zahl\">" + std::to_string(s.blaetter) + "</td><td>" +
-             (s.blaetter ? TagAlsText(s.letztesDatum) : "–") + "</td><td class=\"zahl\">" +
-             (s.blaetter ? std::to_string(s.letztePunkte) : "") + "</td></tr>\n";
+        h += "</tbody>\n</table>\n";
     }
-    h += "</tbody>\n</table>\n";
 
     // Die Legende: was in der Zelle steht, was die Farbe sagt.
     h += "<p>";

@@ -1,14 +1,31 @@
-// Die Klassenübersicht als PDF: dasselbe HTML, gesetzt von QTextDocument. Ist die Tabelle
-// breiter als die Seite, wird die ganze Seite verkleinert statt die Zahlen umzubrechen.
+// Die Klassenübersicht als PDF: dasselbe HTML, gesetzt von QTextDocument.
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <cstdlib>
 #include <memory>
 
 #include "werkzeug/klassenuebersicht.h"
+
+namespace {
+
+// Die Breite der breitesten Tabelle, gesetzt auf die Breite breite. Eine Tabelle mit Zahlen
+// ohne Umbruchstelle wird breiter als die Seite; Absätze brechen um und zählen nicht.
+qreal BreitesteTabelle(QTextDocument& doc, qreal breite) {
+    doc.setTextWidth(breite);
+    qreal max = 0;
+    for (QTextFrame* rahmen : doc.rootFrame()->childFrames())
+        if (qobject_cast<QTextTable*>(rahmen))
+            max = std::max(max, doc.documentLayout()->frameBoundingRect(rahmen).width());
+    return max;
+}
+
+} // namespace
 
 bool KlassenPdf(const std::string& html, std::string& pdf, std::string& fehler) {
     // Ohne Bildschirm: Qt braucht trotzdem eine Anwendung für die Schriften.
@@ -21,9 +38,6 @@ bool KlassenPdf(const std::string& html, std::string& pdf, std::string& fehler) 
 
     QTextDocument doc;
     doc.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
-    // Die natürliche Breite: ohne Umbruch gesetzt, so breit wie die breiteste Tabelle.
-    doc.setTextWidth(-1);
-    const qreal breite = doc.idealWidth();
 
     QByteArray bytes;
     QBuffer puffer(&bytes);
@@ -33,22 +47,23 @@ bool KlassenPdf(const std::string& html, std::string& pdf, std::string& fehler) 
         schreiber.setTitle(QStringLiteral("Klassenübersicht"));
         schreiber.setCreator(QStringLiteral("morvella-werkzeug"));
         schreiber.setResolution(300);
-        // Die Seite in Dokumentpunkten (96 je Zoll, wie QTextDocument setzt): hochkant, wenn
-        // die Tabelle hineinpasst, sonst quer.
-        const QPageLayout hoch(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                               QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-        const bool quer = breite > hoch.paintRect(QPageLayout::Inch).width() * 96;
-        QPageLayout layout = hoch;
-        if (quer) layout.setOrientation(QPageLayout::Landscape);
+        // Hochkant, wenn die Tabellen hineinpassen, sonst quer; Breiten in Dokumentpunkten
+        // (96 je Zoll, wie QTextDocument setzt).
+        QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        const auto innen = [&layout] { return layout.paintRect(QPageLayout::Inch); };
+        if (BreitesteTabelle(doc, innen().width() * 96) > innen().width() * 96)
+            layout.setOrientation(QPageLayout::Landscape);
         if (!schreiber.setPageLayout(layout)) {
             fehler = "Seitenformat nicht möglich";
             return false;
         }
-        const QRectF innen = layout.paintRect(QPageLayout::Inch);
-        const qreal seitenbreite = std::max(innen.width() * 96, breite + 1);
+        // Ist eine Tabelle auch quer zu breit, wird die ganze Seite verkleinert.
+        const qreal seitenbreite =
+            std::max(innen().width() * 96, BreitesteTabelle(doc, innen().width() * 96) + 2);
         // Dieselben Seitenverhältnisse wie die bedruckbare Fläche: print() skaliert die
         // Dokumentseite in beiden Richtungen auf sie.
-        doc.setPageSize(QSizeF(seitenbreite, seitenbreite * innen.height() / innen.width()));
+        doc.setPageSize(QSizeF(seitenbreite, seitenbreite * innen().height() / innen().width()));
         doc.print(&schreiber);
     }
     puffer.close();
