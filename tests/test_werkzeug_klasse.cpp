@@ -343,6 +343,35 @@ std::vector<std::vector<std::string>> Typenzeilen(const std::vector<std::vector<
     return {c.begin() + static_cast<long>(leer) + 2, c.end()};
 }
 
+TEST_F(Klassenordner, AngebrochenerSatzUndNurOffeneSaetze) {
+    // Wie der Trainer sie liest: ein beim Anhängen abgebrochener letzter Satz zählt nicht, die
+    // ganzen Sätze davor schon (mit einem Hinweis); von Emma gibt es nur offene Sätze, ihr
+    // Journal war nie zu schreiben.
+    {
+        std::ofstream f(journale / "bert", std::ios::binary | std::ios::app);
+        f << std::string(700, '\x01');
+    }
+    const TErgebnis emma = Satz("Emma", "7A", {Tag2(), 33, {{T(2, 1), 1.0}}});
+    ASSERT_TRUE(
+        ErsetzeDateiAtomar(OffenPfad((journale / "emma").string()), ErgebnisAlsBytes(emma)));
+    std::string fehler;
+    const auto zeilen = Schuelerzeilen(CsvLauf("--klasse 7A", &fehler));
+    EXPECT_NE(fehler.find("Hinweis: bert endet mit einem angebrochenen Satz (700 Byte)"),
+              std::string::npos)
+        << fehler;
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[1][0], "'=SUMME(1;2)");
+    EXPECT_EQ(zeilen[1][zeilen[1].size() - 3], "2");
+    EXPECT_EQ(zeilen[2][0], "Emma");
+    EXPECT_EQ(zeilen[2][zeilen[2].size() - 3], "1");
+    EXPECT_FALSE(fs::exists(journale / "emma")); // nichts nachgetragen
+
+    // Eine Klasse, die es nicht gibt: leere Tabelle, Exitcode 0 und ein Hinweis.
+    EXPECT_TRUE(Schuelerzeilen(CsvLauf("--klasse 9Z", &fehler)).empty());
+    EXPECT_NE(fehler.find("keine Journale der Klasse 9Z (vorhanden: 7A, 7B)"), std::string::npos)
+        << fehler;
+}
+
 TEST_F(Klassenordner, DieZehnSchwaechstenTypen) {
     // In 7A: T(1, 1) hatten Anna (0; 0,25; 0,5) und Bert (0; 0): Fehleranteil 84 %, vor T(3, 0)
     // (nur Bert: 0; 0,5) mit 74 %, T(2, 0) und T(1, 0) (Anna, fast immer richtig).

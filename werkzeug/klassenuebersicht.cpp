@@ -196,6 +196,7 @@ TKlasse LiesKlasse(const std::string& ordner, const TKlassenwahl& wahl) {
         if (!fs::exists(fs::path(ordner) / n)) namen.insert(n);
 
     const std::string gesucht = Getrimmt(wahl.klasse);
+    std::set<std::string> andereKlassen;
     for (const auto& n : namen) {
         const std::string pfad = ordner + "/" + n;
         long long groesse = 0;
@@ -212,8 +213,16 @@ TKlasse LiesKlasse(const std::string& ordner, const TKlassenwahl& wahl) {
             // und schneidet ihn beim nächsten Blatt ab; die ganzen Sätze gelten.
             klasse.meldungen.push_back("Hinweis: " + n + " endet mit einem angebrochenen Satz (" +
                                        std::to_string(rest) + " Byte); er zählt nicht.");
+        andereKlassen.insert(Getrimmt(s.klasse));
         if (!gesucht.empty() && Getrimmt(s.klasse) != gesucht) continue;
         klasse.schueler.push_back(std::move(s));
+    }
+    // Ein Tippfehler in --klasse gäbe still eine leere Tabelle; der Hinweis nennt, was es gibt.
+    if (!gesucht.empty() && klasse.schueler.empty()) {
+        std::string liste;
+        for (const auto& k : andereKlassen) liste += (liste.empty() ? "" : ", ") + k;
+        klasse.meldungen.push_back("Hinweis: keine Journale der Klasse " + gesucht +
+                                   (liste.empty() ? "." : " (vorhanden: " + liste + ")."));
     }
     std::stable_sort(
         klasse.schueler.begin(), klasse.schueler.end(), [](const TSchueler& a, const TSchueler& b) {
