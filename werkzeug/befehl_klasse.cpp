@@ -92,6 +92,7 @@ int BefehlKlasse(const Argumente& args) {
         inhalt = KlassenCsv(klasse, wahl);
     } else {
         inhalt = KlassenHtml(klasse, wahl);
+#ifdef MORVELLA_MIT_QT
         if (art == "--pdf") {
             std::string pdf, fehler;
             if (!KlassenPdf(inhalt, pdf, fehler)) {
@@ -101,6 +102,7 @@ int BefehlKlasse(const Argumente& args) {
             }
             inhalt = std::move(pdf);
         }
+#endif
     }
     int fehler = 0;
     if (!ErsetzeDateiAtomar(AbsoluterPfad(ausgabe), inhalt, &fehler)) {
