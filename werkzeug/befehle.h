@@ -17,6 +17,7 @@ int BefehlPruefe(const Argumente& args);
 int BefehlGewichte(const Argumente& args);
 int BefehlJournal(const Argumente& args);
 int BefehlEinstellungen(const Argumente& args);
+int BefehlKlasse(const Argumente& args); // Übersicht einer Klasse (HTML, CSV, PDF mit Qt)
 
 // Meldet einen Bedienfehler auf stderr und gibt 2 zurück.
 int Bedienfehler(const std::string& text);

@@ -53,6 +53,7 @@ const std::map<std::string, Befehl>& Befehle() {
         {"gewichte", BefehlGewichte},
         {"journal", BefehlJournal},
         {"einstellungen", BefehlEinstellungen},
+        {"klasse", BefehlKlasse},
     };
     return befehle;
 }
