@@ -1,10 +1,12 @@
 // morvella-werkzeug: die Bibliotheken des Trainers auf der Kommandozeile, für
-// Lehrkräfte (Blätter ohne Fenster) und für die Prüfungen der Tests.
+// Lehrkräfte (Blätter ohne Fenster) und für die Prüfungen der Tests. Hier stehen der
+// Aufruftext, die Tafel der Befehle und die einzige Stelle, die auf stderr schreibt.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <map>
 
+#include "fragen/meldung.h"
 #include "werkzeug/befehle.h"
 
 namespace {
@@ -41,18 +43,13 @@ using Befehl = int (*)(const Argumente&);
 
 const std::map<std::string, Befehl>& Befehle() {
     static const std::map<std::string, Befehl> befehle = {
-        {"codes", BefehlCodes},
-        {"dauerschreiben", BefehlDauerschreiben},
-        {"fragen", BefehlFragen},
-        {"aufzeichnung", BefehlAufzeichnung},
+        {"codes", BefehlCodes},     {"dauerschreiben", BefehlDauerschreiben},
+        {"fragen", BefehlFragen},   {"aufzeichnung", BefehlAufzeichnung},
 #ifdef MORVELLA_MIT_QT
-        {"drucke", BefehlDrucke},
-        {"bild", BefehlBild},
+        {"drucke", BefehlDrucke},   {"bild", BefehlBild},
 #endif
-        {"pruefe", BefehlPruefe},
-        {"gewichte", BefehlGewichte},
-        {"journal", BefehlJournal},
-        {"einstellungen", BefehlEinstellungen},
+        {"pruefe", BefehlPruefe},   {"gewichte", BefehlGewichte},
+        {"journal", BefehlJournal}, {"einstellungen", BefehlEinstellungen},
     };
     return befehle;
 }
@@ -62,6 +59,25 @@ const std::map<std::string, Befehl>& Befehle() {
 int Bedienfehler(const std::string& text) {
     std::cerr << "morvella-werkzeug: " << text << "\n\n" << Gebrauch;
     return 2;
+}
+
+int Fehler(const std::string& text) {
+    std::cerr << "morvella-werkzeug: " << text << "\n";
+    return 1;
+}
+
+int NichtGenugFragen() {
+    std::cerr << "+++ Es sind nicht genügend Fragen erzeugbar.\n";
+    return 9;
+}
+
+Meldungen& ErzeugerMeldungen() {
+    class StderrMeldungen : public Meldungen {
+      public:
+        void Zeige(const std::string& text) override { std::cerr << text << "\n"; }
+    };
+    static StderrMeldungen meldungen;
+    return meldungen;
 }
 
 int main(int argc, char** argv) {
@@ -77,7 +93,6 @@ int main(int argc, char** argv) {
     try {
         return it->second(args);
     } catch (const std::exception& e) {
-        std::cerr << "morvella-werkzeug: " << e.what() << "\n";
-        return 1;
+        return Fehler(e.what());
     }
 }
