@@ -41,18 +41,26 @@ const char* const Gebrauch =
 
 using Befehl = int (*)(const Argumente&);
 
+// Ein Befehl je Zeile: ein neuer Befehl ist eine Zeile mehr.
+// clang-format off
 const std::map<std::string, Befehl>& Befehle() {
     static const std::map<std::string, Befehl> befehle = {
-        {"codes", BefehlCodes},     {"dauerschreiben", BefehlDauerschreiben},
-        {"fragen", BefehlFragen},   {"aufzeichnung", BefehlAufzeichnung},
+        {"codes", BefehlCodes},
+        {"dauerschreiben", BefehlDauerschreiben},
+        {"fragen", BefehlFragen},
+        {"aufzeichnung", BefehlAufzeichnung},
 #ifdef MORVELLA_MIT_QT
-        {"drucke", BefehlDrucke},   {"bild", BefehlBild},
+        {"drucke", BefehlDrucke},
+        {"bild", BefehlBild},
 #endif
-        {"pruefe", BefehlPruefe},   {"gewichte", BefehlGewichte},
-        {"journal", BefehlJournal}, {"einstellungen", BefehlEinstellungen},
+        {"pruefe", BefehlPruefe},
+        {"gewichte", BefehlGewichte},
+        {"journal", BefehlJournal},
+        {"einstellungen", BefehlEinstellungen},
     };
     return befehle;
 }
+// clang-format on
 
 } // namespace
 
