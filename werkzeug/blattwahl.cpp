@@ -65,7 +65,6 @@ std::vector<Option> Blattoptionen(Blattwahl& w) {
              if (!LiesGanzzahl(wert, 1, 100000000, n))
                  return "Anzahl \"" + wert + "\" ist ungültig.";
              w.anzahl = static_cast<int>(n);
-             w.anzahlGesetzt = true;
              return "";
          }},
         {"--seed", true,

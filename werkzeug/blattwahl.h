@@ -20,7 +20,6 @@ struct Blattwahl {
     TKontext kontext;
     bool betriebGesetzt = false;
     int anzahl = 10;
-    bool anzahlGesetzt = false;
     std::optional<unsigned long long> saat;
     bool einzeln = false;
     bool antworten = false;
