@@ -101,10 +101,10 @@ int BefehlAufzeichnung(const Argumente& args) {
     Blattwahl wahl;
     long long breite = 600;
     bool druck = false;
-    // Die Vorgabe druckt mit den Faktoren 12, wie ein Drucker mit 1200 dpi.
+    // Ohne --seite druckt aufzeichnung mit den Faktoren 12 in beiden Richtungen.
     int seitenbreite = 12 * DruckseiteBreite, seitenhoehe = 12 * DruckseiteHoehe;
     const std::vector<Option> eigene = {
-        {"--druck", false, [&](const std::string&) { return (druck = true, std::string()); }},
+        Schalter("--druck", druck),
         {"--breite", true,
          [&](const std::string& wert) -> std::string {
              return LiesGanzzahl(wert, 100, 100000, breite)

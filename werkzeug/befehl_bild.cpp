@@ -15,7 +15,7 @@ int BefehlBild(const Argumente& args) {
     long long breite = 640;
     long long zoom = 1;
     const std::vector<Option> eigene = {
-        {"--png", true, [&](const std::string& wert) { return (png = wert, std::string()); }},
+        Textoption("--png", png),
         {"--breite", true,
          [&](const std::string& wert) -> std::string {
              return LiesGanzzahl(wert, 100, 4000, breite) ? ""

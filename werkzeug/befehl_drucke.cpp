@@ -13,7 +13,7 @@ int BefehlDrucke(const Argumente& args) {
     Blattwahl wahl;
     std::string pdf;
     const std::vector<Option> eigene = {
-        {"--pdf", true, [&](const std::string& wert) { return (pdf = wert, std::string()); }},
+        Textoption("--pdf", pdf),
     };
     if (int rc = LiesBlattbefehl(args, wahl, eigene); rc != 0) return rc;
     if (wahl.einzeln) return Bedienfehler("drucke druckt ein Blatt; --einzeln passt nicht dazu.");

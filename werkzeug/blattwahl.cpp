@@ -75,14 +75,10 @@ std::vector<Option> Blattoptionen(Blattwahl& w) {
              return "";
          }},
         DezimalOption(),
-        {"--daten", true,
-         [&w](const std::string& wert) { return (w.daten = wert, std::string()); }},
-        {"--benutzer", true,
-         [&w](const std::string& wert) { return (w.benutzer = wert, std::string()); }},
-        {"--einzeln", false,
-         [&w](const std::string&) { return (w.einzeln = true, std::string()); }},
-        {"--antworten", false,
-         [&w](const std::string&) { return (w.antworten = true, std::string()); }},
+        Textoption("--daten", w.daten),
+        Textoption("--benutzer", w.benutzer),
+        Schalter("--einzeln", w.einzeln),
+        Schalter("--antworten", w.antworten),
     };
 }
 

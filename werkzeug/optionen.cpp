@@ -32,6 +32,20 @@ int LiesOptionen(const Argumente& args, const std::vector<Option>& optionen,
     return 0;
 }
 
+Option Schalter(const std::string& name, bool& ziel) {
+    return {name, false, [&ziel](const std::string&) {
+                ziel = true;
+                return std::string();
+            }};
+}
+
+Option Textoption(const std::string& name, std::string& ziel) {
+    return {name, true, [&ziel](const std::string& wert) {
+                ziel = wert;
+                return std::string();
+            }};
+}
+
 bool LiesGanzzahl(const std::string& text, long long min, long long max, long long& wert) {
     long long w = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), w);

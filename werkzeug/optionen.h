@@ -17,6 +17,10 @@ struct Option {
     std::function<std::string(const std::string& wert)> lies;
 };
 
+// Eine Option ohne Wert, die ziel einschaltet, und eine, deren Wert ein Text ist.
+Option Schalter(const std::string& name, bool& ziel);
+Option Textoption(const std::string& name, std::string& ziel);
+
 // Liest args von vorn nach hinten. Ein Argument, das keine der Optionen ist, geht an
 // sonst; ohne sonst ist es eine unbekannte Option. Der erste Fehler wird als
 // Bedienfehler gemeldet; gibt 0 zurück oder dessen Exitcode.
