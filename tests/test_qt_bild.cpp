@@ -71,3 +71,25 @@ TEST(Bild, Bedienfehler) {
                              "bild --png /tmp/x.png", "bild --typ add1v --zoom 0 --png /tmp/x.png"})
         EXPECT_EQ(Werkzeug(args, "/dev/null").exitcode, 2) << args;
 }
+
+TEST(Bild, MeldungenWieDieAnderenBlattbefehle) {
+    // Dieselben Blattoptionen und Grenzen wie fragen und aufzeichnung, dazu die eigenen.
+    const std::string png =
+        (std::filesystem::temp_directory_path() / "morvella_test_bild_meldung.png").string();
+    PruefeBedienfaelle({
+        {"OhnePng", "bild --typ add1v", 2, Werkzeugmeldung("Es fehlt --png DATEI.")},
+        {"UnbekannterTyp", "bild --typ xyz --png " + png, 2,
+         Werkzeugmeldung("Unbekannte Aufgabenart \"xyz\".")},
+        {"MehrAlsEinBlatt", "bild --typ add1v --anzahl 151 --png " + png, 2,
+         Werkzeugmeldung("Ein Blatt hat höchstens 150 Fragen.")},
+        {"Zoom", "bild --typ add1v --zoom 9 --png " + png, 2,
+         Werkzeugmeldung("Zoom \"9\" ist ungültig.")},
+        {"OptionVonDrucke", "bild --typ add1v --pdf x --png " + png, 2,
+         Werkzeugmeldung("Unbekannte Option \"--pdf\".")},
+        {"NichtGenugVerschiedene", "bild --typ mult1v --anzahl 150 --seed 1 --png " + png, 9,
+         "+++ Es sind nicht genügend Fragen erzeugbar."},
+        {"NichtZuSchreiben", "bild --typ add1v --anzahl 2 --png /gibt/es/nicht.png", 1,
+         Werkzeugmeldung("\"/gibt/es/nicht.png\" lässt sich nicht schreiben.")},
+    });
+    EXPECT_FALSE(std::filesystem::exists(png));
+}

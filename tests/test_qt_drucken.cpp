@@ -166,7 +166,8 @@ TEST(DruckeBlatt, FragenseitenJeEinmalDannLoesungsseite) {
     EXPECT_EQ(kopf->schriftgroesse, 15);
     EXPECT_EQ(a.Schriftname(), "Arial");
     // Drei Spalten zu 50, je eine Viertelseite auseinander, 50 Einheiten vom Rand.
-    const int spaltex[] = {(0 + 50) * 12, (2400 / 12 + 50) * 12, (4800 / 12 + 50) * 12};
+    const int spaltex[] = {(0 * DruckseiteBreite / 4 + 50) * 12, (DruckseiteBreite / 4 + 50) * 12,
+                           (2 * DruckseiteBreite / 4 + 50) * 12};
     for (int i = 1; i <= MaxFragen; ++i) {
         const Zeichenbefehl* zeile = a.Text(Loesungszeile(i, (*fragen)[i].ausgabetext));
         ASSERT_NE(zeile, nullptr) << i;
@@ -381,5 +382,25 @@ TEST(Werkzeug, DruckeBedienfehler) {
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Werkzeug("drucke " + f.args + " 2>/dev/null").exitcode, f.exitcode) << f.args;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+TEST(Werkzeug, DruckeMeldungenWieDieAnderenBlattbefehle) {
+    // Dieselben Blattoptionen und Grenzen wie fragen und aufzeichnung, dazu die eigenen.
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("x.pdf").toStdString();
+    PruefeBedienfaelle({
+        {"OhnePdf", "drucke --typ add1v", 2, Werkzeugmeldung("Es fehlt --pdf DATEI.")},
+        {"Einzeln", "drucke --typ add1v --einzeln", 2,
+         Werkzeugmeldung("drucke druckt ein Blatt; --einzeln passt nicht dazu.")},
+        {"ZweiArten", "drucke --typ add1v --thema 2 --pdf " + pdf, 2,
+         Werkzeugmeldung("Nur eine von --typ, --jahrgang, --thema und --auswahl ist erlaubt.")},
+        {"MehrAlsEinBlatt", "drucke --typ add1v --anzahl 151 --pdf " + pdf, 2,
+         Werkzeugmeldung("Ein Blatt hat höchstens 150 Fragen.")},
+        {"OptionVonBild", "drucke --typ add1v --breite 300 --pdf " + pdf, 2,
+         Werkzeugmeldung("Unbekannte Option \"--breite\".")},
+        {"NichtGenugVerschiedene", "drucke --typ mult1v --anzahl 150 --seed 1 --pdf " + pdf, 9,
+         "+++ Es sind nicht genügend Fragen erzeugbar."},
+    });
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
 }

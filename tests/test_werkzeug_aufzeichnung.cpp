@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "werkzeug_lauf.h"
+#include "zeichnen/leinwand.h"
 
 namespace {
 
@@ -78,10 +79,12 @@ TEST(WerkzeugAufzeichnung, FesteZeichenmasseZelleUndFelder) {
 }
 
 TEST(WerkzeugAufzeichnung, DruckauftragUeberZweiSeiten) {
-    // Auf einer Seite von 800 x 1100 (Faktoren 1) braucht ein Blatt des zweiten
+    // Auf der logischen Druckseite selbst (Faktoren 1) braucht ein Blatt des zweiten
     // Jahrgangs mit 150 Fragen zwei Seiten: genau ein Seitenwechsel, bei der ersten
     // Frage der zweiten Seite; der Kopf nur über Frage 1.
-    const auto zeilen = Aufzeichnung("--jahrgang 2 --anzahl 150 --seed 4 --druck --seite 800,1100");
+    const auto zeilen =
+        Aufzeichnung("--jahrgang 2 --anzahl 150 --seed 4 --druck --seite " +
+                     std::to_string(DruckseiteBreite) + "," + std::to_string(DruckseiteHoehe));
     ASSERT_EQ(zeilen.size(), 150u);
     int wechsel = 0, koepfe = 0;
     for (std::size_t k = 0; k < zeilen.size(); ++k) {

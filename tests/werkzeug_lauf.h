@@ -1,12 +1,17 @@
 // Hilfen der Tests: das Werkzeug aufrufen und seine JSON-Zeilen lesen.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -46,7 +51,8 @@ class JsonLeser {
     const std::string& s_;
     std::size_t p_ = 0;
     void Leer() {
-        while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '\n' || s_[p_] == '\r' || s_[p_] == '\t'))
+        while (p_ < s_.size() &&
+               (s_[p_] == ' ' || s_[p_] == '\n' || s_[p_] == '\r' || s_[p_] == '\t'))
             ++p_;
     }
     char Zeichen() {
@@ -71,13 +77,20 @@ class JsonLeser {
             char e = Zeichen();
             ++p_;
             switch (e) {
-            case 'n': aus += '\n'; break;
-            case 'r': aus += '\r'; break;
-            case 't': aus += '\t'; break;
+            case 'n':
+                aus += '\n';
+                break;
+            case 'r':
+                aus += '\r';
+                break;
+            case 't':
+                aus += '\t';
+                break;
             case 'u': {
                 unsigned code = std::stoul(s_.substr(p_, 4), nullptr, 16);
                 p_ += 4;
-                if (code < 0x80) aus += static_cast<char>(code);
+                if (code < 0x80)
+                    aus += static_cast<char>(code);
                 else if (code < 0x800) {
                     aus += static_cast<char>(0xC0 | (code >> 6));
                     aus += static_cast<char>(0x80 | (code & 0x3F));
@@ -88,7 +101,8 @@ class JsonLeser {
                 }
                 break;
             }
-            default: aus += e;
+            default:
+                aus += e;
             }
         }
     }
@@ -157,12 +171,14 @@ class JsonLeser {
     }
 };
 
-inline Json LiesJson(const std::string& s) { return JsonLeser(s).Lies(); }
+inline Json LiesJson(const std::string& s) {
+    return JsonLeser(s).Lies();
+}
 
 struct Lauf {
     int exitcode = -1;
-    std::string ausgabe;               // stdout
-    std::vector<std::string> zeilen;   // stdout in Zeilen
+    std::string ausgabe;             // stdout
+    std::vector<std::string> zeilen; // stdout in Zeilen
 };
 
 // Ruft das Werkzeug mit den Argumenten (von der Shell zerlegt) auf; stderr geht
@@ -192,8 +208,57 @@ inline Lauf Werkzeug(const std::string& argumente, const std::string& stderrDate
 inline std::vector<Json> WerkzeugFragen(const std::string& argumente) {
     Lauf lauf = Werkzeug("fragen " + argumente);
     if (lauf.exitcode != 0)
-        throw std::runtime_error("fragen " + argumente + ": Exitcode " + std::to_string(lauf.exitcode));
+        throw std::runtime_error("fragen " + argumente + ": Exitcode " +
+                                 std::to_string(lauf.exitcode));
     std::vector<Json> fragen;
     for (const auto& z : lauf.zeilen) fragen.push_back(LiesJson(z));
     return fragen;
+}
+
+// Ein Lauf mit der Meldung auf stderr: der ersten Zeile, die das Werkzeug selbst
+// schreibt ("morvella-werkzeug: ..." oder "+++ ..."); Zeilen von Qt zählen nicht, und
+// bei Bedienfehlern folgt der Aufruftext.
+struct Meldungslauf {
+    int exitcode = -1;
+    std::string ausgabe; // stdout
+    std::string meldung;
+};
+
+inline Meldungslauf WerkzeugMitMeldung(const std::string& argumente) {
+    static int nummer = 0;
+    const std::filesystem::path datei =
+        std::filesystem::temp_directory_path() /
+        ("morvella_stderr_" + std::to_string(getpid()) + "_" + std::to_string(++nummer));
+    const Lauf lauf = Werkzeug(argumente, datei.string());
+    Meldungslauf m{lauf.exitcode, lauf.ausgabe, ""};
+    std::ifstream ein(datei);
+    for (std::string zeile; m.meldung.empty() && std::getline(ein, zeile);)
+        if (zeile.rfind("morvella-werkzeug: ", 0) == 0 || zeile.rfind("+++ ", 0) == 0)
+            m.meldung = zeile;
+    ein.close();
+    std::filesystem::remove(datei);
+    return m;
+}
+
+// Ein falscher Aufruf: Name der Zeile, Argumente, Exitcode, Meldung. Jede Zeile wird
+// geprüft, auch wenn eine andere fehlschlägt; stdout bleibt bei allen leer.
+struct Bedienfall {
+    std::string name;
+    std::string args;
+    int exitcode;
+    std::string meldung;
+};
+
+inline std::string Werkzeugmeldung(const std::string& text) {
+    return "morvella-werkzeug: " + text;
+}
+
+inline void PruefeBedienfaelle(const std::vector<Bedienfall>& faelle) {
+    for (const Bedienfall& f : faelle) {
+        SCOPED_TRACE(f.name + ": " + f.args);
+        const Meldungslauf lauf = WerkzeugMitMeldung(f.args);
+        EXPECT_EQ(lauf.exitcode, f.exitcode);
+        EXPECT_EQ(lauf.meldung, f.meldung);
+        EXPECT_TRUE(lauf.ausgabe.empty());
+    }
 }

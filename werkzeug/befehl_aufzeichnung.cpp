@@ -8,20 +8,13 @@
 #include <vector>
 
 #include "fragen/katalog.h"
-#include "fragen/lehrplan.h"
-#include "fragen/zahltext.h"
-#include "werkzeug/blattbau.h"
 #include "werkzeug/blattwahl.h"
 #include "werkzeug/json.h"
 #include "zeichnen/aufzeichnung.h"
+#include "zeichnen/leinwand.h"
 #include "zeichnen/zeichnen.h"
 
 namespace {
-
-// Das Gitter gibt einer Zeile platz.cy Zeilen der Höhe von "9g" und 8 Pixel dazu.
-int Zeilenhoehe(Aufzeichnung& a, const TFrage& f) {
-    return f.platz.cy * a.TextHoehe("9g") + 8;
-}
 
 std::string FarbeJson(Farbe f) {
     return "[" + std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b) + "]";
@@ -88,59 +81,45 @@ std::string ZeileJson(const TFrage& f, const Zeichenlage& lage, const Rechteck* 
     return s + "]}\n";
 }
 
-bool LiesSeite(const std::string& wert, int& breite, int& hoehe) {
+// Eine Seite von mindestens der logischen Druckseite, als BREITE,HÖHE.
+std::string LiesSeite(const std::string& wert, int& breite, int& hoehe) {
     const auto komma = wert.find(',');
     long long b = 0, h = 0;
-    if (komma == std::string::npos || !LiesGanzzahl(wert.substr(0, komma), 800, 100000, b) ||
-        !LiesGanzzahl(wert.substr(komma + 1), 1100, 100000, h))
-        return false;
+    if (komma == std::string::npos ||
+        !LiesGanzzahl(wert.substr(0, komma), DruckseiteBreite, 100000, b) ||
+        !LiesGanzzahl(wert.substr(komma + 1), DruckseiteHoehe, 100000, h))
+        return "Seite \"" + wert + "\" ist ungültig (BREITE,HÖHE, mindestens " +
+               std::to_string(DruckseiteBreite) + "," + std::to_string(DruckseiteHoehe) + ").";
     breite = int(b);
     hoehe = int(h);
-    return true;
-}
-
-void Schreibe(std::string& aus, bool alles) {
-    if (!alles && aus.size() < (1 << 16)) return;
-    std::fwrite(aus.data(), 1, aus.size(), stdout);
-    aus.clear();
+    return "";
 }
 
 } // namespace
 
 int BefehlAufzeichnung(const Argumente& args) {
     Blattwahl wahl;
-    SetzeDezimaltrenner(DezimaltrennerAusUmgebung());
     long long breite = 600;
     bool druck = false;
-    int seitenbreite = 9600, seitenhoehe = 13200;
-    std::string fehler;
-    for (std::size_t i = 0; i < args.size();) {
-        if (args[i] == "--druck") {
-            druck = true;
-            ++i;
-            continue;
-        }
-        if (args[i] == "--breite" || args[i] == "--seite") {
-            if (i + 1 >= args.size())
-                return Bedienfehler("Die Option " + args[i] + " braucht einen Wert.");
-            const std::string& wert = args[i + 1];
-            if (args[i] == "--breite" && !LiesGanzzahl(wert, 100, 100000, breite))
-                return Bedienfehler("Breite \"" + wert + "\" ist ungültig.");
-            if (args[i] == "--seite" && !LiesSeite(wert, seitenbreite, seitenhoehe))
-                return Bedienfehler("Seite \"" + wert +
-                                    "\" ist ungültig (BREITE,HÖHE, mindestens 800,1100).");
-            i += 2;
-            continue;
-        }
-        if (!LiesBlattOption(args, i, wahl, fehler))
-            return Bedienfehler("Unbekannte Option \"" + args[i] + "\".");
-        if (!fehler.empty()) return Bedienfehler(fehler);
-    }
+    // Ohne --seite druckt aufzeichnung mit den Faktoren 12 in beiden Richtungen.
+    int seitenbreite = 12 * DruckseiteBreite, seitenhoehe = 12 * DruckseiteHoehe;
+    const std::vector<Option> eigene = {
+        Schalter("--druck", druck),
+        {"--breite", true,
+         [&](const std::string& wert) -> std::string {
+             return LiesGanzzahl(wert, 100, 100000, breite)
+                        ? ""
+                        : "Breite \"" + wert + "\" ist ungültig.";
+         }},
+        {"--seite", true,
+         [&](const std::string& wert) { return LiesSeite(wert, seitenbreite, seitenhoehe); }},
+    };
+    if (int rc = LiesBlattbefehl(args, wahl, eigene); rc != 0) return rc;
     if (druck && wahl.einzeln)
         return Bedienfehler("--druck druckt ein Blatt; --einzeln passt nicht dazu.");
 
     auto fragen = std::make_unique<TFragen>();
-    std::string aus;
+    Stdoutpuffer aus;
     EinfachesAntwortfeld e1, e2;
     Aufzeichnung a;
 
@@ -159,43 +138,36 @@ int BefehlAufzeichnung(const Argumente& args) {
         ZeichneFrage(a, lage, zelle, *fragen, i, false);
         aus += ZeileJson(f, lage, &zelle, a, 0, e1, e2);
         f.edit1 = f.edit2 = nullptr;
-        Schreibe(aus, false);
     };
 
     if (wahl.einzeln) {
-        if (!RichteBlattwahlEin(wahl, fehler)) return Bedienfehler(fehler);
+        if (int rc = RichteBlattwahlEin(wahl); rc != 0) return rc;
+        // Einzeln schreibt aufzeichnung nur die Zeichenbefehle, ohne Meldungen des Erzeugers.
+        wahl.kontext.meldungen = nullptr;
         for (int n = 0; n < wahl.anzahl; ++n) {
             ErzeugeFrage((*fragen)[1], wahl.kontext);
             zeichneZelle(1);
         }
-        Schreibe(aus, true);
         return 0;
     }
     if (int rc = BaueBefehlsblatt(wahl, *fragen); rc != 0) return rc;
     if (!druck) {
         for (int i = 1; i <= wahl.anzahl; ++i) zeichneZelle(i);
-        Schreibe(aus, true);
         return 0;
     }
 
-    // Druck: ein Auftrag über alle Fragen, der Reihe nach, wie beim Drucken des Blatts.
+    // Druck: ein Auftrag über alle Fragen, der Reihe nach, wie beim Drucken des Blatts;
+    // die Felder bleiben leer.
     a.seitenbreite = seitenbreite;
     a.seitenhoehe = seitenhoehe;
-    std::vector<EinfachesAntwortfeld> felder(2 * (wahl.anzahl + 1));
-    for (int i = 1; i <= wahl.anzahl; ++i) {
-        (*fragen)[i].edit1 = &felder[2 * i];
-        (*fragen)[i].edit2 = &felder[2 * i + 1];
-    }
-    const std::string kopf = wahl.kontext.festerTyp >= 0 ? TypCode(wahl.kontext.festerTyp)
-                                                         : BetriebName(wahl.kontext.betrieb);
+    Blattfelder felder(*fragen, wahl.anzahl, false);
+    const std::string kopf = Blattkopf(wahl);
     Zeichenlage lage;
     lage.druckseite = 0;
     for (int i = 1; i <= wahl.anzahl; ++i) {
         const std::size_t erster = a.befehle.size();
         ZeichneFrage(a, lage, Rechteck{}, *fragen, i, true, kopf);
-        aus += ZeileJson((*fragen)[i], lage, nullptr, a, erster, felder[2 * i], felder[2 * i + 1]);
-        Schreibe(aus, false);
+        aus += ZeileJson((*fragen)[i], lage, nullptr, a, erster, felder.Feld1(i), felder.Feld2(i));
     }
-    Schreibe(aus, true);
     return 0;
 }

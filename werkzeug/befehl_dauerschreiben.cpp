@@ -15,8 +15,6 @@
 #include "daten/einstellungen.h"
 #include "daten/journal.h"
 #include "werkzeug/befehle.h"
-#include "werkzeug/blattwahl.h"
-#include "werkzeug/datenjson.h"
 
 namespace {
 
@@ -83,7 +81,8 @@ int BefehlDauerschreiben(const Argumente& args) {
     TEinstellungen e;
     SetzeVorgaben(e);
     e.benutzer = Benutzer;
-    for (long long runde = static_cast<long long>(ErgebnisseLaden(journal).Anzahl()) + 1;; ++runde) {
+    for (long long runde = static_cast<long long>(ErgebnisseLaden(journal).Anzahl()) + 1;;
+         ++runde) {
         TErgebnis satz;
         satz.benutzer = Benutzer;
         satz.klasse = "7A";
@@ -95,13 +94,11 @@ int BefehlDauerschreiben(const Argumente& args) {
         satz.uhrzeit = Tageszeit();
         int fehler = 0;
         if (!HaengeErgebnisAn(journal, satz, &fehler)) {
-            std::cerr << "morvella-werkzeug: Journal nicht zu schreiben (" << fehler << ")\n";
-            return 1;
+            return Fehler("Journal nicht zu schreiben (" + std::to_string(fehler) + ")");
         }
         e.maximalezeit = static_cast<int>(runde);
         if (!EinstellungenSpeichern(e, d.einstellungsdatei, &fehler)) {
-            std::cerr << "morvella-werkzeug: Einstellungen nicht zu schreiben (" << fehler << ")\n";
-            return 1;
+            return Fehler("Einstellungen nicht zu schreiben (" + std::to_string(fehler) + ")");
         }
         std::cout << runde << std::endl;
     }

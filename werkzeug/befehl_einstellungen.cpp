@@ -15,7 +15,7 @@ int BefehlEinstellungen(const Argumente& args) {
     bool neuSchreiben = false;
     for (const auto& a : args)
         if (a == "--neu-schreiben") neuSchreiben = true;
-    const std::string datei = AbsoluterPfad(daten) + "/morvella312.init";
+    const std::string datei = ImDatenordner(daten, EinstellungsDateiName);
     TEinstellungen e;
     EinstellungenLaden(e, datei);
     std::string s = "{\"maximalezeit\":" + std::to_string(e.maximalezeit);
@@ -40,8 +40,7 @@ int BefehlEinstellungen(const Argumente& args) {
     s += "}}";
     std::cout << s << "\n";
     if (neuSchreiben && !EinstellungenSpeichern(e, datei)) {
-        std::cerr << "morvella-werkzeug: " << datei << " ist nicht zu schreiben.\n";
-        return 1;
+        return Fehler(datei + " ist nicht zu schreiben.");
     }
     return 0;
 }

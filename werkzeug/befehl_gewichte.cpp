@@ -6,7 +6,6 @@
 #include "daten/journal.h"
 #include "fragen/katalog.h"
 #include "werkzeug/befehle.h"
-#include "werkzeug/datenjson.h"
 
 int BefehlGewichte(const Argumente& args) {
     std::string daten, benutzer;
@@ -14,7 +13,7 @@ int BefehlGewichte(const Argumente& args) {
     if (!OptionsWert(args, "--benutzer", benutzer))
         return Bedienfehler("Es fehlt --benutzer NAME.");
     TGewichte g = BerechneGewichte(
-        ErgebnisseLaden(JournalPfad(AbsoluterPfad(daten) + "/daten312", benutzer)));
+        ErgebnisseLaden(JournalPfad(ImDatenordner(daten, JournalOrdnerName), benutzer)));
     for (int t = 0; t < AnzahlTypen; ++t)
         std::printf("%d\t%s\t%.17g\n", t, TypCode(t).c_str(), g[t]);
     return 0;

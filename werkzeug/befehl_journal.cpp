@@ -14,7 +14,7 @@ int BefehlJournal(const Argumente& args) {
     if (!OptionsWert(args, "--benutzer", benutzer))
         return Bedienfehler("Es fehlt --benutzer NAME.");
     // Satz für Satz: auch ein Journal von Jahren braucht nur den Lesepuffer.
-    const std::string pfad = JournalPfad(AbsoluterPfad(daten) + "/daten312", benutzer);
+    const std::string pfad = JournalPfad(ImDatenordner(daten, JournalOrdnerName), benutzer);
     SaetzeDurchgehen(pfad, nullptr, [](const unsigned char* satz) {
         const TErgebnis e = ErgebnisAusBytes(satz);
         std::string s = "{\"benutzer\":" + JsonText(e.benutzer);

@@ -3,9 +3,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-using Argumente = std::vector<std::string>;
+#include "werkzeug/optionen.h"
+
+class Meldungen;
+
+// Was das Werkzeug auf stderr schreibt, geht durch diese Funktionen und Bedienfehler
+// (unten); sie stehen in main.cpp neben dem Aufruftext.
+int Fehler(const std::string& text); // "morvella-werkzeug: text", gibt 1 zurück
+int NichtGenugFragen();              // das Blatt ist nicht zu füllen, gibt 9 zurück
+Meldungen& ErzeugerMeldungen();      // die Meldungen des Erzeugers, je eine Zeile
 
 int BefehlCodes(const Argumente& args);
 int BefehlDauerschreiben(const Argumente& args);

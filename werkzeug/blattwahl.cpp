@@ -1,118 +1,154 @@
-// Die Blattwahl der Werkzeugbefehle fragen, bild und drucke.
+// Die Blattbefehle fragen, aufzeichnung, bild und drucke: Optionen, Einrichten, Bauen.
 #include "werkzeug/blattwahl.h"
-
-#include <charconv>
 
 #include "daten/auswahldatei.h"
 #include "daten/datenordner.h"
 #include "daten/journal.h"
 #include "fragen/katalog.h"
+#include "fragen/lehrplan.h"
 #include "fragen/zahltext.h"
+#include "zeichnen/leinwand.h"
 
-bool LiesGanzzahl(const std::string& text, long long min, long long max, long long& wert) {
-    long long w = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), w);
-    if (ec != std::errc() || p != text.data() + text.size() || w < min || w > max) return false;
-    wert = w;
-    return true;
-}
+namespace {
 
-bool LiesBlattOption(const Argumente& args, std::size_t& i, Blattwahl& w, std::string& fehler) {
-    const std::string& opt = args[i];
-    static const char* mitWert[] = {"--typ",  "--jahrgang", "--thema", "--auswahl", "--anzahl",
-                                    "--seed", "--dezimal",  "--daten", "--benutzer"};
-    bool braucht = false;
-    for (const char* m : mitWert)
-        if (opt == m) braucht = true;
-    if (!braucht) {
-        if (opt == "--einzeln") {
-            w.einzeln = true;
-            ++i;
-            return true;
-        }
-        if (opt == "--antworten") {
-            w.antworten = true;
-            ++i;
-            return true;
-        }
-        return false;
-    }
-    if (i + 1 >= args.size()) {
-        fehler = "Die Option " + opt + " braucht einen Wert.";
-        return true;
-    }
-    const std::string& wert = args[i + 1];
-    i += 2;
-    long long zahl = 0;
-    auto betrieb = [&]() {
-        if (w.betriebGesetzt)
-            fehler = "Nur eine von --typ, --jahrgang, --thema und --auswahl ist erlaubt.";
+// Die Optionen, die alle Blattbefehle verstehen. Ein Fehler in einer Option ersetzt den
+// Hinweis, dass schon eine andere Art gewählt ist: er sagt mehr.
+std::vector<Option> Blattoptionen(Blattwahl& w) {
+    auto betrieb = [&w]() -> std::string {
+        const bool doppelt = w.betriebGesetzt;
         w.betriebGesetzt = true;
+        return doppelt ? "Nur eine von --typ, --jahrgang, --thema und --auswahl ist erlaubt." : "";
     };
-    if (opt == "--typ") {
-        betrieb();
-        TFrageTyp t = TypAusCode(wert);
-        if (t == ft_keiner && !LiesGanzzahl(wert, 0, AnzahlTypen - 1, zahl))
-            fehler = "Unbekannte Aufgabenart \"" + wert + "\".";
-        w.kontext.festerTyp = t != ft_keiner ? t : static_cast<int>(zahl);
-    } else if (opt == "--jahrgang") {
-        betrieb();
-        if (!LiesGanzzahl(wert, 0, 255, zahl)) fehler = "Jahrgang \"" + wert + "\" ist ungültig.";
-        w.kontext.betrieb.art = tm_jahrgang;
-        w.kontext.betrieb.jahrgang = static_cast<int>(zahl);
-    } else if (opt == "--thema") {
-        betrieb();
-        if (!LiesGanzzahl(wert, 0, 255, zahl)) fehler = "Thema \"" + wert + "\" ist ungültig.";
-        w.kontext.betrieb.art = tm_basis;
-        w.kontext.betrieb.thema = static_cast<int>(zahl);
-    } else if (opt == "--auswahl") {
-        betrieb();
-        w.kontext.betrieb.art = tm_spezial;
-        // Ein Pfad nennt die Datei selbst; ein bloßer Name liegt im Auswahlordner.
-        auto p = wert.rfind('/');
-        if (p != std::string::npos) {
-            w.spezialordner = p == 0 ? "/" : wert.substr(0, p);
-            w.kontext.betrieb.spezname = wert.substr(p + 1);
-        } else {
-            w.kontext.betrieb.spezname = wert;
-        }
-    } else if (opt == "--anzahl") {
-        if (!LiesGanzzahl(wert, 1, 100000000, zahl)) fehler = "Anzahl \"" + wert + "\" ist ungültig.";
-        w.anzahl = static_cast<int>(zahl);
-        w.anzahlGesetzt = true;
-    } else if (opt == "--seed") {
-        if (!LiesGanzzahl(wert, 0, (1LL << 62), zahl)) fehler = "Saat \"" + wert + "\" ist ungültig.";
-        w.saat = static_cast<unsigned long long>(zahl);
-    } else if (opt == "--dezimal") {
-        if (wert != "," && wert != ".") fehler = "--dezimal nimmt \",\" oder \".\".";
-        else SetzeDezimaltrenner(wert[0]);
-    } else if (opt == "--daten") {
-        w.daten = wert;
-    } else if (opt == "--benutzer") {
-        w.benutzer = wert;
-    }
-    return true;
+    return {
+        {"--typ", true,
+         [&w, betrieb](const std::string& wert) -> std::string {
+             std::string fehler = betrieb();
+             if (!LiesTyp(wert, AnzahlTypen - 1, w.kontext.festerTyp))
+                 fehler = "Unbekannte Aufgabenart \"" + wert + "\".";
+             return fehler;
+         }},
+        {"--jahrgang", true,
+         [&w, betrieb](const std::string& wert) -> std::string {
+             std::string fehler = betrieb();
+             long long j = 0;
+             if (!LiesGanzzahl(wert, 0, 255, j)) fehler = "Jahrgang \"" + wert + "\" ist ungültig.";
+             w.kontext.betrieb.art = tm_jahrgang;
+             w.kontext.betrieb.jahrgang = static_cast<int>(j);
+             return fehler;
+         }},
+        {"--thema", true,
+         [&w, betrieb](const std::string& wert) -> std::string {
+             std::string fehler = betrieb();
+             long long t = 0;
+             if (!LiesGanzzahl(wert, 0, 255, t)) fehler = "Thema \"" + wert + "\" ist ungültig.";
+             w.kontext.betrieb.art = tm_basis;
+             w.kontext.betrieb.thema = static_cast<int>(t);
+             return fehler;
+         }},
+        {"--auswahl", true,
+         [&w, betrieb](const std::string& wert) -> std::string {
+             std::string fehler = betrieb();
+             w.kontext.betrieb.art = tm_spezial;
+             // Ein Pfad nennt die Datei selbst; ein bloßer Name liegt im Auswahlordner.
+             auto p = wert.rfind('/');
+             if (p != std::string::npos) {
+                 w.spezialordner = p == 0 ? "/" : wert.substr(0, p);
+                 w.kontext.betrieb.spezname = wert.substr(p + 1);
+             } else {
+                 w.kontext.betrieb.spezname = wert;
+             }
+             return fehler;
+         }},
+        {"--anzahl", true,
+         [&w](const std::string& wert) -> std::string {
+             long long n = 0;
+             if (!LiesGanzzahl(wert, 1, 100000000, n))
+                 return "Anzahl \"" + wert + "\" ist ungültig.";
+             w.anzahl = static_cast<int>(n);
+             return "";
+         }},
+        {"--seed", true,
+         [&w](const std::string& wert) -> std::string {
+             long long s = 0;
+             if (!LiesGanzzahl(wert, 0, 1LL << 62, s)) return "Saat \"" + wert + "\" ist ungültig.";
+             w.saat = static_cast<unsigned long long>(s);
+             return "";
+         }},
+        DezimalOption(),
+        Textoption("--daten", w.daten),
+        Textoption("--benutzer", w.benutzer),
+        Schalter("--einzeln", w.einzeln),
+        Schalter("--antworten", w.antworten),
+    };
 }
 
-bool RichteBlattwahlEin(Blattwahl& w, std::string& fehler) {
-    if (!w.betriebGesetzt) {
-        fehler = "Es fehlt --typ, --jahrgang, --thema oder --auswahl.";
-        return false;
-    }
+} // namespace
+
+int LiesBlattbefehl(const Argumente& args, Blattwahl& wahl, std::vector<Option> eigene) {
+    SetzeDezimaltrenner(DezimaltrennerAusUmgebung());
+    std::vector<Option> optionen = Blattoptionen(wahl);
+    for (Option& o : eigene) optionen.push_back(std::move(o));
+    return LiesOptionen(args, optionen);
+}
+
+int RichteBlattwahlEin(Blattwahl& w) {
+    if (!w.betriebGesetzt)
+        return Bedienfehler("Es fehlt --typ, --jahrgang, --thema oder --auswahl.");
     w.zufall = w.saat ? std::make_unique<UhrZufall>(*w.saat) : std::make_unique<UhrZufall>();
     w.kontext.zufall = w.zufall.get();
-    if (w.spezialordner.empty())
-        w.spezialordner = (w.daten.empty() ? std::string(".") : w.daten) + "/spezial312";
+    w.kontext.meldungen = &ErzeugerMeldungen();
+    // Ohne --daten ist der Datenordner der aktuelle Ordner.
+    const std::string daten = w.daten.empty() ? std::string(".") : w.daten;
+    if (w.spezialordner.empty()) w.spezialordner = daten + "/" + AuswahlOrdnerName;
     // Die Auswahl wird einmal gelesen und gilt für alle Fragen des Befehls.
     if (w.kontext.betrieb.art == tm_spezial && w.kontext.festerTyp < 0)
         w.kontext.auswahl = LiesAuswahl(w.spezialordner, w.kontext.betrieb.spezname);
     if (!w.benutzer.empty()) {
         // Die Gewichte hängen nur vom Journal ab: einmal berechnet, gelten sie für das ganze Blatt.
-        const TJournal liste = ErgebnisseLaden(
-            JournalPfad(AbsoluterPfad(w.daten.empty() ? std::string(".") : w.daten) + "/daten312", w.benutzer));
+        const TJournal liste =
+            ErgebnisseLaden(JournalPfad(ImDatenordner(daten, JournalOrdnerName), w.benutzer));
         w.gewichte = std::make_unique<TGewichte>(BerechneGewichte(liste));
         w.kontext.gewichte = w.gewichte.get();
         w.kontext.ergebnisanzahl = static_cast<int>(liste.Anzahl());
     }
-    return true;
+    return 0;
+}
+
+int PruefeBlattgroesse(const Blattwahl& wahl, const std::string& zusatz) {
+    if (wahl.anzahl <= MaxFragen) return 0;
+    return Bedienfehler("Ein Blatt hat höchstens " + std::to_string(MaxFragen) + " Fragen" +
+                        zusatz + ".");
+}
+
+int BaueBlattAusWahl(Blattwahl& wahl, TFragen& fragen) {
+    return BaueBlatt(fragen, wahl.anzahl, wahl.kontext) == 0 ? 0 : NichtGenugFragen();
+}
+
+int BaueBefehlsblatt(Blattwahl& wahl, TFragen& fragen) {
+    if (int rc = PruefeBlattgroesse(wahl); rc != 0) return rc;
+    if (int rc = RichteBlattwahlEin(wahl); rc != 0) return rc;
+    return BaueBlattAusWahl(wahl, fragen);
+}
+
+std::string Blattkopf(const Blattwahl& wahl) {
+    // Mit --typ gibt es keinen Übungsmodus, den der Kopf nennen könnte.
+    return wahl.kontext.festerTyp >= 0 ? TypCode(wahl.kontext.festerTyp)
+                                       : BetriebName(wahl.kontext.betrieb);
+}
+
+Blattfelder::Blattfelder(TFragen& fragen, int anzahl, bool antworten) : felder_(2 * (anzahl + 1)) {
+    for (int i = 1; i <= anzahl; ++i) {
+        TFrage& f = fragen[i];
+        f.edit1 = &Feld1(i);
+        f.edit2 = &Feld2(i);
+        if (antworten) {
+            // Das zweite Feld zeichnet der Satz nur bei zwei Feldern.
+            Feld1(i).text = f.antwtext1;
+            if (f.einganzahl == 2) Feld2(i).text = f.antwtext2;
+        }
+    }
+}
+
+int Zeilenhoehe(Leinwand& l, const TFrage& f) {
+    return f.platz.cy * l.TextHoehe("9g") + 8;
 }

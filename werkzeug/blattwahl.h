@@ -1,20 +1,25 @@
-// Die Blattwahl der Werkzeugbefehle fragen, bild und drucke: welche Fragen
-// (--typ, --jahrgang, --thema, --auswahl), wie viele, mit welcher Saat.
+// Die Blattbefehle fragen, aufzeichnung, bild und drucke: welche Fragen (--typ,
+// --jahrgang, --thema, --auswahl), wie viele, mit welcher Saat, aus welchem Journal;
+// das Lesen dieser Optionen, das Einrichten und das Bauen des Blatts an einer Stelle,
+// damit alle vier dieselben Grenzen und Meldungen haben. Ohne Qt.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "fragen/antwortfeld.h"
 #include "fragen/blatt.h"
 #include "fragen/zufall.h"
 #include "werkzeug/befehle.h"
+
+class Leinwand;
 
 struct Blattwahl {
     TKontext kontext;
     bool betriebGesetzt = false;
     int anzahl = 10;
-    bool anzahlGesetzt = false;
     std::optional<unsigned long long> saat;
     bool einzeln = false;
     bool antworten = false;
@@ -25,12 +30,40 @@ struct Blattwahl {
     std::unique_ptr<TGewichte> gewichte; // aus dem Journal von --benutzer
 };
 
-// Liest eine Option der Blattwahl bei args[i]; rückt i weiter. Gibt false zurück,
-// wenn args[i] keine Option der Blattwahl ist; fehler ist gesetzt bei Unsinn.
-bool LiesBlattOption(const Argumente& args, std::size_t& i, Blattwahl& wahl, std::string& fehler);
+// Liest die Argumente eines Blattbefehls: die Optionen der Blattwahl und die eigenen
+// des Befehls. Setzt vorher den Dezimaltrenner aus der Umgebung (--dezimal geht vor).
+// Gibt 0 zurück oder den Exitcode des schon gemeldeten Bedienfehlers.
+int LiesBlattbefehl(const Argumente& args, Blattwahl& wahl, std::vector<Option> eigene = {});
 
-// Nach dem Lesen: Zufall und Ordner einrichten; fehler bei fehlender Wahl.
-bool RichteBlattwahlEin(Blattwahl& wahl, std::string& fehler);
+// Nach dem Lesen: Zufall, Auswahl und Gewichte einrichten, die Meldungen des Erzeugers
+// auf stderr; 2 (gemeldet), wenn keine der vier Arten gewählt ist, sonst 0.
+int RichteBlattwahlEin(Blattwahl& wahl);
 
-// Liest eine ganze Zahl in [min, max]; false bei allem anderen.
-bool LiesGanzzahl(const std::string& text, long long min, long long max, long long& wert);
+// Ein Blatt hat höchstens MaxFragen Fragen; zusatz steht hinter der Meldung.
+int PruefeBlattgroesse(const Blattwahl& wahl, const std::string& zusatz = "");
+
+// Baut das Blatt der eingerichteten Wahl in fragen; 0 oder 9 (gemeldet), wenn nicht
+// genügend verschiedene Fragen erzeugbar sind.
+int BaueBlattAusWahl(Blattwahl& wahl, TFragen& fragen);
+
+// Die drei Schritte für bild, drucke und aufzeichnung: Größe prüfen, einrichten, bauen.
+int BaueBefehlsblatt(Blattwahl& wahl, TFragen& fragen);
+
+// Der Kopf des gedruckten Blatts: der Übungsmodus, mit --typ das Kürzel der Aufgabenart.
+std::string Blattkopf(const Blattwahl& wahl);
+
+// Antwortfelder für die Fragen 1..anzahl eines Blatts, die der Satz an ihre Stelle legt;
+// mit antworten stehen darin die erwarteten Antworten.
+class Blattfelder {
+  public:
+    Blattfelder(TFragen& fragen, int anzahl, bool antworten);
+    EinfachesAntwortfeld& Feld1(int i) { return felder_[2 * i]; }
+    EinfachesAntwortfeld& Feld2(int i) { return felder_[2 * i + 1]; }
+
+  private:
+    std::vector<EinfachesAntwortfeld> felder_;
+};
+
+// Wie hoch das Gitter die Zeile der Frage macht: platz.cy Zeilen der Höhe von "9g" und
+// 8 Pixel dazu, in der Schrift der Fläche.
+int Zeilenhoehe(Leinwand& l, const TFrage& f);

@@ -23,12 +23,3 @@ std::string DoubleAlsJson(double d) {
     std::snprintf(p, sizeof p, "%.17g", d);
     return p;
 }
-
-bool OptionsWert(const std::vector<std::string>& args, const std::string& name, std::string& wert) {
-    for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == name) {
-            wert = args[i + 1];
-            return true;
-        }
-    return false;
-}

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "fragen/lehrplan.h"
 
@@ -13,6 +12,3 @@ std::string BetriebAlsJson(const TBetrieb& b);
 
 // Eine Kommazahl mit %.17g; null für NaN und Unendlich, die JSON nicht kennt.
 std::string DoubleAlsJson(double d);
-
-// Der Wert der Option name in args (z. B. "--daten"); leer, wenn sie fehlt.
-bool OptionsWert(const std::vector<std::string>& args, const std::string& name, std::string& wert);

@@ -9,11 +9,21 @@ std::string JsonText(const std::string& s) {
     std::string aus = "\"";
     for (unsigned char c : s) {
         switch (c) {
-        case '"': aus += "\\\""; break;
-        case '\\': aus += "\\\\"; break;
-        case '\n': aus += "\\n"; break;
-        case '\r': aus += "\\r"; break;
-        case '\t': aus += "\\t"; break;
+        case '"':
+            aus += "\\\"";
+            break;
+        case '\\':
+            aus += "\\\\";
+            break;
+        case '\n':
+            aus += "\\n";
+            break;
+        case '\r':
+            aus += "\\r";
+            break;
+        case '\t':
+            aus += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char p[8];
@@ -48,4 +58,14 @@ std::string FrageAlsJson(const TFrage& f) {
     s += ",\"platz\":{\"cx\":" + std::to_string(f.platz.cx) +
          ",\"cy\":" + std::to_string(f.platz.cy) + "}";
     return s + "}";
+}
+
+void Stdoutpuffer::operator+=(const std::string& text) {
+    puffer_ += text;
+    if (puffer_.size() >= (1 << 16)) Leere();
+}
+
+void Stdoutpuffer::Leere() {
+    std::fwrite(puffer_.data(), 1, puffer_.size(), stdout);
+    puffer_.clear();
 }

@@ -1,10 +1,12 @@
 // morvella-werkzeug: die Bibliotheken des Trainers auf der Kommandozeile, für
-// Lehrkräfte (Blätter ohne Fenster) und für die Prüfungen der Tests.
+// Lehrkräfte (Blätter ohne Fenster) und für die Prüfungen der Tests. Hier stehen der
+// Aufruftext, die Tafel der Befehle und die einzige Stelle, die auf stderr schreibt.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <map>
 
+#include "fragen/meldung.h"
 #include "werkzeug/befehle.h"
 
 namespace {
@@ -39,6 +41,8 @@ const char* const Gebrauch =
 
 using Befehl = int (*)(const Argumente&);
 
+// Ein Befehl je Zeile: ein neuer Befehl ist eine Zeile mehr.
+// clang-format off
 const std::map<std::string, Befehl>& Befehle() {
     static const std::map<std::string, Befehl> befehle = {
         {"codes", BefehlCodes},
@@ -57,12 +61,32 @@ const std::map<std::string, Befehl>& Befehle() {
     };
     return befehle;
 }
+// clang-format on
 
 } // namespace
 
 int Bedienfehler(const std::string& text) {
     std::cerr << "morvella-werkzeug: " << text << "\n\n" << Gebrauch;
     return 2;
+}
+
+int Fehler(const std::string& text) {
+    std::cerr << "morvella-werkzeug: " << text << "\n";
+    return 1;
+}
+
+int NichtGenugFragen() {
+    std::cerr << "+++ Es sind nicht genügend Fragen erzeugbar.\n";
+    return 9;
+}
+
+Meldungen& ErzeugerMeldungen() {
+    class StderrMeldungen : public Meldungen {
+      public:
+        void Zeige(const std::string& text) override { std::cerr << text << "\n"; }
+    };
+    static StderrMeldungen meldungen;
+    return meldungen;
 }
 
 int main(int argc, char** argv) {
@@ -78,7 +102,6 @@ int main(int argc, char** argv) {
     try {
         return it->second(args);
     } catch (const std::exception& e) {
-        std::cerr << "morvella-werkzeug: " << e.what() << "\n";
-        return 1;
+        return Fehler(e.what());
     }
 }

@@ -1,0 +1,40 @@
+// Der Befehl bild: die Fragenspalte eines Blatts als PNG, so wie das Gitter sie
+// malt, mit den Eingabefeldern an ihren Stellen. Zum Ansehen der Layouts ohne
+// Fenster und für die Prüfung, dass nichts übereinander steht. Gezeichnet wird mit
+// Qt; ohne Qt gibt es den Befehl nicht.
+#ifdef MORVELLA_MIT_QT
+
+#include <memory>
+
+#include "werkzeug/blattwahl.h"
+#include "werkzeug/qt/blattausgabe.h"
+
+int BefehlBild(const Argumente& args) {
+    Blattwahl wahl;
+    std::string png;
+    long long breite = 640;
+    long long zoom = 1;
+    const std::vector<Option> eigene = {
+        Textoption("--png", png),
+        {"--breite", true,
+         [&](const std::string& wert) -> std::string {
+             return LiesGanzzahl(wert, 100, 4000, breite) ? ""
+                                                          : "Breite \"" + wert + "\" ist ungültig.";
+         }},
+        {"--zoom", true,
+         [&](const std::string& wert) -> std::string {
+             return LiesGanzzahl(wert, 1, 8, zoom) ? "" : "Zoom \"" + wert + "\" ist ungültig.";
+         }},
+    };
+    if (int rc = LiesBlattbefehl(args, wahl, eigene); rc != 0) return rc;
+    if (png.empty()) return Bedienfehler("Es fehlt --png DATEI.");
+    if (wahl.einzeln) return Bedienfehler("bild zeichnet ein Blatt; --einzeln passt nicht dazu.");
+    auto fragen = std::make_unique<TFragen>();
+    if (int rc = BaueBefehlsblatt(wahl, *fragen); rc != 0) return rc;
+    Blattfelder felder(*fragen, wahl.anzahl, wahl.antworten);
+    if (!SchreibeBlattbild(*fragen, wahl.anzahl, int(breite), int(zoom), png))
+        return Fehler("\"" + png + "\" lässt sich nicht schreiben.");
+    return 0;
+}
+
+#endif

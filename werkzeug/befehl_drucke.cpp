@@ -1,0 +1,31 @@
+// Der Befehl drucke: ein Blatt mit Lösungsseite als PDF, ohne Fenster. So macht
+// eine Lehrkraft Arbeitsblätter auf der Kommandozeile; die Seiten sind dieselben,
+// die der Menüpunkt "Drucken" liefert. Gedruckt wird mit Qt; ohne Qt gibt es den
+// Befehl nicht.
+#ifdef MORVELLA_MIT_QT
+
+#include <memory>
+
+#include "werkzeug/blattwahl.h"
+#include "werkzeug/qt/blattausgabe.h"
+
+int BefehlDrucke(const Argumente& args) {
+    Blattwahl wahl;
+    std::string pdf;
+    const std::vector<Option> eigene = {
+        Textoption("--pdf", pdf),
+    };
+    if (int rc = LiesBlattbefehl(args, wahl, eigene); rc != 0) return rc;
+    if (wahl.einzeln) return Bedienfehler("drucke druckt ein Blatt; --einzeln passt nicht dazu.");
+    if (pdf.empty()) return Bedienfehler("Es fehlt --pdf DATEI.");
+    auto fragen = std::make_unique<TFragen>();
+    if (int rc = BaueBefehlsblatt(wahl, *fragen); rc != 0) return rc;
+    // Ohne --antworten druckt der Satz leere Rahmen; mit --antworten stehen die
+    // erwarteten Antworten darin, wie ein Lösungsblatt zum Vergleichen.
+    Blattfelder felder(*fragen, wahl.anzahl, wahl.antworten);
+    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf))
+        return Fehler("\"" + pdf + "\" lässt sich nicht schreiben.");
+    return 0;
+}
+
+#endif

@@ -1,0 +1,122 @@
+// Das Blatt als PNG und als PDF: die Qt-Seite der Befehle bild und drucke.
+#include "werkzeug/qt/blattausgabe.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <vector>
+
+#include "app/zeichnen_qt/druck.h"
+#include "app/zeichnen_qt/qtleinwand.h"
+#include "werkzeug/blattwahl.h"
+#include "zeichnen/zeichnen.h"
+
+namespace {
+
+// Die Schrift, mit der das Gitter des Fensters anfängt; ohne Einstellungen malt und
+// druckt das Fenster genauso. Das Bild hat 96 dpi wie der Bildschirm.
+constexpr int BildDpi = 96;
+
+QFont Gitterschrift() {
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPointSize(10);
+    return schrift;
+}
+
+// Ohne Bildschirm braucht Qt trotzdem eine Plattform für Schriften und Drucker; eine
+// leere Angabe zählt wie keine.
+void OhneBildschirm() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+char ProgrammName[] = "morvella-werkzeug";
+
+void SetzeDpi(QImage& bild) {
+    const int dpm = qRound(BildDpi / 0.0254);
+    bild.setDotsPerMeterX(dpm);
+    bild.setDotsPerMeterY(dpm);
+}
+
+// Das Eingabefeld, wie es über der Zeichnung steht: weiß mit dünnem Rand, die Schrift
+// zwei Punkte kleiner als die des Gitters.
+void MaleEingabefeld(QPainter& p, const Antwortfeld& feld) {
+    const QRect r(feld.Left(), feld.Top(), feld.Width(), feld.Height());
+    p.save();
+    p.setPen(QColor(122, 122, 122));
+    p.setBrush(Qt::white);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    QFont schrift = Gitterschrift();
+    schrift.setPointSize(schrift.pointSize() - 2);
+    p.setFont(schrift);
+    p.setPen(Qt::black);
+    // Ein Eingabefeld zeigt nur, was hineinpasst.
+    p.setClipRect(r.adjusted(1, 1, -1, -1));
+    p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromStdString(feld.Text()));
+    p.restore();
+}
+
+} // namespace
+
+bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const std::string& png) {
+    OhneBildschirm();
+    int argc = 1;
+    char* argv[] = {ProgrammName, nullptr};
+    QGuiApplication app(argc, argv);
+
+    // Die Zeilen so hoch wie im Gitter, dazu eine Gitterlinie unter jeder Zeile.
+    std::vector<int> hoehen(anzahl + 1);
+    {
+        QImage mess(1, 1, QImage::Format_RGB32);
+        SetzeDpi(mess);
+        QPainter p(&mess);
+        p.setFont(Gitterschrift());
+        QtLeinwand l(p);
+        for (int i = 1; i <= anzahl; ++i) hoehen[i] = Zeilenhoehe(l, fragen[i]);
+    }
+    int gesamt = 0;
+    for (int i = 1; i <= anzahl; ++i) gesamt += hoehen[i] + 1;
+
+    QImage bild(breite, std::max(1, gesamt), QImage::Format_RGB32);
+    SetzeDpi(bild);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.setFont(Gitterschrift());
+        QtLeinwand l(p);
+        Zeichenlage lage;
+        int y = 0;
+        for (int i = 1; i <= anzahl; ++i) {
+            const Rechteck zelle{0, y, breite, y + hoehen[i]};
+            ZeichneFrage(l, lage, zelle, fragen, i, false);
+            const TFrage& f = fragen[i];
+            MaleEingabefeld(p, *f.edit1);
+            if (f.einganzahl == 2) MaleEingabefeld(p, *f.edit2);
+            p.setPen(QColor(192, 192, 192));
+            p.drawLine(0, zelle.bottom, breite - 1, zelle.bottom);
+            y = zelle.bottom + 1;
+        }
+    }
+    // Vergrößert ohne Glätten, damit einzelne Pixel der Striche zu sehen sind.
+    if (zoom > 1)
+        bild = bild.scaled(bild.width() * zoom, bild.height() * zoom, Qt::IgnoreAspectRatio,
+                           Qt::FastTransformation);
+    return bild.save(QString::fromStdString(png), "PNG");
+}
+
+bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
+                      const std::string& pdf) {
+    OhneBildschirm();
+    int argc = 1;
+    char* argv[] = {ProgrammName, nullptr};
+    QApplication app(argc, argv);
+
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString(pdf));
+    Zeichenlage lage;
+    return DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(), lage);
+}
