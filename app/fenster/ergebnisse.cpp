@@ -464,7 +464,10 @@ QString TForm2::Titel() const {
     QString titel = QStringLiteral("Verlauf");
     if (!z_.journal.Leer())
         titel += QStringLiteral(" von ") + QString::fromStdString(z_.journal.ErsterBenutzer());
-    const std::string betrieb = BetriebName(z_.einstellungen.betrieb);
+    // Im Jahrgang nennt BetriebName nur die Zahl; allein in der Überschrift sagt sie wenig.
+    const TBetrieb& b = z_.einstellungen.betrieb;
+    const std::string betrieb =
+        b.art == tm_jahrgang ? "Jahrgang " + std::to_string(b.jahrgang) : BetriebName(b);
     if (!betrieb.empty()) titel += QStringLiteral(" – ") + QString::fromStdString(betrieb);
     return titel;
 }

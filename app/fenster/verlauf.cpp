@@ -254,7 +254,7 @@ void TVerlaufsbild::Male(QPainter& p, const QRectF& flaeche, int schrift, const 
                          0.6 * f;
     const double rechts = fm.horizontalAdvance(QString::number(skala)) + 0.6 * f;
     const double unten = (mitDatum ? 2.2 : 1.2) * f + 0.3 * f;
-    oben += f; // Platz für "Erfolg" und "Punkte" über den Skalen
+    oben += 1.6 * f; // Platz für "Erfolg" und "Punkte" über den Skalen
     const QRectF z(flaeche.left() + links, oben, flaeche.width() - links - rechts,
                    flaeche.bottom() - unten - oben);
     if (z.width() < 2 * f || z.height() < 2 * f) {
@@ -282,16 +282,18 @@ void TVerlaufsbild::Male(QPainter& p, const QRectF& flaeche, int schrift, const 
     p.setBrush(Qt::NoBrush);
     p.drawRect(z);
     for (int k = 0; k <= 4; ++k) {
-        const double y = yAnteil(k / 4.0);
-        p.drawText(QRectF(flaeche.left(), y - f / 2, links - 0.3 * f, f),
-                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(25 * k));
+        // Die Null steht über der Achse, damit sie nicht in die Blattbeschriftung ragt.
+        const double y = k == 0 ? yAnteil(0) - f : yAnteil(k / 4.0) - f / 2;
+        const Qt::Alignment hoehe = k == 0 ? Qt::AlignBottom : Qt::AlignVCenter;
+        p.drawText(QRectF(flaeche.left(), y, links - 0.3 * f, f), Qt::AlignRight | hoehe,
+                   QStringLiteral("%1 %").arg(25 * k));
         if (k % 2 == 0)
-            p.drawText(QRectF(z.right() + 0.3 * f, y - f / 2, rechts, f),
-                       Qt::AlignLeft | Qt::AlignVCenter, QString::number(skala * k / 4));
+            p.drawText(QRectF(z.right() + 0.3 * f, y, rechts, f), Qt::AlignLeft | hoehe,
+                       QString::number(skala * k / 4));
     }
-    p.drawText(QRectF(flaeche.left(), oben - 1.2 * f, links + z.width() / 2, f),
+    p.drawText(QRectF(flaeche.left(), oben - 1.7 * f, links + z.width() / 2, f),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Erfolg"));
-    p.drawText(QRectF(z.center().x(), oben - 1.2 * f, flaeche.right() - z.center().x(), f),
+    p.drawText(QRectF(z.center().x(), oben - 1.7 * f, flaeche.right() - z.center().x(), f),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Punkte"));
 
     // Blattnummern und Tage unter der Achse, so dicht, wie sie nebeneinander passen.
@@ -310,8 +312,15 @@ void TVerlaufsbild::Male(QPainter& p, const QRectF& flaeche, int schrift, const 
     };
     auto beschrifte = [&](std::size_t j) {
         kerbe(j);
-        p.drawText(QRectF(xBlatt(j) - etikett / 2, z.bottom() + 0.3 * f, etikett, 2 * f),
-                   Qt::AlignHCenter | Qt::AlignTop, BlattBeschriftung(*journal_, j));
+        // Am Rand rückt die Beschriftung nach innen und steht bündig, statt unter "Datum"
+        // oder über die Fläche hinaus zu geraten.
+        const double mitte = xBlatt(static_cast<double>(j)) - etikett / 2;
+        const double von = std::max(z.left(), std::min(mitte, flaeche.right() - etikett));
+        const Qt::Alignment buendig = von > mitte   ? Qt::AlignLeft
+                                      : von < mitte ? Qt::AlignRight
+                                                    : Qt::AlignHCenter;
+        p.drawText(QRectF(von, z.bottom() + 0.3 * f, etikett, 2 * f), buendig | Qt::AlignTop,
+                   BlattBeschriftung(*journal_, j));
     };
     // Das erste Blatt steht immer da; ein Vielfaches des Schritts zu dicht daneben bekommt
     // nur seine Kerbe.
@@ -319,7 +328,9 @@ void TVerlaufsbild::Male(QPainter& p, const QRectF& flaeche, int schrift, const 
     for (std::size_t nummer = schritt; nummer <= n; nummer += schritt) {
         const std::size_t j = nummer - 1;
         if (j == 0) continue;
-        if (xBlatt(j) - xBlatt(0) >= etikett)
+        // Die erste Beschriftung steht linksbündig ab der Fläche: der Abstand zählt von dort.
+        if (xBlatt(static_cast<double>(j)) - etikett / 2 >=
+            std::max(z.left(), xBlatt(0) - etikett / 2) + etikett - 0.4 * f)
             beschrifte(j);
         else
             kerbe(j);
