@@ -274,3 +274,25 @@ TEST_F(Verlauf, DruckenUndAlsBildSpeichern) {
     ASSERT_EQ(meldungen.texte.size(), 1u);
     EXPECT_NE(meldungen.texte[0].find("fehlt/bild.png"), std::string::npos);
 }
+
+// Ein langes Journal rechnet ein Faden: die Seite zeigt erst einen Hinweis, dann die Linien,
+// gebündelt auf höchstens die Grenze und mit den Zahlen der Gewichtung.
+TEST_F(Verlauf, LangesJournalRechnetNebenher) {
+    ZeigeDialog(3000, [&](TForm2& d) {
+        d.Seiten->setCurrentIndex(1);
+        TVerlaufsbild& bild = *d.Verlaufsbild;
+        bild.grab();
+        ASSERT_TRUE(bild.Rechnet());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !bild.Rechnet(); }, 120000));
+        bild.grab();
+        const TJournal journal = ErgebnisseLaden(Journal());
+        std::array<bool, AnzahlTypen> typen{};
+        for (int t = 0; t < AnzahlTypen; ++t) typen[t] = bild.Themen()[0].typen[t];
+        const auto verlauf = GewichtsVerlauf(journal, typen);
+        const auto linie = bild.Linie(0);
+        ASSERT_LE(linie.size(), VerlaufPunktgrenze);
+        ASSERT_GT(linie.size(), VerlaufPunktgrenze / 2);
+        EXPECT_EQ(linie.back().blatt, journal.Anzahl() - 1);
+        for (const auto& punkt : linie) EXPECT_EQ(punkt.wert, verlauf[punkt.blatt].Anteil());
+    });
+}

@@ -102,7 +102,42 @@ TVerlaufsbild::TVerlaufsbild(QWidget* eltern) : QWidget(eltern) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TVerlaufsbild::~TVerlaufsbild() {
+    // Der Faden arbeitet auf einer eigenen Kopie des Journals; warten muss man nur, damit er
+    // nicht ein gelöschtes Bild benachrichtigt.
+    if (arbeiter_.joinable()) arbeiter_.join();
+}
+
+void TVerlaufsbild::RechneImHintergrund() {
+    if (rechnet_ || !journal_) return;
+    std::vector<std::pair<int, std::array<bool, AnzahlTypen>>> fehlend;
+    for (int i : gewaehlt_)
+        if (!verlaeufe_.count(i)) fehlend.emplace_back(i, themen_[i].typen);
+    if (fehlend.empty()) return;
+    if (arbeiter_.joinable()) arbeiter_.join(); // längst fertig: sein Ergebnis ist schon da
+    rechnet_ = true;
+    // Eine Kopie: der Dialog lädt das Journal beim nächsten Zeigen neu, während der Faden
+    // womöglich noch rechnet.
+    auto kopie = std::make_shared<const TJournal>(*journal_);
+    arbeiter_ = std::thread([this, kopie, fehlend, generation = generation_] {
+        std::vector<std::pair<int, std::vector<TVerlaufspunkt>>> ergebnis;
+        for (const auto& [index, typen] : fehlend)
+            ergebnis.emplace_back(index, GewichtsVerlauf(*kopie, typen));
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, ergebnis = std::move(ergebnis)]() mutable {
+                rechnet_ = false;
+                if (generation == generation_)
+                    for (auto& [index, verlauf] : ergebnis)
+                        verlaeufe_.emplace(index, std::move(verlauf));
+                update(); // malt, oder rechnet, was inzwischen dazu gewählt wurde
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void TVerlaufsbild::Setze(const TJournal* journal, std::vector<TVerlaufsthema> themen) {
+    ++generation_;
     journal_ = journal;
     themen_ = std::move(themen);
     gewaehlt_.clear();
@@ -372,5 +407,15 @@ void TVerlaufsbild::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.setFont(font());
+    bool fehlt = false;
+    if (journal_ && journal_->Anzahl() > SofortGrenze)
+        for (int i : gewaehlt_) fehlt = fehlt || !verlaeufe_.count(i);
+    if (fehlt) {
+        RechneImHintergrund();
+        p.drawText(
+            rect(), Qt::AlignCenter | Qt::TextWordWrap,
+            QStringLiteral("Der Verlauf von %1 Blättern wird berechnet …").arg(journal_->Anzahl()));
+        return;
+    }
     Male(p, QRectF(rect()).adjusted(6, 6, -6, -6), QFontInfo(font()).pixelSize(), {});
 }

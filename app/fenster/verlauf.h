@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/fenster/buendeln.h"
@@ -35,6 +36,13 @@ class TVerlaufsbild : public QWidget {
     Q_OBJECT
   public:
     explicit TVerlaufsbild(QWidget* eltern = nullptr);
+    ~TVerlaufsbild() override;
+
+    // Bis zu so vielen Blättern rechnet das Bild seine Linien beim Malen selbst; bei längeren
+    // Journalen rechnet ein eigener Faden, und das Fenster bleibt bedienbar.
+    static constexpr std::size_t SofortGrenze = 1000;
+    // Wahr, solange der Faden für die gewählten Themen rechnet.
+    bool Rechnet() const { return rechnet_; }
 
     // Neues Journal oder neue Themen: der Zwischenspeicher der Linien wird verworfen. Das
     // Journal muss leben, solange das Bild es zeigt.
@@ -68,6 +76,8 @@ class TVerlaufsbild : public QWidget {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    void RechneImHintergrund();
+
     const TJournal* journal_ = nullptr;
     std::vector<TVerlaufsthema> themen_;
     std::vector<int> gewaehlt_;
@@ -75,4 +85,9 @@ class TVerlaufsbild : public QWidget {
     std::map<int, std::vector<Punkt>> linien_;
     std::vector<TBalken> balken_;
     bool balkenDa_ = false;
+    // Der rechnende Faden; seine Ergebnisse gelten nur für die Generation, mit der er begann
+    // (Setze zählt sie weiter).
+    std::thread arbeiter_;
+    int generation_ = 0;
+    bool rechnet_ = false;
 };
