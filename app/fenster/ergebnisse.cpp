@@ -1,18 +1,34 @@
 // Der Ergebnisdialog: Tabelle aus Journal und Gewichten, in einem Gitter, das sich
-// seine Texte erst beim Malen holt.
+// seine Texte erst beim Malen holt, und der Verlauf der Themen, der erst gerechnet
+// wird, wenn seine Seite zu sehen ist.
 #include "app/fenster/ergebnisse.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHash>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cstring>
 
+#include "app/fenster/druckmenue.h"
+#include "app/fenster/schnittstellen.h"
+#include "app/fenster/verlauf.h"
 #include "daten/auswahldatei.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
@@ -230,7 +246,13 @@ void AufBildschirmHolen(QWidget* fenster) {
 TForm2::TForm2(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand) {
     setWindowTitle(QStringLiteral(" Ergebnisse"));
     setModal(true);
-    StringGrid1 = new TStringGrid(this);
+    // Strg+Tab wechselt die Seiten (das tut QTabWidget selbst, sobald der Fokus in ihm liegt).
+    Seiten = new QTabWidget(this);
+    auto* tabelle = new QWidget;
+    auto* tabellenform = new QVBoxLayout(tabelle);
+    tabellenform->setContentsMargins(0, 0, 0, 0);
+    StringGrid1 = new TStringGrid(tabelle);
+    tabellenform->addWidget(StringGrid1);
     StringGrid1->Zelle = [this](int spalte, int zeile) { return Zelle(spalte, zeile); };
     // Die Spalten sind schmal (64, 44, 20); kleine Schrift hält die Kürzel lesbar.
     QFont klein;
@@ -238,6 +260,33 @@ TForm2::TForm2(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand
                        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
     klein.setPixelSize(11);
     StringGrid1->setFont(klein);
+    Seiten->addTab(tabelle, QStringLiteral("&Tabelle"));
+
+    auto* verlauf = new QWidget;
+    auto* verlaufsform = new QHBoxLayout(verlauf);
+    verlaufsform->setContentsMargins(4, 4, 4, 4);
+    auto* spalte = new QVBoxLayout;
+    auto* themen = new QLabel(QStringLiteral("T&hemen:"));
+    Themenliste = new QListWidget;
+    Themenliste->setMaximumWidth(190);
+    themen->setBuddy(Themenliste);
+    BildSpeichern = new QPushButton(QStringLiteral("Als &Bild speichern…"));
+    BildSpeichern->setToolTip(QStringLiteral("Den Verlauf als PNG-Bild speichern (Strg+S); "
+                                             "Strg+P druckt ihn."));
+    spalte->addWidget(themen);
+    spalte->addWidget(Themenliste, 1);
+    spalte->addWidget(BildSpeichern);
+    verlaufsform->addLayout(spalte);
+    Verlaufsbild = new TVerlaufsbild;
+    verlaufsform->addWidget(Verlaufsbild, 1);
+    Seiten->addTab(verlauf, QStringLiteral("&Verlauf"));
+    connect(Themenliste, &QListWidget::itemChanged, this, [this] { ThemenlisteGeaendert(); });
+    connect(BildSpeichern, &QPushButton::clicked, this, [this] { BildSpeichernClick(); });
+    auto* drucken = new QShortcut(QKeySequence::Print, this);
+    connect(drucken, &QShortcut::activated, this, [this] { VerlaufDrucken(); });
+    auto* speichern = new QShortcut(QKeySequence::Save, this);
+    connect(speichern, &QShortcut::activated, this, [this] { BildSpeichernClick(); });
+
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->resize(75, 20);
     Button1->setDefault(true);
@@ -258,7 +307,7 @@ void TForm2::resizeEvent(QResizeEvent* e) {
 
 void TForm2::FormResize() {
     AufBildschirmHolen(this);
-    StringGrid1->setGeometry(2, 2, width() - 4, height() - 25);
+    Seiten->setGeometry(2, 2, width() - 4, height() - 25);
     Button1->move(width() - Button1->width() - 4, height() - 22);
 }
 
@@ -370,4 +419,137 @@ void TForm2::FormShow() {
     g->SetzeLeftCol(0);
     g->SetzeTopRow(0);
     g->viewport()->update();
+
+    // Der Verlauf bekommt nur das Journal und die Themen; gerechnet wird erst beim Malen
+    // seiner Seite, je gewähltem Thema einmal.
+    ThemenlisteFuellen(imBetrieb);
+}
+
+void TForm2::ThemenlisteFuellen(const std::array<bool, AnzahlTypen>& imBetrieb) {
+    std::vector<TVerlaufsthema> themen = ThemenDerTypen(imBetrieb);
+    fuellt_ = true;
+    Themenliste->clear();
+    std::vector<int> gewaehlt;
+    // Beim ersten Zeigen ist das erste Thema angekreuzt; danach bleibt die Wahl des Benutzers,
+    // soweit ihre Themen noch zur Übungsart gehören.
+    if (ersteWahl_ && !themen.empty()) gewaehlteThemen_ = {themen.front().nummer};
+    ersteWahl_ = false;
+    for (std::size_t i = 0; i < themen.size(); ++i) {
+        auto* eintrag = new QListWidgetItem(QString::fromStdString(themen[i].name), Themenliste);
+        eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        const bool an = std::find(gewaehlteThemen_.begin(), gewaehlteThemen_.end(),
+                                  themen[i].nummer) != gewaehlteThemen_.end();
+        eintrag->setCheckState(an ? Qt::Checked : Qt::Unchecked);
+        if (an) gewaehlt.push_back(static_cast<int>(i));
+    }
+    if (Themenliste->count() > 0) Themenliste->setCurrentRow(0);
+    Verlaufsbild->Setze(&z_.journal, std::move(themen));
+    Verlaufsbild->Waehle(gewaehlt);
+    fuellt_ = false;
+}
+
+void TForm2::ThemenlisteGeaendert() {
+    if (fuellt_) return;
+    std::vector<int> gewaehlt;
+    gewaehlteThemen_.clear();
+    for (int i = 0; i < Themenliste->count(); ++i)
+        if (Themenliste->item(i)->checkState() == Qt::Checked) {
+            gewaehlt.push_back(i);
+            gewaehlteThemen_.push_back(Verlaufsbild->Themen()[i].nummer);
+        }
+    Verlaufsbild->Waehle(gewaehlt);
+}
+
+QString TForm2::Titel() const {
+    QString titel = QStringLiteral("Verlauf");
+    if (!z_.journal.Leer())
+        titel += QStringLiteral(" von ") + QString::fromStdString(z_.journal.ErsterBenutzer());
+    // Im Jahrgang nennt BetriebName nur die Zahl; allein in der Überschrift sagt sie wenig.
+    const TBetrieb& b = z_.einstellungen.betrieb;
+    const std::string betrieb =
+        b.art == tm_jahrgang ? "Jahrgang " + std::to_string(b.jahrgang) : BetriebName(b);
+    if (!betrieb.empty()) titel += QStringLiteral(" – ") + QString::fromStdString(betrieb);
+    return titel;
+}
+
+namespace {
+
+// Logische Breite einer gedruckten oder gespeicherten Zeichnung: die Schrift von 13 Einheiten
+// steht dann im selben Verhältnis zur Breite wie in einem mittleren Fenster.
+constexpr double Bildbreite = 1000;
+constexpr int Bildschrift = 13;
+
+} // namespace
+
+bool TForm2::DruckeVerlauf(QPagedPaintDevice& geraet) {
+    QPainter p;
+    if (!p.begin(&geraet)) return false;
+    // Die Zeichnung füllt die Seitenbreite; höher als breit wird sie nicht, auch auf einer
+    // Hochformatseite, damit die Linien nicht gestaucht aussehen.
+    const QRect seite = p.viewport();
+    const double hoehe =
+        std::min(Bildbreite * seite.height() / std::max(1, seite.width()), Bildbreite * 0.75);
+    p.setWindow(0, 0, static_cast<int>(Bildbreite), static_cast<int>(hoehe));
+    p.setViewport(seite.left(), seite.top(), seite.width(),
+                  static_cast<int>(seite.width() * hoehe / Bildbreite));
+    Verlaufsbild->Male(p, QRectF(0, 0, Bildbreite, hoehe), Bildschrift, Titel());
+    return p.end();
+}
+
+bool TForm2::VerlaufDrucken() {
+    QPrinter drucker(QPrinter::HighResolution);
+    // Ein eingerichteter Drucker gibt Gerät und Papier vor; quer passt die Zeichnung besser.
+    if (druckerwahl)
+        if (const QPrinter* bisher = druckerwahl->Drucker()) {
+            drucker.setOutputFormat(bisher->outputFormat());
+            if (bisher->outputFormat() == QPrinter::NativeFormat)
+                drucker.setPrinterName(bisher->printerName());
+            drucker.setOutputFileName(bisher->outputFileName());
+            drucker.setPageLayout(bisher->pageLayout());
+        }
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setWindowTitle(QStringLiteral("Verlauf drucken"));
+    const bool ok = druckerwahl && druckerwahl->druckdialogAusfuehren
+                        ? druckerwahl->druckdialogAusfuehren(dialog)
+                        : dialog.exec() == QDialog::Accepted;
+    if (!ok) return false;
+    if (DruckeVerlauf(drucker)) return true;
+    TMeldungsfenster eigene(this);
+    (meldungen ? *meldungen : static_cast<Meldungen&>(eigene))
+        .Zeige("+++ Der Verlauf ließ sich nicht drucken.");
+    return false;
+}
+
+bool TForm2::BildSpeichernClick() {
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (ordner.isEmpty()) ordner = QDir::homePath();
+    const QString vorschlag = QDir(ordner).filePath(QStringLiteral("Morvella-Verlauf.png"));
+    QString name =
+        bildNameFragen
+            ? bildNameFragen(this, vorschlag)
+            : QFileDialog::getSaveFileName(this, QStringLiteral("Verlauf als Bild speichern"),
+                                           vorschlag, QStringLiteral("PNG-Bilder (*.png)"));
+    if (name.isEmpty()) return false;
+    if (!name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) name += QStringLiteral(".png");
+    return SpeichereBild(name);
+}
+
+bool TForm2::SpeichereBild(const QString& pfad) {
+    // Mehr Pixel als logische Einheiten (1600 x 1000): scharf auch auf einem Beamer.
+    constexpr double faktor = 1.6;
+    const double hoehe = Bildbreite * 0.625;
+    QImage bild(static_cast<int>(Bildbreite * faktor), static_cast<int>(hoehe * faktor),
+                QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        p.scale(faktor, faktor);
+        Verlaufsbild->Male(p, QRectF(10, 10, Bildbreite - 20, hoehe - 20), Bildschrift, Titel());
+    }
+    if (bild.save(pfad, "PNG")) return true;
+    TMeldungsfenster eigene(this);
+    (meldungen ? *meldungen : static_cast<Meldungen&>(eigene))
+        .Zeige("+++ Das Bild ließ sich nicht speichern: " + pfad.toStdString());
+    return false;
 }

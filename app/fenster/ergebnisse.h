@@ -1,15 +1,25 @@
 // Der Ergebnisdialog: das Journal des Benutzers als Tabelle, eine Zeile je
-// Fragetyp der jetzigen Übungsart, eine Spalte je ausgewertetem Blatt.
+// Fragetyp der jetzigen Übungsart, eine Spalte je ausgewertetem Blatt; auf einer
+// zweiten Seite der Verlauf der Themen über die Blätter als Zeichnung.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QDialog>
+#include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "app/fenster/zustand.h"
+#include "fragen/frage.h"
 
+class QListWidget;
+class QPagedPaintDevice;
 class QPushButton;
+class QTabWidget;
+class TDruckerwahl;
+class TVerlaufsbild;
+class Meldungen;
 
 // Ein Textgitter wie das des alten Toolkits: Zeile 0 und die ersten festen Spalten
 // bleiben beim Blättern stehen, der Rest blättert zellweise in beide Richtungen. Die
@@ -82,6 +92,26 @@ class TForm2 : public QDialog {
 
     TStringGrid* StringGrid1;
     QPushButton* Button1;
+    // Seite 0 "Tabelle" mit StringGrid1, Seite 1 "Verlauf".
+    QTabWidget* Seiten;
+    QListWidget* Themenliste; // die Themen der Übungsart zum Ankreuzen
+    TVerlaufsbild* Verlaufsbild;
+    QPushButton* BildSpeichern;
+
+    // Vom Hauptfenster gesetzt; nullptr: eigener Drucker bzw. Meldungsfenster.
+    TDruckerwahl* druckerwahl = nullptr;
+    Meldungen* meldungen = nullptr;
+    // Fragt nach dem Namen des PNG-Bilds (leer = abbrechen); leer: QFileDialog.
+    std::function<QString(QWidget* eltern, const QString& vorschlag)> bildNameFragen;
+
+    // Strg+P: der Druckdialog, dann der Verlauf auf einer Seite. False ohne Druck.
+    bool VerlaufDrucken();
+    // Der Verlauf auf einer Seite des Geräts; false, wenn es sich nicht öffnen ließ.
+    bool DruckeVerlauf(QPagedPaintDevice& geraet);
+    // Strg+S und "Als Bild speichern…": Name erfragen, PNG schreiben.
+    bool BildSpeichernClick();
+    // Schreibt den Verlauf als PNG-Bild; false (mit Meldung), wenn das nicht ging.
+    bool SpeichereBild(const QString& pfad);
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -89,9 +119,16 @@ class TForm2 : public QDialog {
 
   private:
     QString Zelle(int spalte, int zeile) const;
+    void ThemenlisteFuellen(const std::array<bool, AnzahlTypen>& imBetrieb);
+    void ThemenlisteGeaendert();
+    QString Titel() const;
 
     TZustand& z_;
     std::vector<int> typen_; // die Typen der Zeilen 1..m
+    // Die angekreuzten Themen (Nummern), über das Schließen des Dialogs hinaus.
+    std::vector<int> gewaehlteThemen_;
+    bool ersteWahl_ = true;
+    bool fuellt_ = false; // die Liste wird gefüllt: keine Änderungsmeldungen auswerten
 };
 
 // Rückt ein Fenster auf den Bildschirm, wenn es über den Rand hinausreicht.

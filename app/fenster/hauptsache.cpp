@@ -148,6 +148,8 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
 
     druckerwahl_ = std::make_unique<TDruckerwahl>();
     Form2 = new TForm2(z_, this);
+    Form2->druckerwahl = druckerwahl_.get();
+    Form2->meldungen = ui_.meldungen;
     Form3 = new TForm3(this);
     Form4 = new TForm4(this);
     Form5 = new TForm5(z_, this);
