@@ -543,6 +543,11 @@ TEST_F(Klassenordner, FalscheAufrufeGeben2) {
         std::string fehler;
         EXPECT_EQ(Klasse(f.argumente, &fehler).exitcode, 2) << f.argumente;
         EXPECT_NE(fehler.find(f.meldung), std::string::npos) << f.argumente << ": " << fehler;
+        // Wie jeder Bedienfehler des Werkzeugs, dahinter der Aufruftext von klasse, nicht
+        // die Liste aller Befehle.
+        EXPECT_EQ(fehler.rfind("morvella-werkzeug: ", 0), 0u) << fehler;
+        EXPECT_NE(fehler.find("Aufruf: morvella-werkzeug klasse"), std::string::npos) << fehler;
+        EXPECT_EQ(fehler.find("Befehle:"), std::string::npos) << fehler;
     }
     // Ohne --daten und mit einem Ordner ohne Journalordner.
     const std::string err = (wurzel / "stderr").string();
@@ -553,4 +558,15 @@ TEST_F(Klassenordner, FalscheAufrufeGeben2) {
     EXPECT_FALSE(fs::exists(wurzel / "daten312")); // und er wurde nicht angelegt
     EXPECT_FALSE(fs::exists(wurzel / "x.html"));
     EXPECT_EQ(Lies(journale / "anna").size(), 3 * ErgebnisGroesse);
+}
+
+TEST(KlasseAufruf, HilfeZeigtDenEigenenAufruftextUndDieListeNenntKlasse) {
+    const Lauf hilfe = Werkzeug("klasse --hilfe");
+    EXPECT_EQ(hilfe.exitcode, 0);
+    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: morvella-werkzeug klasse --daten ORDNER", 0), 0u)
+        << hilfe.ausgabe;
+    EXPECT_NE(hilfe.ausgabe.find("--seit DATUM"), std::string::npos);
+    const Lauf liste = Werkzeug("--hilfe");
+    EXPECT_EQ(liste.exitcode, 0);
+    EXPECT_NE(liste.ausgabe.find("\n  klasse --daten ORDNER"), std::string::npos) << liste.ausgabe;
 }

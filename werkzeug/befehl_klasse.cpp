@@ -2,7 +2,6 @@
 // die Übersicht einer Klasse für die Lehrkraft aus allen Journalen des Datenordners.
 // Liest nur; in den Datenordner wird nichts geschrieben.
 #include <filesystem>
-#include <iostream>
 
 #include "daten/dateien.h"
 #include "daten/datenordner.h"
@@ -10,21 +9,6 @@
 #include "werkzeug/klassenuebersicht.h"
 
 namespace {
-
-const char* const KlasseGebrauch =
-    "Aufruf: morvella-werkzeug klasse --daten ORDNER [--klasse KLASSE] [--seit DATUM] [--typen]\n"
-    "                          (--html DATEI | --csv DATEI | --pdf DATEI)\n"
-    "  Übersicht aller Journale im Datenordner: je Schüler/in die Gewichte je Thema (mit\n"
-    "  --typen je Typ, nur Typen, die vorkamen), Blätter, letztes Blatt, Punkte; dazu die zehn\n"
-    "  Typen, die der Klasse am wenigsten gelingen.\n"
-    "  --klasse KLASSE   nur diese Klasse (wie gespeichert, ohne Leerzeichen am Rand)\n"
-    "  --seit DATUM      nur Blätter ab diesem Tag (TT.MM.JJJJ oder JJJJ-MM-TT); Blätter\n"
-    "                    ohne Datum (aus älteren Versionen) zählen dann nicht\n";
-
-int KlasseFehler(const std::string& text) {
-    std::cerr << "morvella-werkzeug klasse: " << text << "\n\n" << KlasseGebrauch;
-    return 2;
-}
 
 // Wahr, wenn pfad im Ordner ordner läge (auch wenn es die Datei noch nicht gibt).
 bool LiegtIn(const std::string& pfad, const std::string& ordner) {
@@ -40,52 +24,53 @@ bool LiegtIn(const std::string& pfad, const std::string& ordner) {
 int BefehlKlasse(const Argumente& args) {
     std::string daten, ausgabe, art;
     TKlassenwahl wahl;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--hilfe" || a == "-h" || a == "--help") {
-            std::cout << KlasseGebrauch;
-            return 0;
-        }
-        if (a == "--typen") {
-            wahl.typen = true;
-            continue;
-        }
-        if (a != "--daten" && a != "--klasse" && a != "--seit" && a != "--html" && a != "--csv" &&
-            a != "--pdf")
-            return KlasseFehler("Unbekannte Option \"" + a + "\".");
-        if (i + 1 >= args.size()) return KlasseFehler("Die Option " + a + " braucht einen Wert.");
-        const std::string& wert = args[++i];
-        if (a == "--daten") {
-            daten = wert;
-        } else if (a == "--klasse") {
-            wahl.klasse = wert;
-        } else if (a == "--seit") {
-            if (!LiesTag(wert, wahl.seit))
-                return KlasseFehler("\"" + wert +
-                                    "\" ist kein Datum; --seit nimmt TT.MM.JJJJ oder JJJJ-MM-TT.");
-        } else {
-            if (!art.empty()) return KlasseFehler("Nur eine Ausgabe: --html, --csv oder --pdf.");
-            art = a;
-            ausgabe = wert;
-        }
-    }
-    if (daten.empty()) return KlasseFehler("Es fehlt --daten ORDNER.");
-    if (art.empty()) return KlasseFehler("Es fehlt die Ausgabe: --html, --csv oder --pdf DATEI.");
+    bool hilfe = false;
+    // Die drei Ausgaben schließen einander aus; art merkt sich, welche gewählt ist.
+    const auto ausgabeOption = [&](const std::string& name) -> Option {
+        return {name, true, [&, name](const std::string& wert) -> std::string {
+                    if (!art.empty()) return "Nur eine Ausgabe: --html, --csv oder --pdf.";
+                    art = name;
+                    ausgabe = wert;
+                    return "";
+                }};
+    };
+    const std::vector<Option> optionen = {
+        Textoption("--daten", daten),
+        Textoption("--klasse", wahl.klasse),
+        {"--seit", true,
+         [&](const std::string& wert) -> std::string {
+             return LiesTag(wert, wahl.seit)
+                        ? ""
+                        : "\"" + wert +
+                              "\" ist kein Datum; --seit nimmt TT.MM.JJJJ oder JJJJ-MM-TT.";
+         }},
+        Schalter("--typen", wahl.typen),
+        ausgabeOption("--html"),
+        ausgabeOption("--csv"),
+        ausgabeOption("--pdf"),
+        Schalter("--hilfe", hilfe),
+        Schalter("-h", hilfe),
+        Schalter("--help", hilfe),
+    };
+    if (int rc = LiesOptionen(args, optionen); rc != 0) return rc;
+    if (hilfe) return Hilfe();
+    if (daten.empty()) return Bedienfehler("Es fehlt --daten ORDNER.");
+    if (art.empty()) return Bedienfehler("Es fehlt die Ausgabe: --html, --csv oder --pdf DATEI.");
 #ifndef MORVELLA_MIT_QT
-    if (art == "--pdf") return KlasseFehler("--pdf gibt es nur im Bau mit Qt.");
+    if (art == "--pdf") return Bedienfehler("--pdf gibt es nur im Bau mit Qt.");
 #endif
     // Nicht DatenordnerVon: das legte fehlende Ordner an, und wir schreiben dort nichts.
     const std::string ordner = AbsoluterPfad(daten) + "/" + JournalOrdnerName;
     if (!std::filesystem::is_directory(ordner))
-        return KlasseFehler("In \"" + daten + "\" gibt es keinen Journalordner " +
+        return Bedienfehler("In \"" + daten + "\" gibt es keinen Journalordner " +
                             JournalOrdnerName + ".");
     // Eine Ausgabe im Journalordner wäre beim nächsten Mal eine fremde Datei, mit dem Namen
     // eines Schülers gar sein überschriebenes Journal.
     if (LiegtIn(ausgabe, ordner))
-        return KlasseFehler("Die Ausgabe darf nicht in den Journalordner.");
+        return Bedienfehler("Die Ausgabe darf nicht in den Journalordner.");
 
     const TKlasse klasse = LiesKlasse(ordner, wahl);
-    for (const auto& m : klasse.meldungen) std::cerr << m << "\n";
+    for (const auto& m : klasse.meldungen) Meldezeile(m);
 
     std::string inhalt;
     if (art == "--csv") {
@@ -95,20 +80,15 @@ int BefehlKlasse(const Argumente& args) {
 #ifdef MORVELLA_MIT_QT
         if (art == "--pdf") {
             std::string pdf, fehler;
-            if (!KlassenPdf(inhalt, pdf, fehler)) {
-                std::cerr << "morvella-werkzeug: Das PDF ließ sich nicht erzeugen: " << fehler
-                          << "\n";
-                return 1;
-            }
+            if (!KlassenPdf(inhalt, pdf, fehler))
+                return Fehler("Das PDF ließ sich nicht erzeugen: " + fehler);
             inhalt = std::move(pdf);
         }
 #endif
     }
     int fehler = 0;
-    if (!ErsetzeDateiAtomar(AbsoluterPfad(ausgabe), inhalt, &fehler)) {
-        std::cerr << "morvella-werkzeug: \"" << ausgabe
-                  << "\" lässt sich nicht schreiben: " << FehlerInWorten(fehler) << ".\n";
-        return 1;
-    }
+    if (!ErsetzeDateiAtomar(AbsoluterPfad(ausgabe), inhalt, &fehler))
+        return Fehler("\"" + ausgabe + "\" lässt sich nicht schreiben: " + FehlerInWorten(fehler) +
+                      ".");
     return 0;
 }

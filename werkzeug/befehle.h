@@ -10,9 +10,10 @@ class Meldungen;
 
 // Was das Werkzeug auf stderr schreibt, geht durch diese Funktionen und Bedienfehler
 // (unten); sie stehen in main.cpp neben dem Aufruftext.
-int Fehler(const std::string& text); // "morvella-werkzeug: text", gibt 1 zurück
-int NichtGenugFragen();              // das Blatt ist nicht zu füllen, gibt 9 zurück
-Meldungen& ErzeugerMeldungen();      // die Meldungen des Erzeugers, je eine Zeile
+int Fehler(const std::string& text);       // "morvella-werkzeug: text", gibt 1 zurück
+int NichtGenugFragen();                    // das Blatt ist nicht zu füllen, gibt 9 zurück
+Meldungen& ErzeugerMeldungen();            // die Meldungen des Erzeugers, je eine Zeile
+void Meldezeile(const std::string& zeile); // eine Zeile wie "Hinweis: ...", ohne Vorsatz
 
 int BefehlCodes(const Argumente& args);
 int BefehlDauerschreiben(const Argumente& args);
@@ -26,5 +27,8 @@ int BefehlJournal(const Argumente& args);
 int BefehlEinstellungen(const Argumente& args);
 int BefehlKlasse(const Argumente& args); // Übersicht einer Klasse (HTML, CSV, PDF mit Qt)
 
-// Meldet einen Bedienfehler auf stderr und gibt 2 zurück.
+// Meldet einen Bedienfehler auf stderr, dahinter den Aufruftext des Befehls (klasse hat
+// einen eigenen, die anderen die Liste aller Befehle), und gibt 2 zurück.
 int Bedienfehler(const std::string& text);
+// Schreibt denselben Aufruftext auf stdout und gibt 0 zurück.
+int Hilfe();

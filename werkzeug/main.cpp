@@ -1,6 +1,6 @@
 // morvella-werkzeug: die Bibliotheken des Trainers auf der Kommandozeile, für
-// Lehrkräfte (Blätter ohne Fenster) und für die Prüfungen der Tests. Hier stehen der
-// Aufruftext, die Tafel der Befehle und die einzige Stelle, die auf stderr schreibt.
+// Lehrkräfte (Blätter ohne Fenster) und für die Prüfungen der Tests. Hier stehen die
+// Aufruftexte, die Tafel der Befehle und die einzige Stelle, die auf stderr schreibt.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -37,37 +37,69 @@ const char* const Gebrauch =
     "                              Journal und Einstellungen ohne Ende schreiben\n"
     "                              (für scripts/kill-soak.sh) oder prüfen\n"
     "  journal --daten ORDNER --benutzer NAME    Journalsätze als JSON\n"
-    "  einstellungen --daten ORDNER [--neu-schreiben]   Einstellungen als JSON\n";
+    "  einstellungen --daten ORDNER [--neu-schreiben]   Einstellungen als JSON\n"
+    "  klasse --daten ORDNER [--klasse KLASSE] [--seit DATUM] [--typen]\n"
+    "         (--html DATEI | --csv DATEI | --pdf DATEI)\n"
+    "                              Übersicht einer Klasse aus allen Journalen\n"
+    "                              (mehr: morvella-werkzeug klasse --hilfe)\n";
 
-using Befehl = int (*)(const Argumente&);
+// klasse hat mehr zu erklären, als in die Liste oben passt; ihre Bedienfehler zeigen
+// deshalb diesen Text statt der Liste.
+const char* const KlasseGebrauch =
+    "Aufruf: morvella-werkzeug klasse --daten ORDNER [--klasse KLASSE] [--seit DATUM] [--typen]\n"
+    "                          (--html DATEI | --csv DATEI | --pdf DATEI)\n"
+    "  Übersicht aller Journale im Datenordner: je Schüler/in die Gewichte je Thema (mit\n"
+    "  --typen je Typ, nur Typen, die vorkamen), Blätter, letztes Blatt, Punkte; dazu die zehn\n"
+    "  Typen, die der Klasse am wenigsten gelingen.\n"
+    "  --klasse KLASSE   nur diese Klasse (wie gespeichert, ohne Leerzeichen am Rand)\n"
+    "  --seit DATUM      nur Blätter ab diesem Tag (TT.MM.JJJJ oder JJJJ-MM-TT); Blätter\n"
+    "                    ohne Datum (aus älteren Versionen) zählen dann nicht\n";
+
+// Ein Befehl und der Aufruftext, den seine Bedienfehler und Hilfe() zeigen.
+struct Befehl {
+    int (*lauf)(const Argumente&);
+    const char* gebrauch = Gebrauch;
+};
 
 // Ein Befehl je Zeile: ein neuer Befehl ist eine Zeile mehr.
 // clang-format off
 const std::map<std::string, Befehl>& Befehle() {
     static const std::map<std::string, Befehl> befehle = {
-        {"codes", BefehlCodes},
-        {"dauerschreiben", BefehlDauerschreiben},
-        {"fragen", BefehlFragen},
-        {"aufzeichnung", BefehlAufzeichnung},
+        {"codes", {BefehlCodes}},
+        {"dauerschreiben", {BefehlDauerschreiben}},
+        {"fragen", {BefehlFragen}},
+        {"aufzeichnung", {BefehlAufzeichnung}},
 #ifdef MORVELLA_MIT_QT
-        {"drucke", BefehlDrucke},
-        {"bild", BefehlBild},
+        {"drucke", {BefehlDrucke}},
+        {"bild", {BefehlBild}},
 #endif
-        {"pruefe", BefehlPruefe},
-        {"gewichte", BefehlGewichte},
-        {"journal", BefehlJournal},
-        {"einstellungen", BefehlEinstellungen},
-        {"klasse", BefehlKlasse},
+        {"pruefe", {BefehlPruefe}},
+        {"gewichte", {BefehlGewichte}},
+        {"journal", {BefehlJournal}},
+        {"einstellungen", {BefehlEinstellungen}},
+        {"klasse", {BefehlKlasse, KlasseGebrauch}},
     };
     return befehle;
 }
 // clang-format on
 
+// Der Aufruftext des laufenden Befehls; vor der Wahl des Befehls die Liste aller.
+const char* aufruftext = Gebrauch;
+
 } // namespace
 
 int Bedienfehler(const std::string& text) {
-    std::cerr << "morvella-werkzeug: " << text << "\n\n" << Gebrauch;
+    std::cerr << "morvella-werkzeug: " << text << "\n\n" << aufruftext;
     return 2;
+}
+
+int Hilfe() {
+    std::cout << aufruftext;
+    return 0;
+}
+
+void Meldezeile(const std::string& zeile) {
+    std::cerr << zeile << "\n";
 }
 
 int Fehler(const std::string& text) {
@@ -83,7 +115,7 @@ int NichtGenugFragen() {
 Meldungen& ErzeugerMeldungen() {
     class StderrMeldungen : public Meldungen {
       public:
-        void Zeige(const std::string& text) override { std::cerr << text << "\n"; }
+        void Zeige(const std::string& text) override { Meldezeile(text); }
     };
     static StderrMeldungen meldungen;
     return meldungen;
@@ -92,15 +124,13 @@ Meldungen& ErzeugerMeldungen() {
 int main(int argc, char** argv) {
     if (argc < 2) return Bedienfehler("Es fehlt der Befehl.");
     std::string name = argv[1];
-    if (name == "--hilfe" || name == "-h" || name == "--help") {
-        std::cout << Gebrauch;
-        return 0;
-    }
+    if (name == "--hilfe" || name == "-h" || name == "--help") return Hilfe();
     auto it = Befehle().find(name);
     if (it == Befehle().end()) return Bedienfehler("Unbekannter Befehl \"" + name + "\".");
+    aufruftext = it->second.gebrauch;
     Argumente args(argv + 2, argv + argc);
     try {
-        return it->second(args);
+        return it->second.lauf(args);
     } catch (const std::exception& e) {
         return Fehler(e.what());
     }
