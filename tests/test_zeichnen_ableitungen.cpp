@@ -51,14 +51,14 @@ void Zeichne(Zeile& z, const Fall& f) {
 void Pruefe(const Fall& f) {
     Zeile z(f.typ, f.t1, f.t2, f.t3, f.anzahl);
     Zeichne(z, f);
-    EXPECT_EQ(Satzteile(z), f.texte) << f.name;
-    EXPECT_EQ(z.Box1(), f.box1) << f.name;
+    EXPECT_EQ(Satzteile(z), f.texte);
+    EXPECT_EQ(z.Box1(), f.box1);
     if (f.anzahl == 2) {
-        EXPECT_EQ(z.Box2(), f.box2) << f.name;
+        EXPECT_EQ(z.Box2(), f.box2);
     }
-    EXPECT_EQ(z.a.Alle(B::rechteck).size(), std::size_t(f.anzahl)) << f.name;
+    EXPECT_EQ(z.a.Alle(B::rechteck).size(), std::size_t(f.anzahl));
     // Jede kleinere Schrift ist nach ihrem Text wieder zurückgesetzt.
-    EXPECT_EQ(z.a.Schriftgroesse(), 10) << f.name;
+    EXPECT_EQ(z.a.Schriftgroesse(), 10);
 }
 
 } // namespace
@@ -84,7 +84,7 @@ TEST(Ableitungen, SatzMitBreitemFeld) {
          {{"", 480, 256, 10}, {satz185, 594, 256, 10}}, {488, 262, 112, 16}, {}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f);
+    FuerJedeZeile(faelle, Pruefe);
 }
 
 TEST(Ableitungen, WurzelnMitFeldernAlsFaktorIndexUndHochzahl) {
@@ -135,7 +135,7 @@ TEST(Ableitungen, WurzelnMitFeldernAlsFaktorIndexUndHochzahl) {
          {488, 260, 32, 16}, {529, 265, 40, 16}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f);
+    FuerJedeZeile(faelle, Pruefe);
 }
 
 TEST(Ableitungen, WurzelzeichenSchliesstUeberDemRadikanden) {
@@ -193,13 +193,15 @@ TEST(Integrale, WertGesucht) {
          {498, 256, 498, 282}},
     };
     // clang-format on
-    for (const auto& [f, stiel] : faelle) {
-        Pruefe(f);
-        Zeile z(f.typ, f.t1, f.t2, f.t3, f.anzahl);
-        Zeichne(z, f);
-        ASSERT_EQ(z.a.Alle(B::bogen).size(), 2u) << f.name;
-        EXPECT_EQ(z.Linien(), std::vector<Linie>{stiel}) << f.name;
-    }
+    FuerJedeZeile(
+        faelle, [](const IntegralFall& i) { return i.f.name; },
+        [](const IntegralFall& i) {
+            Pruefe(i.f);
+            Zeile z(i.f.typ, i.f.t1, i.f.t2, i.f.t3, i.f.anzahl);
+            Zeichne(z, i.f);
+            EXPECT_EQ(z.a.Alle(B::bogen).size(), 2u);
+            EXPECT_EQ(z.Linien(), std::vector<Linie>{i.stiel});
+        });
 }
 
 TEST(Integrale, GrenzeGesucht) {
@@ -235,12 +237,14 @@ TEST(Integrale, GrenzeGesucht) {
          {510, 256, 510, 282}},
     };
     // clang-format on
-    for (const auto& [f, stiel] : faelle) {
-        Pruefe(f);
-        Zeile z(f.typ, f.t1, f.t2, f.t3, f.anzahl);
-        Zeichne(z, f);
-        EXPECT_EQ(z.Linien(), std::vector<Linie>{stiel}) << f.name;
-    }
+    FuerJedeZeile(
+        faelle, [](const IntegralFall& i) { return i.f.name; },
+        [](const IntegralFall& i) {
+            Pruefe(i.f);
+            Zeile z(i.f.typ, i.f.t1, i.f.t2, i.f.t3, i.f.anzahl);
+            Zeichne(z, i.f);
+            EXPECT_EQ(z.Linien(), std::vector<Linie>{i.stiel});
+        });
 }
 
 TEST(Integrale, ZeichenMitHakenAufPapierSkaliert) {
