@@ -115,6 +115,16 @@ inline Fall Einfach(std::string name, int typ, std::vector<SkriptZufall::Ziehung
 // Prüfungen, die eine Tabelle über die genannten Felder hinaus für jede Zeile braucht.
 using Fallpruefung = std::function<void(const Fall&, const TFrage&)>;
 
+// Ob es zur Frage Nachlernmaterial gibt und, wo genannt, in welcher Datei.
+inline Fallpruefung Nachlernen(bool ja, std::optional<std::string> pdf = std::nullopt) {
+    return [ja, pdf](const Fall&, const TFrage& f) {
+        EXPECT_EQ(f.nachlernen, ja);
+        if (pdf) {
+            EXPECT_EQ(f.nachlernpdf, *pdf);
+        }
+    };
+}
+
 // Spielt jede Zeile ab. Jede Zeile steht für sich: ihre Fehler tragen ihren Namen, und
 // ein Fehler (auch eine falsche Ziehung) hält die übrigen Zeilen nicht auf.
 inline void SpieleAb(const std::vector<Fall>& faelle, const Fallpruefung& weiter = {}) {

@@ -90,7 +90,7 @@ TEST(F6bExpfunktionen, AbgespielteBeispiele) {
              .antwort2 = "1,5",
              .ausgabe = "0,5, 1,5"},
         },
-        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
+        Nachlernen(false));
 }
 
 TEST(F6bExpfunktionen, ZehntausendFragenJeTyp) {

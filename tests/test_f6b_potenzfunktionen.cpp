@@ -91,10 +91,7 @@ TEST(F6bPotenzfunktionen, AbgespielteBeispiele) {
              .antwort2 = "1",
              .ausgabe = "f(x) = x^-3+ 1"},
         },
-        [](const Fall&, const TFrage& f) {
-            EXPECT_TRUE(f.nachlernen);
-            EXPECT_EQ(f.nachlernpdf, "potenzfunktionen.pdf");
-        });
+        Nachlernen(true, "potenzfunktionen.pdf"));
 }
 
 // Für jede Frage: der Graph aus fragetext1/2 und die Formel mit den erwarteten

@@ -106,7 +106,7 @@ TEST(F6bSinusfunktionen, AbgespielteBeispiele) {
              .antwort2 = "1",
              .ausgabe = "2; 1"},
         },
-        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
+        Nachlernen(false));
     // Mit dem Punkt als Systemtrenner stehen die Antworten mit Punkt da; die
     // gespeicherten Zahlen bleiben ganze Zahlen.
     SetzeDezimaltrenner('.');
