@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +21,16 @@
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
 #include "fragen/typtabelle.h"
+#include "fragen/zahltext.h"
+#include "tabellen_testhilfe.h"
 #include "werkzeug_lauf.h"
+
+// Setzt beim Verlassen des Tests den Dezimaltrenner zurück, den er vorfand, damit ein
+// Test mit Punkt die folgenden nicht mit Punkt laufen lässt.
+struct TrennerWiederherstellen {
+    char alt = Dezimaltrenner();
+    ~TrennerWiederherstellen() { SetzeDezimaltrenner(alt); }
+};
 
 // Erzeugt eine Frage des Typs aus genau diesen Ziehungen. Wirft der Erzeuger, weil er
 // einen anderen Bereich zieht als das Skript, wird das als Fehler gemeldet statt den
@@ -85,14 +96,39 @@ struct Fall {
     Zahl editleer = std::nullopt;
 };
 
+// Ein Fall mit einem einzigen Fragetext und einer Antwort, die zugleich die Lösung ist;
+// die übrigen Texte und die zweite Antwort müssen leer sein.
+inline Fall Einfach(std::string name, int typ, std::vector<SkriptZufall::Ziehung> ziehungen,
+                    std::string text, const std::string& antwort) {
+    return {.name = std::move(name),
+            .typ = typ,
+            .ziehungen = std::move(ziehungen),
+            .text1 = std::move(text),
+            .text2 = "",
+            .text3 = "",
+            .text4 = "",
+            .antwort1 = antwort,
+            .antwort2 = "",
+            .ausgabe = antwort};
+}
+
 // Prüfungen, die eine Tabelle über die genannten Felder hinaus für jede Zeile braucht.
 using Fallpruefung = std::function<void(const Fall&, const TFrage&)>;
+
+// Ob es zur Frage Nachlernmaterial gibt und, wo genannt, in welcher Datei.
+inline Fallpruefung Nachlernen(bool ja, std::optional<std::string> pdf = std::nullopt) {
+    return [ja, pdf](const Fall&, const TFrage& f) {
+        EXPECT_EQ(f.nachlernen, ja);
+        if (pdf) {
+            EXPECT_EQ(f.nachlernpdf, *pdf);
+        }
+    };
+}
 
 // Spielt jede Zeile ab. Jede Zeile steht für sich: ihre Fehler tragen ihren Namen, und
 // ein Fehler (auch eine falsche Ziehung) hält die übrigen Zeilen nicht auf.
 inline void SpieleAb(const std::vector<Fall>& faelle, const Fallpruefung& weiter = {}) {
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
+    FuerJedeZeile(faelle, [&](const Fall& fall) {
         const TFrage f = Erzeuge(fall.typ, fall.ziehungen);
         EXPECT_EQ(f.fragetyp, fall.typ);
         EXPECT_EQ(Typzeilenfehler(f), "");
@@ -125,16 +161,14 @@ inline void SpieleAb(const std::vector<Fall>& faelle, const Fallpruefung& weiter
             EXPECT_EQ(f.editleer, *fall.editleer);
         }
         if (weiter) weiter(fall, f);
-    }
+    });
 }
 
 // Führt die Prüfung für jeden Typ aus, jeden unter seinem Kürzel. Ein ASSERT in der
 // Prüfung beendet nur den Typ, an dem er scheitert, nicht die übrigen.
 inline void FuerJedenTyp(const std::vector<int>& typen, const std::function<void(int)>& pruefe) {
-    for (int t : typen) {
-        SCOPED_TRACE(TypCode(t));
-        pruefe(t);
-    }
+    FuerJedeZeile(
+        typen, [](int t) { return TypCode(t); }, pruefe);
 }
 inline std::vector<int> Typen(int von, int bis) {
     std::vector<int> t;
@@ -211,4 +245,57 @@ inline bool LiesBruch(const std::string& s, long long& p, long long& q) {
     p = std::stoll(m[1].str());
     q = std::stoll(m[2].str());
     return q != 0;
+}
+
+// Fragen zu einem gezeichneten Graphen (Potenz-, Sinus- und Exponentialfunktionen): der
+// Graph kommt aus den ganzen Zahlen in fragetext1 und fragetext2, die Antworten sind die
+// Parameter der Formel. Gemeinsam ist die Prüfung, dass Graph und Formel an einigen
+// Stellen denselben Wert haben; was die Texte sein müssen, sagt jede Familie selbst.
+struct Graphzahlen {
+    long long v1 = 0, v2 = 0;
+};
+// Prüft die Texte einer Frage und liest ihre Zahlen; false heißt falsch.
+using Graphtexte = std::function<bool(const Json&, Graphzahlen&)>;
+// Der Wert des gezeichneten Graphen und der Formel mit den Antworten an der Stelle x.
+using Graphwerte =
+    std::function<std::pair<double, double>(const Json&, const Graphzahlen&, double)>;
+struct Graphpruefung {
+    std::vector<double> stellen;
+    // Abweichung relativ zum Wert (Potenzen und Exponentialfunktionen wachsen) oder
+    // absolut (der Sinus bleibt zwischen -1 und 1).
+    bool relativ = true;
+    std::size_t verschiedene = 0; // so viele Paare (v1, v2) kommen in 10.000 Fragen vor
+};
+
+// Die Antwort als Zahl, mit Komma oder Punkt.
+inline double AntwortZahl(std::string s) {
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return std::stod(s);
+}
+
+inline void PruefeGraphfragen(int typ, int seed, const Graphpruefung& p, const Graphtexte& texte,
+                              const Graphwerte& werte) {
+    auto fragen = ZehntausendFragen(typ, seed);
+    ASSERT_EQ(fragen.size(), 10000u);
+    int fehler = 0;
+    std::set<std::pair<long long, long long>> gesehen;
+    for (const auto& f : fragen) {
+        Graphzahlen z;
+        bool gut = f["typnummer"].Ganz() == typ && Typzeilenfehler(f).empty() &&
+                   f["fragetext3"].Text().empty() && texte(f, z);
+        for (double x : p.stellen) {
+            if (!gut) break;
+            const auto [graph, formel] = werte(f, z, x);
+            gut = p.relativ ? std::fabs(graph - formel) <= 1e-9 * (1 + std::fabs(graph))
+                            : std::fabs(graph - formel) < 1e-9;
+        }
+        gesehen.insert({z.v1, z.v2});
+        if (!gut && ++fehler <= 3)
+            ADD_FAILURE() << "falsch: " << f["fragetext1"].Text() << " | " << f["fragetext2"].Text()
+                          << " -> " << f["antwtext1"].Text() << " ; " << f["antwtext2"].Text()
+                          << " ; " << f["ausgabetext"].Text();
+    }
+    EXPECT_EQ(fehler, 0);
+    EXPECT_EQ(gesehen.size(), p.verschiedene);
 }

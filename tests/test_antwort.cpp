@@ -11,6 +11,7 @@
 #include "fragen/antwort.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
+#include "tabellen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
@@ -106,15 +107,15 @@ TEST(Antwort, GrenzfaelleUeberPruefe) {
          false}, // inf - inf ist keine Zahl unter 0,01
     };
     SetzeDezimaltrenner(',');
-    for (const Fall& f : faelle) {
+    FuerJedeZeile(faelle, [](const Fall& f) {
+        // Die Bibliothek selbst antwortet genauso wie das Werkzeug.
+        EXPECT_EQ(AntwortRichtig(TypAusCode(f.typ), f.gegeben, f.erwartet), f.richtig);
         Lauf lauf = Werkzeug(std::string("pruefe --dezimal , --typ ") + f.typ + " " +
                              Shell(f.gegeben) + " " + Shell(f.erwartet));
-        ASSERT_EQ(lauf.exitcode, 0) << f.name;
-        ASSERT_EQ(lauf.zeilen.size(), 1u) << f.name;
-        EXPECT_EQ(lauf.zeilen[0], f.richtig ? "richtig" : "falsch") << f.name;
-        // Die Bibliothek selbst antwortet genauso.
-        EXPECT_EQ(AntwortRichtig(TypAusCode(f.typ), f.gegeben, f.erwartet), f.richtig) << f.name;
-    }
+        ASSERT_EQ(lauf.exitcode, 0);
+        ASSERT_EQ(lauf.zeilen.size(), 1u);
+        EXPECT_EQ(lauf.zeilen[0], f.richtig ? "richtig" : "falsch");
+    });
 }
 
 namespace {

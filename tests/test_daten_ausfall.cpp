@@ -12,6 +12,7 @@
 #include "daten/dateien.h"
 #include "daten/einstellungen.h"
 #include "daten/journal.h"
+#include "tabellen_testhilfe.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,12 @@ TEST(Ausfall, GescheiterterSatzWirdVorDemNaechstenNachgetragen) {
         {Dateischritt::schreiben, ENOSPC, 0, true, 2},
         {Dateischritt::sync, EIO, 0, false, 1},
     };
-    for (const auto& st : stoerungen) {
+    auto name = [](const Dateistoerung& st) {
+        static const char* const schritte[] = {"öffnen", "schreiben", "sync", "umbenennen"};
+        return std::string(schritte[static_cast<int>(st.schritt)]) + " errno " +
+               std::to_string(st.fehler) + (st.kurz ? ", kurz" : "");
+    };
+    FuerJedeZeile(stoerungen, name, [](const Dateistoerung& st) {
         Ordner o;
         Blatt blatt;
         TJournal liste;
@@ -98,7 +104,7 @@ TEST(Ausfall, GescheiterterSatzWirdVorDemNaechstenNachgetragen) {
         EXPECT_EQ(Punkte(liste), (std::vector<int>{1, 2, 3}));
         EXPECT_FALSE(fs::exists(OffenPfad(o.Journal())));
         EXPECT_TRUE(offen.imSpeicher.empty());
-    }
+    });
 }
 
 TEST(Ausfall, OhneOffeneDateiBleibtDerSatzImSpeicher) {

@@ -11,6 +11,7 @@
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 #include "fragen/text.h"
+#include "tabellen_testhilfe.h"
 
 namespace fs = std::filesystem;
 
@@ -125,16 +126,17 @@ TEST(Auswahl, SchreiberUndDateiname) {
     EXPECT_EQ(*AuswahlCodes(inhalt), std::vector<std::string>{"add1v"});
 
     // Namen von außen bleiben im Ordner und enden auf ".auswahl".
-    for (const std::string& name :
-         {std::string("../x"), std::string("a/b"), std::string(".."), std::string("a\0b", 3),
-          std::string(10000, 'n'), std::string()}) {
+    const std::string namen[] = {std::string("../x"),    std::string("a/b"),      std::string(".."),
+                                 std::string("a\0b", 3), std::string(10000, 'n'), std::string()};
+    auto anfang = [](const std::string& name) { return "«" + name.substr(0, 20) + "»"; };
+    FuerJedeZeile(namen, anfang, [&](const std::string& name) {
         std::string datei = AuswahlSpeichern(ordner, name, {"add1v"});
-        ASSERT_FALSE(datei.empty()) << name.substr(0, 20);
+        ASSERT_FALSE(datei.empty());
         EXPECT_TRUE(NameBleibtImOrdner(datei));
         // Der leere Name wäre die versteckte Datei ".auswahl"; ihr Punkt wird geschützt.
         EXPECT_EQ(datei.substr(datei.size() - 8), name.empty() ? "Eauswahl" : ".auswahl");
         EXPECT_EQ(Typen(ordner, datei), std::vector<int>{ft_add1v}) << datei;
-    }
+    });
     std::size_t dateien = 0;
     for (const auto& e : fs::directory_iterator(o.pfad)) dateien += e.is_regular_file();
     EXPECT_EQ(dateien, 8u);

@@ -16,6 +16,7 @@
 #include "daten/journal.h"
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "tabellen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 TEST(Gewichte, AbgespielteZiehungen) {
@@ -27,11 +28,12 @@ TEST(Gewichte, AbgespielteZiehungen) {
         int typ;
     };
     const Fall faelle[] = {{0, 1}, {4, 1}, {5, 2}, {9, 2}, {10, 3}, {998, 200}, {999, 200}};
-    for (const Fall& f : faelle) {
+    auto name = [](const Fall& f) { return "r = " + std::to_string(f.r + 1); };
+    FuerJedeZeile(faelle, name, [&](const Fall& f) {
         SkriptZufall z({{1000, f.r}});
-        EXPECT_EQ(ZufallsTyp(&g, 3, z), f.typ) << "r = " << f.r + 1;
+        EXPECT_EQ(ZufallsTyp(&g, 3, z), f.typ);
         EXPECT_TRUE(z.Verbraucht());
-    }
+    });
     // Ohne Journal und bei lauter gleichen Gewichten: gleichverteilt über 201 Typen.
     SkriptZufall leer({{201, 77}});
     EXPECT_EQ(ZufallsTyp(&g, 0, leer), 77);
@@ -224,8 +226,8 @@ TEST(Gewichte, KnappesJournalGibtDieselbenZahlenWieGanzeSaetze) {
                            {15, true, 0, 20},  {16, false, 0, 0},  {17, true, 3, 30},
                            {33, false, 1, 50}, {250, true, 4, 10}, {8000, false, 2, 5}};
     std::mt19937 z(23);
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.saetze);
+    auto name = [](const Fall& f) { return std::to_string(f.saetze) + " Sätze"; };
+    FuerJedeZeile(faelle, name, [&](const Fall& f) {
         TErgebnisliste erwartet;
         std::string bytes;
         for (std::size_t j = 0; j < f.saetze; ++j) {
@@ -286,7 +288,7 @@ TEST(Gewichte, KnappesJournalGibtDieselbenZahlenWieGanzeSaetze) {
             std::snprintf(zeile, sizeof zeile, "%d\t%s\t%.17g", t, TypCode(t).c_str(), alt[t]);
             ASSERT_EQ(lauf.zeilen[t], zeile);
         }
-    }
+    });
     std::filesystem::remove_all(ordner);
 }
 

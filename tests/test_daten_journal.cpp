@@ -19,6 +19,7 @@
 #include "daten/einstellungen.h"
 #include "daten/journal.h"
 #include "fragen/text.h"
+#include "tabellen_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace fs = std::filesystem;
@@ -162,15 +163,17 @@ TEST(Journal, TagesnummernHinUndZurueck) {
         int j, m, d;
         std::int32_t nummer;
     };
-    for (const Tag& t :
-         {Tag{1899, 12, 31, 1}, Tag{1900, 1, 1, 2}, Tag{1970, 1, 1, 25569}, Tag{2000, 2, 29, 36585},
-          Tag{2026, 12, 15, 46371}, Tag{9999, 12, 31, 2958465}}) {
-        SCOPED_TRACE(std::to_string(t.j) + "-" + std::to_string(t.m) + "-" + std::to_string(t.d));
+    const Tag tage[] = {{1899, 12, 31, 1},    {1900, 1, 1, 2},       {1970, 1, 1, 25569},
+                        {2000, 2, 29, 36585}, {2026, 12, 15, 46371}, {9999, 12, 31, 2958465}};
+    auto name = [](const Tag& t) {
+        return std::to_string(t.j) + "-" + std::to_string(t.m) + "-" + std::to_string(t.d);
+    };
+    FuerJedeZeile(tage, name, [](const Tag& t) {
         EXPECT_EQ(TagesnummerVon(t.j, t.m, t.d), t.nummer);
         int j = 0, m = 0, d = 0;
         ASSERT_TRUE(TagAusNummer(t.nummer, j, m, d));
         EXPECT_EQ(j * 10000 + m * 100 + d, t.j * 10000 + t.m * 100 + t.d);
-    }
+    });
     int j, m, d;
     EXPECT_FALSE(TagAusNummer(0, j, m, d)); // unbekannt
     EXPECT_FALSE(TagAusNummer(-5, j, m, d));
@@ -252,7 +255,8 @@ TEST(Journal, NamenVonAussenBleibenImOrdner) {
     auto fragen = std::make_unique<TFragen>();
     (*fragen)[1].fragetyp = ft_add1v;
     std::set<std::string> dateien;
-    for (const Fall& f : faelle) {
+    auto anfang = [](const Fall& f) { return "«" + f.benutzer.substr(0, 20) + "»"; };
+    FuerJedeZeile(faelle, anfang, [&](const Fall& f) {
         std::string name = JournalDateiname(f.benutzer);
         if (!f.datei.empty()) {
             EXPECT_EQ(name, f.datei);
@@ -267,7 +271,7 @@ TEST(Journal, NamenVonAussenBleibenImOrdner) {
         EXPECT_EQ(ErgebnisAnhaengen(JournalPfad(ordner.Daten(), f.benutzer), liste, offen, *fragen,
                                     1, 0, 1, e),
                   0);
-    }
+    });
     EXPECT_EQ(dateien.size(), std::size(faelle)); // keine zwei Namen auf einer Datei
     // Alles liegt als Datei direkt im Journalordner, nichts daneben.
     std::size_t anzahl = 0;

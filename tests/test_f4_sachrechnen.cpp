@@ -283,16 +283,7 @@ TEST(Produkte, AbgespielteBeispiele) {
          .antwort1 = "7",
          .antwort2 = "",
          .ausgabe = "(x-7)²"},
-        {.name = "binform3v: 121",
-         .typ = ft_binform3v,
-         .ziehungen = {{20, 10}},
-         .text1 = "(x + 11) · (x - 11)  =  x² - ",
-         .text2 = "",
-         .text3 = "",
-         .text4 = "",
-         .antwort1 = "121",
-         .antwort2 = "",
-         .ausgabe = "121"},
+        Einfach("binform3v: 121", ft_binform3v, {{20, 10}}, "(x + 11) · (x - 11)  =  x² - ", "121"),
         {.name = "binform3r: 4 / 4",
          .typ = ft_binform3r,
          .ziehungen = {{20, 3}},
@@ -330,33 +321,36 @@ TEST(Prozente, ZehntausendFragenJeTyp) {
              return Teile{std::stoll(m[5]), std::stoll(m[3]), std::stoll(m[1]), m[2], m[4]};
          }},
     };
-    for (const auto& r : regeln) {
-        const std::regex muster(r.muster);
-        Spanne sp, sg;
-        std::set<std::string> gesehen;
-        PruefeZehntausend(r.typ, 5800 + r.typ, {std::nullopt, true}, [&](const Json& f) {
-            const std::string text =
-                f["fragetext1"].Text() + "|" + f["fragetext2"].Text() + "|" + f["antwtext1"].Text();
-            std::smatch m;
-            if (!std::regex_match(text, m, muster)) return std::string("Form");
-            const Teile t = r.teile(m);
-            sp.Sieh(t.p);
-            sg.Sieh(t.g);
-            gesehen.insert(t.u1);
-            if (t.u1 != t.u2 || !einheiten.count(t.u1)) return std::string("Einheit");
-            if (t.p < 2 || t.p > 7 || t.g % 100 != 0 || t.g < 200 || t.g > 1300)
-                return std::string("p oder g außerhalb");
-            if (t.p * t.g != 100 * t.w) return std::string("Rechnung");
-            if (f["ausgabetext"].Text() != f["antwtext1"].Text() || !f["antwtext2"].Text().empty())
-                return std::string("Ausgabe");
-            return std::string();
+    FuerJedeZeile(
+        regeln, [](const auto& r) { return TypCode(r.typ); },
+        [&](const auto& r) {
+            const std::regex muster(r.muster);
+            Spanne sp, sg;
+            std::set<std::string> gesehen;
+            PruefeZehntausend(r.typ, 5800 + r.typ, {std::nullopt, true}, [&](const Json& f) {
+                const std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text() +
+                                         "|" + f["antwtext1"].Text();
+                std::smatch m;
+                if (!std::regex_match(text, m, muster)) return std::string("Form");
+                const Teile t = r.teile(m);
+                sp.Sieh(t.p);
+                sg.Sieh(t.g);
+                gesehen.insert(t.u1);
+                if (t.u1 != t.u2 || !einheiten.count(t.u1)) return std::string("Einheit");
+                if (t.p < 2 || t.p > 7 || t.g % 100 != 0 || t.g < 200 || t.g > 1300)
+                    return std::string("p oder g außerhalb");
+                if (t.p * t.g != 100 * t.w) return std::string("Rechnung");
+                if (f["ausgabetext"].Text() != f["antwtext1"].Text() ||
+                    !f["antwtext2"].Text().empty())
+                    return std::string("Ausgabe");
+                return std::string();
+            });
+            EXPECT_EQ(sp.min, 2);
+            EXPECT_EQ(sp.max, 7);
+            EXPECT_EQ(sg.min, 200);
+            EXPECT_EQ(sg.max, 1300);
+            EXPECT_EQ(gesehen, einheiten);
         });
-        EXPECT_EQ(sp.min, 2);
-        EXPECT_EQ(sp.max, 7);
-        EXPECT_EQ(sg.min, 200);
-        EXPECT_EQ(sg.max, 1300);
-        EXPECT_EQ(gesehen, einheiten);
-    }
 }
 
 TEST(Dreisatz, ZehntausendFragen) {
@@ -526,28 +520,30 @@ TEST(Produkte, ZehntausendFragenJeTyp) {
              return a == b && std::stoll(m[1]) == a * a;
          }},
     };
-    for (const auto& r : regeln) {
-        const std::regex muster(r.muster);
-        Spanne sa, sb;
-        PruefeZehntausend(r.typ, 5800 + r.typ, {std::nullopt, true}, [&](const Json& f) {
-            const std::string x1 = f["antwtext1"].Text(), x2 = f["antwtext2"].Text();
-            const std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text() + "|" +
-                                     f["fragetext3"].Text() + "|" + x1 + "|" + x2 + "|" +
-                                     f["ausgabetext"].Text();
-            std::smatch m;
-            if (!std::regex_match(text, m, muster)) return std::string("Form");
-            long long a = 0, b = 0;
-            if (!r.leser(m, std::stoll(x1), x2.empty() ? 0 : std::stoll(x2), a, b))
-                return std::string("Rechnung");
-            sa.Sieh(a);
-            sb.Sieh(b);
-            if (a < 1 || a > r.hoechstens || b < 1 || b > r.hoechstens)
-                return std::string("a oder b außerhalb");
-            return std::string();
+    FuerJedeZeile(
+        regeln, [](const auto& r) { return TypCode(r.typ); },
+        [&](const auto& r) {
+            const std::regex muster(r.muster);
+            Spanne sa, sb;
+            PruefeZehntausend(r.typ, 5800 + r.typ, {std::nullopt, true}, [&](const Json& f) {
+                const std::string x1 = f["antwtext1"].Text(), x2 = f["antwtext2"].Text();
+                const std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text() +
+                                         "|" + f["fragetext3"].Text() + "|" + x1 + "|" + x2 + "|" +
+                                         f["ausgabetext"].Text();
+                std::smatch m;
+                if (!std::regex_match(text, m, muster)) return std::string("Form");
+                long long a = 0, b = 0;
+                if (!r.leser(m, std::stoll(x1), x2.empty() ? 0 : std::stoll(x2), a, b))
+                    return std::string("Rechnung");
+                sa.Sieh(a);
+                sb.Sieh(b);
+                if (a < 1 || a > r.hoechstens || b < 1 || b > r.hoechstens)
+                    return std::string("a oder b außerhalb");
+                return std::string();
+            });
+            EXPECT_EQ(sa.min, 1);
+            EXPECT_EQ(sa.max, r.hoechstens);
+            EXPECT_EQ(sb.min, 1);
+            EXPECT_EQ(sb.max, r.hoechstens);
         });
-        EXPECT_EQ(sa.min, 1) << TypCode(r.typ);
-        EXPECT_EQ(sa.max, r.hoechstens) << TypCode(r.typ);
-        EXPECT_EQ(sb.min, 1) << TypCode(r.typ);
-        EXPECT_EQ(sb.max, r.hoechstens) << TypCode(r.typ);
-    }
 }

@@ -107,11 +107,8 @@ TEST(F5Baeume, AbgespielteBeispiele) {
              .antwort2 = "20,00",
              .ausgabe = "50% | 20,00%"},
         },
-        [](const Fall&, const TFrage& f) {
-            // Nachlernmaterial gibt es zu den Tafeln, nicht zu den Bäumen.
-            EXPECT_EQ(f.nachlernen, false);
-            EXPECT_EQ(f.nachlernpdf, "");
-        });
+        // Nachlernmaterial gibt es zu den Tafeln, nicht zu den Bäumen.
+        Nachlernen(false, ""));
 }
 
 TEST(F5Vierfelder, AbgespielteBeispiele) {
@@ -172,11 +169,7 @@ TEST(F5Vierfelder, AbgespielteBeispiele) {
              .antwort2 = "450",
              .ausgabe = "75 | 450"},
         },
-        [](const Fall&, const TFrage& f) {
-            // Nachlernmaterial gibt es zu den Tafeln, nicht zu den Bäumen.
-            EXPECT_EQ(f.nachlernen, true);
-            EXPECT_EQ(f.nachlernpdf, "vierfeldertafeln.pdf");
-        });
+        Nachlernen(true, "vierfeldertafeln.pdf"));
 }
 
 // Der Baum aus den Texten: P(A), die vier Blätter; Blätter positiv und ganz, die

@@ -135,7 +135,7 @@ TEST(F5Pythagoras, AbgespielteBeispiele) {
              .antwort2 = "",
              .ausgabe = "17"},
         },
-        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
+        Nachlernen(false));
 }
 
 // Je Typ 10.000 Fragen: Seiten aus den Texten zurückrechnen, Pythagoras prüfen, die

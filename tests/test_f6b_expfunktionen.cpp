@@ -90,76 +90,54 @@ TEST(F6bExpfunktionen, AbgespielteBeispiele) {
              .antwort2 = "1,5",
              .ausgabe = "0,5, 1,5"},
         },
-        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
+        Nachlernen(false));
 }
 
 TEST(F6bExpfunktionen, ZehntausendFragenJeTyp) {
     const std::size_t verschiedene[4] = {8, 6, 3, 48};
     FuerJedenTyp(Typen(ft_expfkt1, ft_expfkt4), [&](int t) {
         const bool zwei = t == ft_expfkt4;
-        auto fragen = ZehntausendFragen(t, 900 + t);
-        ASSERT_EQ(fragen.size(), 10000u);
-        int fehler = 0;
-        std::set<std::pair<long long, long long>> gesehen;
-        for (const auto& f : fragen) {
-            long long v1 = 0, v2 = 0;
+        auto texte = [&](const Json& f, Graphzahlen& z) {
             const std::string a1 = f["antwtext1"].Text(), a2 = f["antwtext2"].Text();
-            bool gut = f["typnummer"].Ganz() == t && Typzeilenfehler(f).empty() &&
-                       !f["nachlernen"].Wahr() && Ganz(f["fragetext1"].Text(), v1) &&
-                       f["fragetext3"].Text().empty();
+            if (f["nachlernen"].Wahr() || !Ganz(f["fragetext1"].Text(), z.v1)) return false;
             // Bereich und Textform der ersten Zahl.
-            if (gut) {
-                switch (t) {
-                case ft_expfkt1:
-                    gut = v1 >= 1 && v1 <= 8 && a1 == HalbText(v1);
-                    break;
-                case ft_expfkt3:
-                    gut = v1 >= 1 && v1 <= 3 && a1 == std::to_string(v1);
-                    break;
-                default:
-                    gut = basistexte.count(v1) && a1 == basistexte.at(v1);
-                    break;
-                }
+            bool gut;
+            switch (t) {
+            case ft_expfkt1:
+                gut = z.v1 >= 1 && z.v1 <= 8 && a1 == HalbText(z.v1);
+                break;
+            case ft_expfkt3:
+                gut = z.v1 >= 1 && z.v1 <= 3 && a1 == std::to_string(z.v1);
+                break;
+            default:
+                gut = basistexte.count(z.v1) && a1 == basistexte.at(z.v1);
+                break;
             }
             if (gut && zwei)
-                gut = Ganz(f["fragetext2"].Text(), v2) && v2 != 0 && std::llabs(v2) <= 4 &&
-                      a2 == HalbText(v2) && f["ausgabetext"].Text() == a1 + ", " + a2;
+                gut = Ganz(f["fragetext2"].Text(), z.v2) && z.v2 != 0 && std::llabs(z.v2) <= 4 &&
+                      a2 == HalbText(z.v2) && f["ausgabetext"].Text() == a1 + ", " + a2;
             if (gut && !zwei)
                 gut = f["fragetext2"].Text().empty() && a2.empty() && f["ausgabetext"].Text() == a1;
-            if (gut) {
-                auto zahl = [](std::string s) {
-                    for (char& c : s)
-                        if (c == ',') c = '.';
-                    return std::stod(s);
-                };
-                const double A1 = zahl(a1), A2 = zwei ? zahl(a2) : 0;
-                const double g = v1 > 0 ? v1 : -1.0 / v1;
-                for (double x : {-3.0, -1.2, 0.0, 0.7, 2.5}) {
-                    double graph, formel;
-                    switch (t) {
-                    case ft_expfkt1:
-                        graph = v1 / 2.0 * std::pow(2, x), formel = A1 * std::pow(2, x);
-                        break;
-                    case ft_expfkt2:
-                        graph = std::pow(g, x), formel = std::pow(A1, x);
-                        break;
-                    case ft_expfkt3:
-                        graph = v1 * std::pow(3, x), formel = A1 * std::pow(3, x);
-                        break;
-                    default:
-                        graph = std::pow(g, x) + v2 / 2.0, formel = std::pow(A1, x) + A2;
-                        break;
-                    }
-                    gut = gut && std::fabs(graph - formel) <= 1e-9 * (1 + std::fabs(graph));
-                }
+            return gut;
+        };
+        auto werte = [&](const Json& f, const Graphzahlen& z, double x) {
+            const double A1 = AntwortZahl(f["antwtext1"].Text());
+            const double A2 = zwei ? AntwortZahl(f["antwtext2"].Text()) : 0;
+            const long long v1 = z.v1, v2 = z.v2;
+            const double g = v1 > 0 ? v1 : -1.0 / v1;
+            switch (t) {
+            case ft_expfkt1:
+                return std::pair{v1 / 2.0 * std::pow(2, x), A1 * std::pow(2, x)};
+            case ft_expfkt2:
+                return std::pair{std::pow(g, x), std::pow(A1, x)};
+            case ft_expfkt3:
+                return std::pair{v1 * std::pow(3, x), A1 * std::pow(3, x)};
+            default:
+                return std::pair{std::pow(g, x) + v2 / 2.0, std::pow(A1, x) + A2};
             }
-            gesehen.insert({v1, v2});
-            if (!gut && ++fehler <= 3)
-                ADD_FAILURE() << "falsch: " << f["fragetext1"].Text() << " | "
-                              << f["fragetext2"].Text() << " -> " << a1 << " ; " << a2 << " ; "
-                              << f["ausgabetext"].Text();
-        }
-        EXPECT_EQ(fehler, 0);
-        EXPECT_EQ(gesehen.size(), verschiedene[t - ft_expfkt1]);
+        };
+        PruefeGraphfragen(t, 900 + t,
+                          {{-3.0, -1.2, 0.0, 0.7, 2.5}, true, verschiedene[t - ft_expfkt1]}, texte,
+                          werte);
     });
 }

@@ -13,56 +13,11 @@
 TEST(F6bPotenzfunktionen, AbgespielteBeispiele) {
     SpieleAb(
         {
-            {.name = "potenzfkt1: 2",
-             .typ = ft_potenzfkt1,
-             .ziehungen = {{2, 0}},
-             .text1 = "2",
-             .text2 = "",
-             .text3 = "",
-             .text4 = "",
-             .antwort1 = "2",
-             .antwort2 = "",
-             .ausgabe = "2"},
-            {.name = "potenzfkt1: 4",
-             .typ = ft_potenzfkt1,
-             .ziehungen = {{2, 1}},
-             .text1 = "4",
-             .text2 = "",
-             .text3 = "",
-             .text4 = "",
-             .antwort1 = "4",
-             .antwort2 = "",
-             .ausgabe = "4"},
-            {.name = "potenzfkt2: 5",
-             .typ = ft_potenzfkt2,
-             .ziehungen = {{2, 1}},
-             .text1 = "5",
-             .text2 = "",
-             .text3 = "",
-             .text4 = "",
-             .antwort1 = "5",
-             .antwort2 = "",
-             .ausgabe = "5"},
-            {.name = "potenzfkt3: -4",
-             .typ = ft_potenzfkt3,
-             .ziehungen = {{2, 1}},
-             .text1 = "-4",
-             .text2 = "",
-             .text3 = "",
-             .text4 = "",
-             .antwort1 = "-4",
-             .antwort2 = "",
-             .ausgabe = "-4"},
-            {.name = "potenzfkt4: -1",
-             .typ = ft_potenzfkt4,
-             .ziehungen = {{2, 0}},
-             .text1 = "-1",
-             .text2 = "",
-             .text3 = "",
-             .text4 = "",
-             .antwort1 = "-1",
-             .antwort2 = "",
-             .ausgabe = "-1"},
+            Einfach("potenzfkt1: 2", ft_potenzfkt1, {{2, 0}}, "2", "2"),
+            Einfach("potenzfkt1: 4", ft_potenzfkt1, {{2, 1}}, "4", "4"),
+            Einfach("potenzfkt2: 5", ft_potenzfkt2, {{2, 1}}, "5", "5"),
+            Einfach("potenzfkt3: -4", ft_potenzfkt3, {{2, 1}}, "-4", "-4"),
+            Einfach("potenzfkt4: -1", ft_potenzfkt4, {{2, 0}}, "-1", "-1"),
             // Nach rechts um 2: im ersten Feld steht -2, im zweiten der Exponent.
             {.name = "potenzfkt5: f(x) = (x- 2)^4",
              .typ = ft_potenzfkt5,
@@ -136,10 +91,7 @@ TEST(F6bPotenzfunktionen, AbgespielteBeispiele) {
              .antwort2 = "1",
              .ausgabe = "f(x) = x^-3+ 1"},
         },
-        [](const Fall&, const TFrage& f) {
-            EXPECT_TRUE(f.nachlernen);
-            EXPECT_EQ(f.nachlernpdf, "potenzfunktionen.pdf");
-        });
+        Nachlernen(true, "potenzfunktionen.pdf"));
 }
 
 // Für jede Frage: der Graph aus fragetext1/2 und die Formel mit den erwarteten
@@ -150,23 +102,18 @@ TEST(F6bPotenzfunktionen, ZehntausendFragenJeTyp) {
     FuerJedenTyp(Typen(ft_potenzfkt1, ft_potenzfkt12), [&](int t) {
         const int art = (t - ft_potenzfkt1) / 4;
         const auto& menge = mengen[(t - ft_potenzfkt1) % 4];
-        auto fragen = ZehntausendFragen(t, 600 + t);
-        ASSERT_EQ(fragen.size(), 10000u);
-        int fehler = 0;
-        std::set<std::pair<long long, long long>> gesehen;
-        for (const auto& f : fragen) {
-            long long n = 0, s = 0, a1 = 0, a2 = 0;
-            bool gut = f["typnummer"].Ganz() == t && Typzeilenfehler(f).empty() &&
-                       f["nachlernen"].Wahr() &&
+        auto texte = [&](const Json& f, Graphzahlen& z) {
+            long long a1 = 0, a2 = 0;
+            const long long &n = z.v1, &s = z.v2;
+            bool gut = f["nachlernen"].Wahr() &&
                        f["nachlernpdf"].Text() == "potenzfunktionen.pdf" &&
-                       Ganz(f["fragetext1"].Text(), n) && menge.count(n) &&
-                       Ganz(f["antwtext1"].Text(), a1) && f["fragetext3"].Text().empty() &&
-                       f["fragetext4"].Text().empty();
+                       Ganz(f["fragetext1"].Text(), z.v1) && menge.count(n) &&
+                       Ganz(f["antwtext1"].Text(), a1) && f["fragetext4"].Text().empty();
             if (gut && art == 0)
                 gut = f["fragetext2"].Text().empty() && f["antwtext2"].Text().empty() &&
                       f["ausgabetext"].Text() == f["antwtext1"].Text();
             if (gut && art != 0) {
-                gut = Ganz(f["fragetext2"].Text(), s) && verschiebungen.count(s) &&
+                gut = Ganz(f["fragetext2"].Text(), z.v2) && verschiebungen.count(s) &&
                       Ganz(f["antwtext2"].Text(), a2);
                 // Die Lösung wie auf dem Blatt: Vorzeichen, Blank, Betrag.
                 auto glied = [](long long v) {
@@ -176,31 +123,24 @@ TEST(F6bPotenzfunktionen, ZehntausendFragenJeTyp) {
                                                 : "f(x) = x^" + std::to_string(n) + glied(s);
                 gut = gut && f["ausgabetext"].Text() == erwartet;
             }
-            if (gut) {
-                for (double x : {-2.7, -0.3, 0.6, 1.3, 3.1}) {
-                    double graph, formel;
-                    switch (art) {
-                    case 0:
-                        graph = std::pow(x, n), formel = std::pow(x, a1);
-                        break;
-                    case 1:
-                        graph = std::pow(x - s, n), formel = std::pow(x + a1, a2);
-                        break;
-                    default:
-                        graph = std::pow(x, n) + s, formel = std::pow(x, a1) + a2;
-                        break;
-                    }
-                    gut = gut && std::fabs(graph - formel) <= 1e-9 * (1 + std::fabs(graph));
-                }
+            return gut;
+        };
+        auto werte = [&](const Json& f, const Graphzahlen& z, double x) {
+            long long a1 = 0, a2 = 0;
+            Ganz(f["antwtext1"].Text(), a1);
+            Ganz(f["antwtext2"].Text(), a2);
+            const long long n = z.v1, s = z.v2;
+            switch (art) {
+            case 0:
+                return std::pair{std::pow(x, n), std::pow(x, a1)};
+            case 1:
+                return std::pair{std::pow(x - s, n), std::pow(x + a1, a2)};
+            default:
+                return std::pair{std::pow(x, n) + s, std::pow(x, a1) + a2};
             }
-            gesehen.insert({n, s});
-            if (!gut && ++fehler <= 3)
-                ADD_FAILURE() << "falsch: " << f["fragetext1"].Text() << " | "
-                              << f["fragetext2"].Text() << " -> " << f["antwtext1"].Text() << " ; "
-                              << f["antwtext2"].Text() << " ; " << f["ausgabetext"].Text();
-        }
-        EXPECT_EQ(fehler, 0);
+        };
         // Beide Exponenten und alle vier Verschiebungen kommen vor.
-        EXPECT_EQ(gesehen.size(), art ? 8u : 2u);
+        PruefeGraphfragen(t, 600 + t, {{-2.7, -0.3, 0.6, 1.3, 3.1}, true, art ? 8u : 2u}, texte,
+                          werte);
     });
 }

@@ -106,7 +106,7 @@ TEST(F6bSinusfunktionen, AbgespielteBeispiele) {
              .antwort2 = "1",
              .ausgabe = "2; 1"},
         },
-        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
+        Nachlernen(false));
     // Mit dem Punkt als Systemtrenner stehen die Antworten mit Punkt da; die
     // gespeicherten Zahlen bleiben ganze Zahlen.
     SetzeDezimaltrenner('.');
@@ -131,66 +131,42 @@ TEST(F6bSinusfunktionen, ZehntausendFragenJeTyp) {
     FuerJedenTyp(Typen(ft_sinfkt1, ft_sinfkt6), [&](int t) {
         const Regel& r = regeln[t - ft_sinfkt1];
         const bool zwei = r.max2 != 0;
-        auto fragen = ZehntausendFragen(t, 800 + t);
-        ASSERT_EQ(fragen.size(), 10000u);
-        int fehler = 0;
-        std::set<std::pair<long long, long long>> gesehen;
         auto imBereich = [](long long v, int max, bool vorzeichen) {
             return v != 0 && std::llabs(v) <= max && (vorzeichen || v > 0);
         };
-        for (const auto& f : fragen) {
-            long long v1 = 0, v2 = 0;
+        auto texte = [&](const Json& f, Graphzahlen& z) {
             const std::string a1 = f["antwtext1"].Text(), a2 = f["antwtext2"].Text();
-            bool gut = f["typnummer"].Ganz() == t && Typzeilenfehler(f).empty() &&
-                       !f["nachlernen"].Wahr() && Ganz(f["fragetext1"].Text(), v1) &&
-                       imBereich(v1, r.max1, r.vorzeichen1) && f["fragetext3"].Text().empty();
+            bool gut = !f["nachlernen"].Wahr() && Ganz(f["fragetext1"].Text(), z.v1) &&
+                       imBereich(z.v1, r.max1, r.vorzeichen1);
             if (gut && zwei)
-                gut = Ganz(f["fragetext2"].Text(), v2) && imBereich(v2, r.max2, r.vorzeichen2) &&
-                      a2 == HalbText(v2) && f["ausgabetext"].Text() == a1 + "; " + a2;
+                gut = Ganz(f["fragetext2"].Text(), z.v2) &&
+                      imBereich(z.v2, r.max2, r.vorzeichen2) && a2 == HalbText(z.v2) &&
+                      f["ausgabetext"].Text() == a1 + "; " + a2;
             if (gut && !zwei)
                 gut = f["fragetext2"].Text().empty() && a2.empty() && f["ausgabetext"].Text() == a1;
             // Die Antwort im Textformat: ganze Verschiebung bei 168, sonst die Hälfte.
-            if (gut) gut = a1 == (t == ft_sinfkt3 ? std::to_string(v1) : HalbText(v1));
-            if (gut) {
-                auto zahl = [](std::string s) {
-                    for (char& c : s)
-                        if (c == ',') c = '.';
-                    return std::stod(s);
-                };
-                const double A1 = zahl(a1), A2 = zwei ? zahl(a2) : 0;
-                for (double x : {-2.9, -1.1, 0.4, 1.7, 3.3, 5.2}) {
-                    double graph, formel;
-                    switch (t) {
-                    case ft_sinfkt1:
-                        graph = v1 / 2.0 * std::sin(x), formel = A1 * std::sin(x);
-                        break;
-                    case ft_sinfkt2:
-                        graph = std::sin(x) + v1 / 2.0, formel = std::sin(x) + A1;
-                        break;
-                    case ft_sinfkt3:
-                        graph = std::sin(x - v1), formel = std::sin(x - A1);
-                        break;
-                    case ft_sinfkt4:
-                        graph = std::sin(v1 / 2.0 * x), formel = std::sin(A1 * x);
-                        break;
-                    case ft_sinfkt5:
-                        graph = v1 / 2.0 * std::sin(v2 / 2.0 * x), formel = A1 * std::sin(A2 * x);
-                        break;
-                    default:
-                        graph = std::sin(v1 / 2.0 * (x - v2 / 2.0)),
-                        formel = std::sin(A1 * (x - A2));
-                        break;
-                    }
-                    gut = gut && std::fabs(graph - formel) < 1e-9;
-                }
+            return gut && a1 == (t == ft_sinfkt3 ? std::to_string(z.v1) : HalbText(z.v1));
+        };
+        auto werte = [&](const Json& f, const Graphzahlen& z, double x) {
+            const double A1 = AntwortZahl(f["antwtext1"].Text());
+            const double A2 = zwei ? AntwortZahl(f["antwtext2"].Text()) : 0;
+            const long long v1 = z.v1, v2 = z.v2;
+            switch (t) {
+            case ft_sinfkt1:
+                return std::pair{v1 / 2.0 * std::sin(x), A1 * std::sin(x)};
+            case ft_sinfkt2:
+                return std::pair{std::sin(x) + v1 / 2.0, std::sin(x) + A1};
+            case ft_sinfkt3:
+                return std::pair{std::sin(x - v1), std::sin(x - A1)};
+            case ft_sinfkt4:
+                return std::pair{std::sin(v1 / 2.0 * x), std::sin(A1 * x)};
+            case ft_sinfkt5:
+                return std::pair{v1 / 2.0 * std::sin(v2 / 2.0 * x), A1 * std::sin(A2 * x)};
+            default:
+                return std::pair{std::sin(v1 / 2.0 * (x - v2 / 2.0)), std::sin(A1 * (x - A2))};
             }
-            gesehen.insert({v1, v2});
-            if (!gut && ++fehler <= 3)
-                ADD_FAILURE() << "falsch: " << f["fragetext1"].Text() << " | "
-                              << f["fragetext2"].Text() << " -> " << a1 << " ; " << a2 << " ; "
-                              << f["ausgabetext"].Text();
-        }
-        EXPECT_EQ(fehler, 0);
-        EXPECT_EQ(gesehen.size(), r.verschiedene);
+        };
+        PruefeGraphfragen(t, 800 + t, {{-2.9, -1.1, 0.4, 1.7, 3.3, 5.2}, false, r.verschiedene},
+                          texte, werte);
     });
 }

@@ -147,7 +147,7 @@ TEST(F6bTrigonometrie, AbgespielteBeispiele) {
              .antwort2 = "3/4",
              .ausgabe = "3/4"},
         },
-        [](const Fall&, const TFrage& f) { EXPECT_FALSE(f.nachlernen); });
+        Nachlernen(false));
 }
 
 TEST(F6bTrigonometrie, ZehntausendFragenJeTyp) {

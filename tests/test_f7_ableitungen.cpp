@@ -293,36 +293,39 @@ TEST(Ableitungen, PolynomeZehntausendFragen) {
          false,
          {{"3", {2, 10}}, {"2", {2, 10}}, {"1", {2, 10}}}},
     };
-    for (const auto& r : regeln) {
-        Spannen spannen;
-        bool v = r.gefragtIstAbleitung;
-        PruefeZehntausend(r.typ, 700 + r.typ, {12}, [&](const Json& f) -> std::string {
-            std::smatch m;
-            std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
-            const std::string &a1 = f["antwtext1"].Text(), &a2 = f["antwtext2"].Text();
-            if (!Passt(text, r.frage, m)) return "Fragetext";
-            std::smatch n;
-            if (!Passt(a1, r.antwort1, n) || !Passt(a2, r.antwort2, n)) return "Schreibweise";
-            if (f["ausgabetext"].Text() != (r.typ == ft_ableit2v ? a2 : a1)) return "Ausgabetext";
-            // Beide Antworten sind derselbe Term, bei den r-Typen einmal mit "+ C".
-            std::string term = Normal(a1);
-            if (!v) {
-                if (term != Normal(a2) + "+c") return "Schreibweisen verschieden";
-                term.resize(term.size() - 2);
-            } else if (!a2.empty() && term != Normal(a2)) {
-                return "Schreibweisen verschieden";
-            }
-            Polynom gezeigt, antwort;
-            if (!LiesPolynom(Normal(m[1]), gezeigt) || !LiesPolynom(term, antwort))
-                return "unlesbar";
-            const Polynom& stamm = v ? gezeigt : antwort;
-            for (auto [e, k] : stamm) Merke(spannen, std::to_string(e), std::abs(k));
-            if (v ? Abgeleitet(gezeigt) != antwort : Abgeleitet(antwort) != gezeigt)
-                return "falsch abgeleitet";
-            return "";
+    FuerJedeZeile(
+        regeln, [](const auto& r) { return TypCode(r.typ); },
+        [&](const auto& r) {
+            Spannen spannen;
+            bool v = r.gefragtIstAbleitung;
+            PruefeZehntausend(r.typ, 700 + r.typ, {12}, [&](const Json& f) -> std::string {
+                std::smatch m;
+                std::string text = f["fragetext1"].Text() + "|" + f["fragetext2"].Text();
+                const std::string &a1 = f["antwtext1"].Text(), &a2 = f["antwtext2"].Text();
+                if (!Passt(text, r.frage, m)) return "Fragetext";
+                std::smatch n;
+                if (!Passt(a1, r.antwort1, n) || !Passt(a2, r.antwort2, n)) return "Schreibweise";
+                if (f["ausgabetext"].Text() != (r.typ == ft_ableit2v ? a2 : a1))
+                    return "Ausgabetext";
+                // Beide Antworten sind derselbe Term, bei den r-Typen einmal mit "+ C".
+                std::string term = Normal(a1);
+                if (!v) {
+                    if (term != Normal(a2) + "+c") return "Schreibweisen verschieden";
+                    term.resize(term.size() - 2);
+                } else if (!a2.empty() && term != Normal(a2)) {
+                    return "Schreibweisen verschieden";
+                }
+                Polynom gezeigt, antwort;
+                if (!LiesPolynom(Normal(m[1]), gezeigt) || !LiesPolynom(term, antwort))
+                    return "unlesbar";
+                const Polynom& stamm = v ? gezeigt : antwort;
+                for (auto [e, k] : stamm) Merke(spannen, std::to_string(e), std::abs(k));
+                if (v ? Abgeleitet(gezeigt) != antwort : Abgeleitet(antwort) != gezeigt)
+                    return "falsch abgeleitet";
+                return "";
+            });
+            EXPECT_EQ(spannen, r.bereiche);
         });
-        EXPECT_EQ(spannen, r.bereiche) << TypCode(r.typ);
-    }
 }
 
 TEST(Ableitungen, SinusUndKosinusZehntausendFragen) {
@@ -463,27 +466,29 @@ TEST(Ableitungen, WerteDerAbleitungZehntausendFragen) {
          R"(^Der Wert der Ableitung von (\d+x³ [+-] \d+x² \+ \d+x \+ \d+) an der Stelle (-?\d+) beträgt: $)",
          {{"3", {2, 8}}, {"2", {2, 9}}, {"1", {2, 10}}, {"0", {2, 10}}, {"p", {-2, 2}}}},
     };
-    for (const auto& r : regeln) {
-        Spannen spannen;
-        PruefeZehntausend(r.typ, 700 + r.typ, {12}, [&](const Json& f) -> std::string {
-            std::smatch m;
-            if (!Passt(f["fragetext1"].Text(), r.muster, m) || f["fragetext2"].Text() != ".")
-                return "Fragetext";
-            Polynom poly;
-            if (!LiesPolynom(Normal(m[1]), poly)) return "unlesbar";
-            long long p = std::stoll(m[2]);
-            for (auto [e, k] : poly) Merke(spannen, std::to_string(e), std::abs(k));
-            Merke(spannen, "p", p);
-            long long wert = 0, potenz = 1;
-            for (auto [e, k] : Abgeleitet(poly)) {
-                potenz = 1;
-                for (int i = 0; i < e; ++i) potenz *= p;
-                wert += k * potenz;
-            }
-            if (f["antwtext1"].Text() != std::to_string(wert)) return "falscher Wert";
-            if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return "Ausgabetext";
-            return "";
+    FuerJedeZeile(
+        regeln, [](const auto& r) { return TypCode(r.typ); },
+        [&](const auto& r) {
+            Spannen spannen;
+            PruefeZehntausend(r.typ, 700 + r.typ, {12}, [&](const Json& f) -> std::string {
+                std::smatch m;
+                if (!Passt(f["fragetext1"].Text(), r.muster, m) || f["fragetext2"].Text() != ".")
+                    return "Fragetext";
+                Polynom poly;
+                if (!LiesPolynom(Normal(m[1]), poly)) return "unlesbar";
+                long long p = std::stoll(m[2]);
+                for (auto [e, k] : poly) Merke(spannen, std::to_string(e), std::abs(k));
+                Merke(spannen, "p", p);
+                long long wert = 0, potenz = 1;
+                for (auto [e, k] : Abgeleitet(poly)) {
+                    potenz = 1;
+                    for (int i = 0; i < e; ++i) potenz *= p;
+                    wert += k * potenz;
+                }
+                if (f["antwtext1"].Text() != std::to_string(wert)) return "falscher Wert";
+                if (f["ausgabetext"].Text() != f["antwtext1"].Text()) return "Ausgabetext";
+                return "";
+            });
+            EXPECT_EQ(spannen, r.bereiche);
         });
-        EXPECT_EQ(spannen, r.bereiche) << TypCode(r.typ);
-    }
 }

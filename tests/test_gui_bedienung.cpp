@@ -31,17 +31,6 @@
 
 namespace {
 
-void Waehle(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-void Tippe(QLineEdit* feld, const QString& text) {
-    feld->selectAll();
-    QTest::keyClick(feld, Qt::Key_Delete);
-    QTest::keyClicks(feld, text);
-}
-
 TErgebnis Satz(const std::string& benutzer) {
     TErgebnis r;
     r.benutzer = benutzer;
@@ -59,20 +48,7 @@ QRect InGitter(TForm1& f, QWidget* feld) {
 
 } // namespace
 
-class Bedienung : public FensterTest {
-  protected:
-    void Benutzerdialog(const std::function<void(TForm3&)>& tun) {
-        dialog = [tun](QDialog& d) {
-            auto& f3 = dynamic_cast<TForm3&>(d);
-            d.show();
-            tun(f3);
-            QTest::mouseClick(f3.Button1, Qt::LeftButton);
-            return d.result() == QDialog::Accepted;
-        };
-        fenster->Optionen1Click();
-        dialog = nullptr;
-    }
-};
+class Bedienung : public FensterTest {};
 
 // ---- Jedes Feld ganz im Gitter
 
@@ -101,7 +77,8 @@ TEST_P(BreiteFragen, JedesFeldStehtGanzInDerFragenspalteUndImSichtbarenGitter) {
         std::vector<QWidget*> felder{f.Feld1(i)};
         if (Z().fragen[i].einganzahl == 2) felder.push_back(f.Feld2(i));
         for (QWidget* feld : felder) {
-            ASSERT_TRUE(feld->isVisible()) << i;
+            EXPECT_TRUE(feld->isVisible()) << b.name << " Frage " << i;
+            if (!feld->isVisible()) continue;
             const QRect r = InGitter(f, feld);
             EXPECT_TRUE(zelle.contains(r))
                 << b.name << " Frage " << i << " Typ " << Z().fragen[i].fragetyp;
@@ -144,7 +121,7 @@ TEST_F(Bedienung, OffeneFelderBleibenImSchmalerenFensterZuSehen) {
 // ---- Lange Antworten bleiben in ihrem Feld
 
 TEST(Feldtext, LangeAntwortBleibtAufBildschirmUndPapierInIhremFeld) {
-    for (const bool druck : {false, true}) {
+    FuerBeideAnsichten([](bool druck) {
         Zeile z(ft_add1v, "12 + 5 = ");
         z.edit1.text = "123456789012345678901234567890";
         if (druck)
@@ -154,7 +131,7 @@ TEST(Feldtext, LangeAntwortBleibtAufBildschirmUndPapierInIhremFeld) {
         const auto& bs = z.a.befehle;
         const auto ab =
             std::find_if(bs.begin(), bs.end(), [](const B& b) { return b.art == B::ausschnitt; });
-        ASSERT_NE(ab, bs.end()) << druck;
+        ASSERT_NE(ab, bs.end());
         ASSERT_NE(ab + 1, bs.end());
         const B& text = *(ab + 1);
         ASSERT_EQ(text.art, B::text);
@@ -170,7 +147,7 @@ TEST(Feldtext, LangeAntwortBleibtAufBildschirmUndPapierInIhremFeld) {
         EXPECT_EQ(text.x1, ab->x1);
         // Die Frage selbst bleibt links vom Feld stehen.
         EXPECT_LE(z.a.Text("12 + 5 = ")->x1 + z.a.TextBreite("12 + 5 = "), ab->x1);
-    }
+    });
     // Im zweiten Feld ebenso.
     Zeile zwei(79, "x + y = 4 und 4x + y = 13  genau dann, wenn  x = ", " und y = ", ".", 2);
     zwei.edit1.text = "3";
@@ -432,14 +409,17 @@ TEST_F(Bedienung, JahrgangDreizehnWirdGewaehltGespeichertUndGezeigt) {
 TEST_F(Bedienung, ZeitVonNullOderWenigerWirdNichtGenommen) {
     Einstellungen([](TEinstellungen& e) { e.maximalezeit = 240; });
     Starte();
-    for (const char* zeit : {"-5", "0"}) {
-        meldungen.texte.clear();
-        Benutzerdialog([&](TForm3& d) { Tippe(d.Edit4, zeit); });
-        EXPECT_EQ(Z().einstellungen.maximalezeit, 240) << zeit;
-        ASSERT_EQ(meldungen.texte.size(), 1u) << zeit;
-        EXPECT_EQ(meldungen.texte[0], std::string("+++ Zeit fehlerhaft angegeben: '") + zeit +
-                                          "' ist keine Zeit von mindestens einer Sekunde");
-    }
+    const char* const zeiten[] = {"-5", "0"};
+    FuerJedeZeile(
+        zeiten, [](const char* zeit) { return zeit; },
+        [&](const char* zeit) {
+            meldungen.texte.clear();
+            Benutzerdialog([&](TForm3& d) { Tippe(d.Edit4, zeit); });
+            EXPECT_EQ(Z().einstellungen.maximalezeit, 240);
+            ASSERT_EQ(meldungen.texte.size(), 1u);
+            EXPECT_EQ(meldungen.texte[0], std::string("+++ Zeit fehlerhaft angegeben: '") + zeit +
+                                              "' ist keine Zeit von mindestens einer Sekunde");
+        });
     Benutzerdialog([](TForm3& d) { Tippe(d.Edit4, "1"); });
     EXPECT_EQ(Z().einstellungen.maximalezeit, 1);
 }

@@ -20,18 +20,6 @@
 
 namespace {
 
-// Wählt einen Eintrag einer Auswahlliste, wie es der Benutzer mit der Maus tut.
-void Waehle(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-void Tippe(QLineEdit* feld, const QString& text) {
-    feld->selectAll();
-    QTest::keyClick(feld, Qt::Key_Delete);
-    QTest::keyClicks(feld, text);
-}
-
 TErgebnis Satz(const std::string& benutzer, int punkte, int dauer) {
     TErgebnis r;
     r.benutzer = benutzer;
@@ -46,21 +34,7 @@ TErgebnis Satz(const std::string& benutzer, int punkte, int dauer) {
 
 } // namespace
 
-class Dialoge : public FensterTest {
-  protected:
-    // Startet mit Einstellungsdatei und führt dann "Benutzer" mit dem gegebenen Tun aus.
-    void Benutzerdialog(const std::function<void(TForm3&)>& tun) {
-        dialog = [tun](QDialog& d) {
-            auto& f3 = dynamic_cast<TForm3&>(d);
-            d.show();
-            tun(f3);
-            QTest::mouseClick(f3.Button1, Qt::LeftButton);
-            return d.result() == QDialog::Accepted;
-        };
-        fenster->Optionen1Click();
-        dialog = nullptr;
-    }
-};
+class Dialoge : public FensterTest {};
 
 TEST_F(Dialoge, EinstellungenEingaberegeln) {
     struct Fall {
@@ -115,8 +89,7 @@ TEST_F(Dialoge, EinstellungenEingaberegeln) {
     };
     Einstellungen([](TEinstellungen&) {});
     Starte();
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
+    FuerJedeZeile(faelle, [&](const Fall& fall) {
         meldungen.texte.clear();
         // Jeder Fall beginnt bei den Vorgaben.
         Einstellungen([](TEinstellungen&) {});
@@ -125,7 +98,7 @@ TEST_F(Dialoge, EinstellungenEingaberegeln) {
         fall.pruefe(Z().einstellungen);
         EXPECT_EQ(meldungen.texte, fall.meldungen);
         fenster->Form3->benutzername.clear();
-    }
+    });
 }
 
 TEST_F(Dialoge, ZwoelfFragenNachZehnLegenFelderFuerElfUndZwoelfAn) {

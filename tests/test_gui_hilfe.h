@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
@@ -17,11 +20,13 @@
 #include <vector>
 
 #include "app/fenster/antwortfeld_qt.h"
+#include "app/fenster/einstellungen.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/hauptsache.h"
 #include "daten/dateien.h"
 #include "daten/einstellungen.h"
 #include "fragen/zahltext.h"
+#include "tabellen_testhilfe.h"
 
 inline QApplication& App() {
     static int argc = 1;
@@ -32,6 +37,19 @@ inline QApplication& App() {
     // Reihenfolge ab (Absturz nach dem letzten Test).
     static QApplication* app = new QApplication(argc, argv);
     return *app;
+}
+
+// Wählt einen Eintrag einer Auswahlliste, wie es der Benutzer mit der Maus tut.
+inline void Waehle(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// Ersetzt den Inhalt eines Eingabefelds, wie es der Benutzer mit der Tastatur tut.
+inline void Tippe(QLineEdit* feld, const QString& text) {
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QTest::keyClicks(feld, text);
 }
 
 struct BeobachteterOeffner : Dokumentoeffner {
@@ -97,6 +115,19 @@ class FensterTest : public ::testing::Test {
         fenster->activateWindow();
         (void)QTest::qWaitForWindowActive(fenster.get(), 2000);
         return *fenster;
+    }
+
+    // Führt "Benutzer" aus: der Dialog wird gezeigt, tun füllt ihn, dann "OK".
+    void Benutzerdialog(const std::function<void(TForm3&)>& tun) {
+        dialog = [tun](QDialog& d) {
+            auto& f3 = dynamic_cast<TForm3&>(d);
+            d.show();
+            tun(f3);
+            QTest::mouseClick(f3.Button1, Qt::LeftButton);
+            return d.result() == QDialog::Accepted;
+        };
+        fenster->Optionen1Click();
+        dialog = nullptr;
     }
 
     TZustand& Z() { return fenster->Zustand(); }

@@ -107,7 +107,7 @@ TEST_F(Zugang, FelderNennenFrageUndErwarteteForm) {
         {f.Feld2(2), "Frage 2, Antwort 2", "ganze Zahl"},
         {f.Feld1(3), "Frage 3, Antwort 1", "ganze Zahl"},
     };
-    for (const Fall& fall : faelle) {
+    FuerJedeZeile(faelle, [](const Fall& fall) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(fall.feld);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->text(QAccessible::Name), fall.name);
@@ -115,7 +115,7 @@ TEST_F(Zugang, FelderNennenFrageUndErwarteteForm) {
             a->text(QAccessible::Description).endsWith(QString(". Erwartet: ") + fall.hinweis))
             << a->text(QAccessible::Description).toStdString();
         EXPECT_EQ(fall.feld->toolTip(), fall.hinweis);
-    }
+    });
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Feld1(3))->text(QAccessible::Description),
               "90 = 10 · Lücke. Erwartet: ganze Zahl");
     // Die zweite Box einer Frage mit einem Feld erwartet nichts und sagt nichts.

@@ -51,14 +51,33 @@ void Zeichne(Zeile& z, const Fall& f) {
 void Pruefe(const Fall& f) {
     Zeile z(f.typ, f.t1, f.t2, f.t3, f.anzahl);
     Zeichne(z, f);
-    EXPECT_EQ(Satzteile(z), f.texte) << f.name;
-    EXPECT_EQ(z.Box1(), f.box1) << f.name;
+    EXPECT_EQ(Satzteile(z), f.texte);
+    EXPECT_EQ(z.Box1(), f.box1);
     if (f.anzahl == 2) {
-        EXPECT_EQ(z.Box2(), f.box2) << f.name;
+        EXPECT_EQ(z.Box2(), f.box2);
     }
-    EXPECT_EQ(z.a.Alle(B::rechteck).size(), std::size_t(f.anzahl)) << f.name;
+    EXPECT_EQ(z.a.Alle(B::rechteck).size(), std::size_t(f.anzahl));
     // Jede kleinere Schrift ist nach ihrem Text wieder zurückgesetzt.
-    EXPECT_EQ(z.a.Schriftgroesse(), 10) << f.name;
+    EXPECT_EQ(z.a.Schriftgroesse(), 10);
+}
+
+// Ein Integral: der Fall und der Stiel des Integralzeichens, die einzige Linie; dazu
+// gehören immer die zwei Bögen des Zeichens.
+struct IntegralFall {
+    Fall f;
+    Linie stiel;
+};
+
+template <std::size_t N> void PruefeIntegrale(const IntegralFall (&faelle)[N]) {
+    FuerJedeZeile(
+        faelle, [](const IntegralFall& i) { return i.f.name; },
+        [](const IntegralFall& i) {
+            Pruefe(i.f);
+            Zeile z(i.f.typ, i.f.t1, i.f.t2, i.f.t3, i.f.anzahl);
+            Zeichne(z, i.f);
+            EXPECT_EQ(z.a.Alle(B::bogen).size(), 2u);
+            EXPECT_EQ(z.Linien(), std::vector<Linie>{i.stiel});
+        });
 }
 
 } // namespace
@@ -84,7 +103,7 @@ TEST(Ableitungen, SatzMitBreitemFeld) {
          {{"", 480, 256, 10}, {satz185, 594, 256, 10}}, {488, 262, 112, 16}, {}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f);
+    FuerJedeZeile(faelle, Pruefe);
 }
 
 TEST(Ableitungen, WurzelnMitFeldernAlsFaktorIndexUndHochzahl) {
@@ -135,7 +154,7 @@ TEST(Ableitungen, WurzelnMitFeldernAlsFaktorIndexUndHochzahl) {
          {488, 260, 32, 16}, {529, 265, 40, 16}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f);
+    FuerJedeZeile(faelle, Pruefe);
 }
 
 TEST(Ableitungen, WurzelzeichenSchliesstUeberDemRadikanden) {
@@ -166,10 +185,6 @@ TEST(Integrale, WertGesucht) {
     // (X(1) + (2 - len)·d div 2, y0 - 2), der Integrand bei X0 + 3d, das Feld hinter ihm
     // bei X0 + W(I) + 4d; das Integralzeichen bei 27d/10 (Stiel von Y + 3h8 div 10 bis
     // Y + 19h8 div 10).
-    struct IntegralFall {
-        Fall f;
-        Linie stiel;
-    };
     // clang-format off
     const IntegralFall faelle[] = {
         // -3 ohne Einrücken, 5 um d div 2 eingerückt.
@@ -193,23 +208,13 @@ TEST(Integrale, WertGesucht) {
          {498, 256, 498, 282}},
     };
     // clang-format on
-    for (const auto& [f, stiel] : faelle) {
-        Pruefe(f);
-        Zeile z(f.typ, f.t1, f.t2, f.t3, f.anzahl);
-        Zeichne(z, f);
-        ASSERT_EQ(z.a.Alle(B::bogen).size(), 2u) << f.name;
-        EXPECT_EQ(z.Linien(), std::vector<Linie>{stiel}) << f.name;
-    }
+    PruefeIntegrale(faelle);
 }
 
 TEST(Integrale, GrenzeGesucht) {
     // T1 gegeben: Feld oben (y0 + 3h div 10), T1 unten, Zeichen bei 37d/10. T1 leer: T3
     // oben (y0 - h div 10), Feld unten (y0 + 14h div 10), Zeichen bei 38d/10. Die Grenzen
     // rücken um (3 - len)·d div 2 ein; der Faktor steht in T4, der Wert in T2.
-    struct IntegralFall {
-        Fall f;
-        Linie stiel;
-    };
     // clang-format off
     const IntegralFall faelle[] = {
         // "0" ist ein gegebener Text, keine leere Grenze: das Feld steht oben.
@@ -235,12 +240,7 @@ TEST(Integrale, GrenzeGesucht) {
          {510, 256, 510, 282}},
     };
     // clang-format on
-    for (const auto& [f, stiel] : faelle) {
-        Pruefe(f);
-        Zeile z(f.typ, f.t1, f.t2, f.t3, f.anzahl);
-        Zeichne(z, f);
-        EXPECT_EQ(z.Linien(), std::vector<Linie>{stiel}) << f.name;
-    }
+    PruefeIntegrale(faelle);
 }
 
 TEST(Integrale, ZeichenMitHakenAufPapierSkaliert) {

@@ -108,32 +108,33 @@ TEST(Baeume, WerteUndFelderAmBaum) {
           {642, 376, 40, 16},
           {1230, 262, 40, 16}}},
     };
-    for (const auto& f : faelle) {
-        for (const bool druck : {false, true}) {
-            Zeile z = BaumZeile(f.typ, f.t1, f.t2, f.t3);
-            druck ? z.Drucke() : z.Zeichne();
-            const Ansicht& soll = druck ? f.druck : f.bildschirm;
-            const int faktor = druck ? 6 : 1;
-            const std::string name = std::to_string(f.typ) + (druck ? " Druck" : " Bildschirm");
-            EXPECT_EQ(z.Texte(), soll.texte) << name;
-            EXPECT_EQ(z.Box1(), soll.box1) << name;
-            EXPECT_EQ(z.Box2(), soll.box2) << name;
-            // Das "%" steht 4 Einheiten über der Oberkante von Feld 1 und 3 über Feld 2.
-            const auto texte = z.Texte();
-            ASSERT_EQ(texte.size(), 5u) << name;
-            EXPECT_EQ(texte[3].y, z.Box1().top - 4 * faktor) << name;
-            EXPECT_EQ(texte[4].y, z.Box2().top - 3 * faktor) << name;
-            // Der Baum kommt nach den Texten: sechs Äste, zwei Knoten und vier Blätter.
-            std::size_t letzterText = 0, ersteLinie = z.a.befehle.size();
-            for (std::size_t k = 0; k < z.a.befehle.size(); ++k) {
-                if (z.a.befehle[k].art == B::text) letzterText = k;
-                if (z.a.befehle[k].art == B::linie) ersteLinie = std::min(ersteLinie, k);
-            }
-            EXPECT_LT(letzterText, ersteLinie) << name;
-            EXPECT_EQ(z.Linien().size(), 6u) << name;
-            EXPECT_EQ(z.a.Alle(B::ellipse).size(), 6u) << name;
-        }
-    }
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return std::to_string(f.typ); },
+        [](const Fall& f) {
+            FuerBeideAnsichten([&](bool druck) {
+                Zeile z = BaumZeile(f.typ, f.t1, f.t2, f.t3);
+                druck ? z.Drucke() : z.Zeichne();
+                const Ansicht& soll = druck ? f.druck : f.bildschirm;
+                const int faktor = druck ? 6 : 1;
+                EXPECT_EQ(z.Texte(), soll.texte);
+                EXPECT_EQ(z.Box1(), soll.box1);
+                EXPECT_EQ(z.Box2(), soll.box2);
+                // Das "%" steht 4 Einheiten über der Oberkante von Feld 1 und 3 über Feld 2.
+                const auto texte = z.Texte();
+                ASSERT_EQ(texte.size(), 5u);
+                EXPECT_EQ(texte[3].y, z.Box1().top - 4 * faktor);
+                EXPECT_EQ(texte[4].y, z.Box2().top - 3 * faktor);
+                // Der Baum kommt nach den Texten: sechs Äste, zwei Knoten und vier Blätter.
+                std::size_t letzterText = 0, ersteLinie = z.a.befehle.size();
+                for (std::size_t k = 0; k < z.a.befehle.size(); ++k) {
+                    if (z.a.befehle[k].art == B::text) letzterText = k;
+                    if (z.a.befehle[k].art == B::linie) ersteLinie = std::min(ersteLinie, k);
+                }
+                EXPECT_LT(letzterText, ersteLinie);
+                EXPECT_EQ(z.Linien().size(), 6u);
+                EXPECT_EQ(z.a.Alle(B::ellipse).size(), 6u);
+            });
+        });
 }
 
 TEST(Baeume, BaumUeberDieGanzeHoehe) {
@@ -185,41 +186,43 @@ TEST(Baeume, JederWertAnSeinemAstOderBlatt) {
         {ft_wbaum4, blatt1, blatt2, blatt4, ast0, ast5},
         {ft_wbaum5, blatt1, blatt2, blatt3, ast0, ast5},
     };
-    for (const auto& f : faelle) {
-        Zeile z = BaumZeile(f.typ, "12%", "34%", "56%");
-        z.Zeichne();
-        const auto aeste = z.Linien();
-        const auto knoten = z.a.Alle(B::ellipse);
-        ASSERT_EQ(aeste.size(), 6u);
-        ASSERT_EQ(knoten.size(), 6u);
-        const int rechtsDerBlaetter = knoten[2].x2;
-        auto pruefe = [&](const char* was, int x, int y, int breite, int hoehe, Ort ort) {
-            const double mx = x + breite / 2.0, my = y + hoehe / 2.0;
-            const std::string name = std::to_string(f.typ) + " " + was;
-            if (ort.blatt) {
-                const auto& e = knoten[1 + ort.nummer];
-                EXPECT_GE(x, rechtsDerBlaetter) << name;
-                EXPECT_LT(y, e.y2) << name;
-                EXPECT_GT(y + hoehe, e.y1) << name;
-                for (int k = 1; k <= 4; ++k)
-                    EXPECT_LE(std::abs(my - (e.y1 + e.y2) / 2.0),
-                              std::abs(my - (knoten[1 + k].y1 + knoten[1 + k].y2) / 2.0))
-                        << name << " Blatt " << k;
-            } else {
-                EXPECT_LT(x, rechtsDerBlaetter) << name;
-                for (int k = 0; k < 6; ++k)
-                    EXPECT_LE(Abstand(mx, my, aeste[ort.nummer]), Abstand(mx, my, aeste[k]))
-                        << name << " Ast " << k;
-            }
-        };
-        const auto texte = z.Texte();
-        pruefe("T1", texte[0].x, texte[0].y, 8 * 3, 16, f.t1);
-        pruefe("T2", texte[1].x, texte[1].y, 8 * 3, 16, f.t2);
-        pruefe("T3", texte[2].x, texte[2].y, 8 * 3, 16, f.t3);
-        // Die Eingabefelder selbst, wie sie über der Zeichnung stehen.
-        pruefe("Feld 1", z.edit1.left, z.edit1.top, z.edit1.width, z.edit1.height, f.box1);
-        pruefe("Feld 2", z.edit2.left, z.edit2.top, z.edit2.width, z.edit2.height, f.box2);
-    }
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return std::to_string(f.typ); },
+        [&](const Fall& f) {
+            Zeile z = BaumZeile(f.typ, "12%", "34%", "56%");
+            z.Zeichne();
+            const auto aeste = z.Linien();
+            const auto knoten = z.a.Alle(B::ellipse);
+            ASSERT_EQ(aeste.size(), 6u);
+            ASSERT_EQ(knoten.size(), 6u);
+            const int rechtsDerBlaetter = knoten[2].x2;
+            auto pruefe = [&](const char* was, int x, int y, int breite, int hoehe, Ort ort) {
+                const double mx = x + breite / 2.0, my = y + hoehe / 2.0;
+                const std::string name = std::to_string(f.typ) + " " + was;
+                if (ort.blatt) {
+                    const auto& e = knoten[1 + ort.nummer];
+                    EXPECT_GE(x, rechtsDerBlaetter) << name;
+                    EXPECT_LT(y, e.y2) << name;
+                    EXPECT_GT(y + hoehe, e.y1) << name;
+                    for (int k = 1; k <= 4; ++k)
+                        EXPECT_LE(std::abs(my - (e.y1 + e.y2) / 2.0),
+                                  std::abs(my - (knoten[1 + k].y1 + knoten[1 + k].y2) / 2.0))
+                            << name << " Blatt " << k;
+                } else {
+                    EXPECT_LT(x, rechtsDerBlaetter) << name;
+                    for (int k = 0; k < 6; ++k)
+                        EXPECT_LE(Abstand(mx, my, aeste[ort.nummer]), Abstand(mx, my, aeste[k]))
+                            << name << " Ast " << k;
+                }
+            };
+            const auto texte = z.Texte();
+            pruefe("T1", texte[0].x, texte[0].y, 8 * 3, 16, f.t1);
+            pruefe("T2", texte[1].x, texte[1].y, 8 * 3, 16, f.t2);
+            pruefe("T3", texte[2].x, texte[2].y, 8 * 3, 16, f.t3);
+            // Die Eingabefelder selbst, wie sie über der Zeichnung stehen.
+            pruefe("Feld 1", z.edit1.left, z.edit1.top, z.edit1.width, z.edit1.height, f.box1);
+            pruefe("Feld 2", z.edit2.left, z.edit2.top, z.edit2.width, z.edit2.height, f.box2);
+        });
 }
 
 // ---- Vierfeldertafeln
@@ -319,19 +322,20 @@ TEST(Vierfelder, GegebeneWerteProzentUndFelder) {
           {541, 288, 40, 16},
           {638, 288, 40, 16}}},
     };
-    for (const auto& f : faelle) {
-        for (const bool druck : {false, true}) {
-            Zeile z(f.typ, "10%", "30%", "50%", 2);
-            z.Frage().platz.cy = 6;
-            druck ? z.Drucke() : z.Zeichne();
-            const Tafelansicht& soll = druck ? f.druck : f.bildschirm;
-            const std::string name = std::to_string(f.typ) + (druck ? " Druck" : " Bildschirm");
-            EXPECT_EQ(z.Texte(), soll.texte) << name;
-            EXPECT_EQ(z.Box1(), soll.box1) << name;
-            EXPECT_EQ(z.Box2(), soll.box2) << name;
-            EXPECT_EQ(z.Linien().size(), 10u) << name;
-        }
-    }
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return std::to_string(f.typ); },
+        [](const Fall& f) {
+            FuerBeideAnsichten([&](bool druck) {
+                Zeile z(f.typ, "10%", "30%", "50%", 2);
+                z.Frage().platz.cy = 6;
+                druck ? z.Drucke() : z.Zeichne();
+                const Tafelansicht& soll = druck ? f.druck : f.bildschirm;
+                EXPECT_EQ(z.Texte(), soll.texte);
+                EXPECT_EQ(z.Box1(), soll.box1);
+                EXPECT_EQ(z.Box2(), soll.box2);
+                EXPECT_EQ(z.Linien().size(), 10u);
+            });
+        });
 }
 
 TEST(Vierfelder, WerteUndFelderInDenRichtigenZellen) {
@@ -401,25 +405,26 @@ TEST(Vierfelder, GeschichteUnterDerTafel) {
          {546, 308, 40, 16},
          {594, 308, 40, 16}},
     };
-    for (const auto& f : faelle) {
-        for (const bool druck : {false, true}) {
-            // So legt der Erzeuger die Werte ab: s, p, q in Prozent und die Gesamtzahl.
-            Zeile z(f.typ, "40%", "20%", "30%", 2);
-            z.Frage().fragetext4 = "1500";
-            z.Frage().platz.cy = 11;
-            druck ? z.Drucke() : z.Zeichne();
-            const std::string name = std::to_string(f.typ) + (druck ? " Druck" : " Bildschirm");
-            std::vector<TextLage> soll;
-            for (int i = 0; i < 5; ++i)
-                soll.push_back(druck ? TextLage{f.zeilen[i], 510, zeilen_y_druck[i]}
-                                     : TextLage{f.zeilen[i], 7, zeilen_y_bildschirm[i]});
-            const auto& koepfe = druck ? f.koepfe_druck : f.koepfe_bildschirm;
-            soll.insert(soll.end(), koepfe.begin(), koepfe.end());
-            EXPECT_EQ(z.Texte(), soll) << name;
-            EXPECT_EQ(z.Box1(), druck ? f.box1_druck : f.box1_bildschirm) << name;
-            EXPECT_EQ(z.Box2(), druck ? f.box2_druck : f.box2_bildschirm) << name;
-            // Die senkrechten Linien der Tafel enden bei y + h - 4.
-            EXPECT_EQ(z.Linien().back().y2, druck ? 6 * (42 + 14 - 4) : 2 + 88 - 4) << name;
-        }
-    }
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return std::to_string(f.typ); },
+        [&](const Fall& f) {
+            FuerBeideAnsichten([&](bool druck) {
+                // So legt der Erzeuger die Werte ab: s, p, q in Prozent und die Gesamtzahl.
+                Zeile z(f.typ, "40%", "20%", "30%", 2);
+                z.Frage().fragetext4 = "1500";
+                z.Frage().platz.cy = 11;
+                druck ? z.Drucke() : z.Zeichne();
+                std::vector<TextLage> soll;
+                for (int i = 0; i < 5; ++i)
+                    soll.push_back(druck ? TextLage{f.zeilen[i], 510, zeilen_y_druck[i]}
+                                         : TextLage{f.zeilen[i], 7, zeilen_y_bildschirm[i]});
+                const auto& koepfe = druck ? f.koepfe_druck : f.koepfe_bildschirm;
+                soll.insert(soll.end(), koepfe.begin(), koepfe.end());
+                EXPECT_EQ(z.Texte(), soll);
+                EXPECT_EQ(z.Box1(), druck ? f.box1_druck : f.box1_bildschirm);
+                EXPECT_EQ(z.Box2(), druck ? f.box2_druck : f.box2_bildschirm);
+                // Die senkrechten Linien der Tafel enden bei y + h - 4.
+                EXPECT_EQ(z.Linien().back().y2, druck ? 6 * (42 + 14 - 4) : 2 + 88 - 4);
+            });
+        });
 }

@@ -7,44 +7,11 @@
 #include "zeichnen/rahmen.h"
 #include "zeichnen_testhilfe.h"
 
-namespace {
-
-struct Fall {
-    const char* name;
-    int typ;
-    const char *t1, *t2, *t3, *antwort;
-    bool druck;
-    std::vector<TextLage> texte;
-    std::vector<Linie> linien;
-    Feld box1;
-};
-
-// Zeichnet den Fall so, wie das Blatt ihn zeigt oder druckt, mit der Höhe seines Typs.
-void Pruefe(const Fall& f, int zeilen) {
-    Zeile z(f.typ, f.t1, f.t2, f.t3);
-    z.Frage().antwtext1 = f.antwort;
-    z.Frage().platz.cy = zeilen;
-    if (f.druck) {
-        z.a.zeichenbreite = 48;
-        z.a.zeichenhoehe = 96;
-        z.Drucke();
-        EXPECT_EQ(z.lage.faktorx, 6) << f.name;
-        EXPECT_EQ(z.lage.faktory, 6) << f.name;
-    } else {
-        z.Zeichne({0, 0, 600, zeilen * 16 + 4});
-    }
-    EXPECT_EQ(z.Texte(), f.texte) << f.name;
-    EXPECT_EQ(z.Linien(), f.linien) << f.name;
-    EXPECT_EQ(z.Box1(), f.box1) << f.name;
-}
-
-} // namespace
-
 TEST(Dreiecke, RechtwinkligeDreieckeRechteckUndWurzel) {
     // Die gegebenen Zahlen nach ihrem Wert an die längere oder kürzere Seite, das Feld an
     // die gesuchte: 74 auf der Hypotenuse, 75 am freien Schenkel, 76 und 77 an AC.
     // clang-format off
-    const Fall faelle[] = {
+    const Figurfall faelle[] = {
         {"74 Kommazahlen getauscht", 74, "0,3", "0,4", "", "0,5", false,
          {{"A", 7, 64}, {"B", 159, 64}, {"C", 103, 1}, {"Das Dreieck ABC", 178, 2}, {"ist rechtwinklig.", 178, 18}, {"Man berechne die", 178, 34}, {"dritte Seitenlänge.", 178, 50}, {"0,4", 46, 26}, {"0,3", 126, 26}},
          {{18, 72, 98, 12}, {98, 12, 154, 72}, {154, 72, 18, 72}},
@@ -87,7 +54,7 @@ TEST(Dreiecke, RechtwinkligeDreieckeRechteckUndWurzel) {
          {750, 504, 240, 96}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f, 5);
+    PruefeFiguren(faelle, 5);
 }
 
 TEST(Dreiecke, AbstandZweierPunkte) {
@@ -96,7 +63,7 @@ TEST(Dreiecke, AbstandZweierPunkte) {
     // Bei dy 15 stünde "Q" über der Zeile (-2) und "P" unter ihr (75 + 16 > 82): "Q"
     // bleibt bei y0 - 1, "P" auf der untersten Textzeile y0 + H - ch.
     // clang-format off
-    const Fall faelle[] = {
+    const Figurfall faelle[] = {
         {"78 dy 4, dx 3", 78, "4", "3", "", "5", false,
          {{"P", 187, 45}, {"Q", 223, 23}, {"P(-2|-2)", 226, 50}, {"Q(1|2)", 226, 66}, {"Man berechne den", 7, 2}, {"Abstand vom Punkt", 7, 18}, {"P zum Punkt Q.", 7, 34}, {"Der Abstand be-", 7, 50}, {"trägt:", 7, 66}},
          {{200, 52, 215, 32}, {197, 55, 203, 49}, {197, 49, 203, 55}, {212, 35, 218, 29}, {212, 29, 218, 35}, {138, 42, 282, 42}, {210, 4, 210, 78}, {207, 10, 210, 4}, {210, 4, 213, 11}, {275, 39, 282, 42}, {282, 42, 274, 45}},
@@ -119,14 +86,14 @@ TEST(Dreiecke, AbstandZweierPunkte) {
          {888, 748, 240, 96}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f, 5);
+    PruefeFiguren(faelle, 5);
 }
 
 TEST(Dreiecke, Verhaeltnisgleichungen) {
     // Ein einzelnes Minus im rechten Bruch rückt ihn eine Zeichenbreite nach rechts (83 mit
     // -3/2 gegenüber 3/2), zwei Minus heben sich auf und rücken nichts (-3/-2).
     // clang-format off
-    const Fall faelle[] = {
+    const Figurfall faelle[] = {
         {"83 ohne Minus", 83, "4", "3/2", "", "", false,
          {{"x", 12, 3}, {"4", 12, 20}, {" = ", 24, 10}, {"3", 52, 3}, {"2", 52, 20}, {"<=>", 80, 10}, {"x = ", 120, 10}},
          {{12, 19, 20, 19}, {52, 19, 60, 19}},
@@ -161,5 +128,5 @@ TEST(Dreiecke, Verhaeltnisgleichungen) {
          {1476, 426, 288, 96}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f, 2);
+    PruefeFiguren(faelle, 2);
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "tabellen_testhilfe.h"
 #include "zeichnen/aufzeichnung.h"
 #include "zeichnen/zeichnen.h"
 
@@ -47,59 +49,61 @@ TEST(Druck, SpaltenUndSeiten) {
         int cy;
         int jeSpalte;
     } faelle[] = {{1, 47}, {2, 26}, {11, 5}};
-    for (const auto& f : faelle) {
-        const int anzahl = std::min(MaxFragen, 4 * f.jeSpalte + 1);
-        Druck d(anzahl, f.cy);
-        d.Alle(anzahl);
-        EXPECT_EQ(d.lage.faktorx, 12);
-        EXPECT_EQ(d.lage.faktory, 12);
-        // Ein Seitenwechsel je zwei Spalten, jeder genau einmal (bei cy 1 passen 150
-        // Fragen in vier Spalten).
-        const int wechsel = (anzahl - 1) / (2 * f.jeSpalte);
-        EXPECT_EQ(wechsel, f.cy == 1 ? 1 : 2);
-        EXPECT_EQ(d.a.Seiten(), wechsel) << f.cy;
-        EXPECT_EQ(d.lage.druckseite, wechsel) << f.cy;
-        auto nummer = [&](int i) {
-            char t[8];
-            std::snprintf(t, sizeof t, "%3d)", i);
-            const Zeichenbefehl* b = d.a.Text(t);
-            EXPECT_NE(b, nullptr) << t;
-            return b ? *b : Zeichenbefehl{};
-        };
-        const int n = f.jeSpalte;
-        struct Lage {
-            int i, x, y, seite;
-        } lagen[] = {
-            {1, 480, 680, 0},
-            {n, 480, 680 + (n - 1) * (60 + 200 * f.cy), 0},
-            // Zweite Spalte bei x0 = 4800 div 12 + 60 = 460, Nummer bei skalx(420).
-            {n + 1, 5040, 680, 0},
-            {2 * n, 5040, 680 + (n - 1) * (60 + 200 * f.cy), 0},
-            {2 * n + 1, 480, 680, 1},
-            {3 * n + 1, 5040, 680, 1},
-            {4 * n + 1, 480, 680, 2},
-        };
-        for (const auto& l : lagen) {
-            if (l.i > anzahl) continue;
-            const auto b = nummer(l.i);
-            EXPECT_EQ(b.x1, l.x) << "cy " << f.cy << " Frage " << l.i;
-            EXPECT_EQ(b.y1, l.y) << "cy " << f.cy << " Frage " << l.i;
-            EXPECT_EQ(b.seite, l.seite) << "cy " << f.cy << " Frage " << l.i;
-        }
-        // Der Kopf steht einmal, über Frage 1, in der um 4 Punkte größeren Schrift.
-        int koepfe = 0;
-        for (const auto& b : d.a.Alle(B::text))
-            if (b.inhalt.rfind("Morvella - ", 0) == 0) {
-                ++koepfe;
-                EXPECT_EQ(b.inhalt, "Morvella - Thema 2");
-                EXPECT_EQ(b.x1, 480);
-                EXPECT_EQ(b.y1, 240);
-                EXPECT_EQ(b.seite, 0);
-                EXPECT_EQ(b.schriftgroesse, 14);
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return "cy " + std::to_string(f.cy); },
+        [](const Fall& f) {
+            const int anzahl = std::min(MaxFragen, 4 * f.jeSpalte + 1);
+            Druck d(anzahl, f.cy);
+            d.Alle(anzahl);
+            EXPECT_EQ(d.lage.faktorx, 12);
+            EXPECT_EQ(d.lage.faktory, 12);
+            // Ein Seitenwechsel je zwei Spalten, jeder genau einmal (bei cy 1 passen 150
+            // Fragen in vier Spalten).
+            const int wechsel = (anzahl - 1) / (2 * f.jeSpalte);
+            EXPECT_EQ(wechsel, f.cy == 1 ? 1 : 2);
+            EXPECT_EQ(d.a.Seiten(), wechsel);
+            EXPECT_EQ(d.lage.druckseite, wechsel);
+            auto nummer = [&](int i) {
+                char t[8];
+                std::snprintf(t, sizeof t, "%3d)", i);
+                const Zeichenbefehl* b = d.a.Text(t);
+                EXPECT_NE(b, nullptr) << t;
+                return b ? *b : Zeichenbefehl{};
+            };
+            const int n = f.jeSpalte;
+            struct Lage {
+                int i, x, y, seite;
+            } lagen[] = {
+                {1, 480, 680, 0},
+                {n, 480, 680 + (n - 1) * (60 + 200 * f.cy), 0},
+                // Zweite Spalte bei x0 = 4800 div 12 + 60 = 460, Nummer bei skalx(420).
+                {n + 1, 5040, 680, 0},
+                {2 * n, 5040, 680 + (n - 1) * (60 + 200 * f.cy), 0},
+                {2 * n + 1, 480, 680, 1},
+                {3 * n + 1, 5040, 680, 1},
+                {4 * n + 1, 480, 680, 2},
+            };
+            for (const auto& l : lagen) {
+                if (l.i > anzahl) continue;
+                const auto b = nummer(l.i);
+                EXPECT_EQ(b.x1, l.x) << "Frage " << l.i;
+                EXPECT_EQ(b.y1, l.y) << "Frage " << l.i;
+                EXPECT_EQ(b.seite, l.seite) << "Frage " << l.i;
             }
-        EXPECT_EQ(koepfe, 1);
-        EXPECT_EQ(d.a.Schriftgroesse(), 10);
-    }
+            // Der Kopf steht einmal, über Frage 1, in der um 4 Punkte größeren Schrift.
+            int koepfe = 0;
+            for (const auto& b : d.a.Alle(B::text))
+                if (b.inhalt.rfind("Morvella - ", 0) == 0) {
+                    ++koepfe;
+                    EXPECT_EQ(b.inhalt, "Morvella - Thema 2");
+                    EXPECT_EQ(b.x1, 480);
+                    EXPECT_EQ(b.y1, 240);
+                    EXPECT_EQ(b.seite, 0);
+                    EXPECT_EQ(b.schriftgroesse, 14);
+                }
+            EXPECT_EQ(koepfe, 1);
+            EXPECT_EQ(d.a.Schriftgroesse(), 10);
+        });
 }
 
 TEST(Druck, EineSeiteBeginntNurEinmal) {
@@ -156,22 +160,24 @@ TEST(Druck, Loesungsliste) {
         {51, "51)  3/4", 12 * 250, 600},
         {150, "150)  3/4", 12 * 450, 12 * 1030},
     };
-    for (const auto& f : faelle) {
-        Aufzeichnung a(9600, 13200);
-        a.zeichenhoehe = 200;
-        Zeichenlage lage;
-        TFrage frage;
-        frage.ausgabetext = "3/4";
-        ZeichneLoesung(a, lage, Rechteck{}, frage, f.i, true);
-        const Zeichenbefehl* b = a.Text(f.text);
-        ASSERT_NE(b, nullptr) << f.text;
-        EXPECT_EQ(b->x1, f.x) << f.text;
-        EXPECT_EQ(b->y1, f.y) << f.text;
-        const Zeichenbefehl* kopf = a.Text("Lösungen:");
-        EXPECT_EQ(kopf != nullptr, f.i == 1);
-        if (kopf) {
-            EXPECT_EQ(kopf->x1, 600);
-            EXPECT_EQ(kopf->y1, 240);
-        }
-    }
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return f.text; },
+        [](const Fall& f) {
+            Aufzeichnung a(9600, 13200);
+            a.zeichenhoehe = 200;
+            Zeichenlage lage;
+            TFrage frage;
+            frage.ausgabetext = "3/4";
+            ZeichneLoesung(a, lage, Rechteck{}, frage, f.i, true);
+            const Zeichenbefehl* b = a.Text(f.text);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->x1, f.x);
+            EXPECT_EQ(b->y1, f.y);
+            const Zeichenbefehl* kopf = a.Text("Lösungen:");
+            EXPECT_EQ(kopf != nullptr, f.i == 1);
+            if (kopf) {
+                EXPECT_EQ(kopf->x1, 600);
+                EXPECT_EQ(kopf->y1, 240);
+            }
+        });
 }

@@ -119,8 +119,7 @@ TEST(Graphen, GitterTextspalteUndFelderAufDemBildschirm) {
          {240, 70, 40, 16}, {320, 70, 40, 16}},
     };
     // clang-format on
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
+    FuerJedeZeile(faelle, [](const Fall& f) {
         Zeile z = Graph(f.typ, f.t1, f.t2);
         z.Zeichne({0, 0, 600, 184});
         const int Q = f.breite / f.S, R = Q / 2;
@@ -136,7 +135,7 @@ TEST(Graphen, GitterTextspalteUndFelderAufDemBildschirm) {
         if (f.box2.width) {
             EXPECT_EQ(z.Box2(), f.box2);
         }
-    }
+    });
 }
 
 TEST(Graphen, DruckMitFaktorenSechs) {

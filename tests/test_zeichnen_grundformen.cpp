@@ -2,6 +2,9 @@
 // 16 hoch): Lagen nachgerechnet, Ränder der Bruchtexte, Tafel und Achsen.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "tabellen_testhilfe.h"
 #include "zeichnen/aufzeichnung.h"
 #include "zeichnen/zeichnen.h"
 
@@ -55,13 +58,16 @@ TEST(Grundformen, BruchUebereinander) {
         // Faktoren 6 und 6: Mitte 600, Strich bei 60 + Zählerhöhe, Nenner bei 66 + 16.
         {6, "3", "4", {{"3", 596, 60}, {"4", 596, 82}}, {596, 76, 604, 76}},
     };
-    for (const auto& f : faelle) {
+    auto name = [](const Fall& f) {
+        return std::string(f.zaehler) + "/" + f.nenner + ", Faktor " + std::to_string(f.faktor);
+    };
+    FuerJedeZeile(faelle, name, [](const Fall& f) {
         Aufzeichnung a;
         Zeichenlage lage{f.faktor, f.faktor};
         ZeichneBruch(a, lage, 100, 10, f.zaehler, f.nenner);
-        EXPECT_EQ(Texte(a), f.texte) << f.zaehler << "/" << f.nenner;
+        EXPECT_EQ(Texte(a), f.texte);
         EXPECT_EQ(Linien(a), std::vector<Linie>{f.strich});
-    }
+    });
 }
 
 TEST(Grundformen, BruchTextVorzeichenUndLeereTeile) {
@@ -80,21 +86,23 @@ TEST(Grundformen, BruchTextVorzeichenUndLeereTeile) {
         // Das erste "/" teilt: der Rest gehört zum Nenner.
         {"1/2/3", {{"1", 96, 10}, {"2/3", 88, 27}}, false},
     };
-    for (const auto& f : faelle) {
-        Aufzeichnung a;
-        ZeichneBruchText(a, Zeichenlage{}, 100, 10, f.text);
-        EXPECT_EQ(Texte(a), f.texte) << f.text;
-        const auto linien = Linien(a);
-        if (f.texte.empty()) {
-            EXPECT_TRUE(linien.empty()) << f.text;
-            continue;
-        }
-        ASSERT_EQ(linien.size(), f.minusstrich ? 2u : 1u) << f.text;
-        if (f.minusstrich) {
-            // Auf Höhe des Bruchstrichs, von x-10 bis x-3 um half nach links.
-            EXPECT_EQ(linien[1], (Linie{86, 26, 93, 26})) << f.text;
-        }
-    }
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return f.text; },
+        [](const Fall& f) {
+            Aufzeichnung a;
+            ZeichneBruchText(a, Zeichenlage{}, 100, 10, f.text);
+            EXPECT_EQ(Texte(a), f.texte);
+            const auto linien = Linien(a);
+            if (f.texte.empty()) {
+                EXPECT_TRUE(linien.empty());
+                return;
+            }
+            ASSERT_EQ(linien.size(), f.minusstrich ? 2u : 1u);
+            if (f.minusstrich) {
+                // Auf Höhe des Bruchstrichs, von x-10 bis x-3 um half nach links.
+                EXPECT_EQ(linien[1], (Linie{86, 26, 93, 26}));
+            }
+        });
 }
 
 TEST(Grundformen, WurzelUndIntegral) {
@@ -138,26 +146,28 @@ TEST(Grundformen, VierfeldertafelRueckeKurzeKoepfeEin) {
         const char* kopf;
         int einzug;
     } faelle[] = {{"A", 5}, {"AB", 2}, {"ABC", 1}, {"ABCDEF", 0}, {"Ä", 5}};
-    for (const auto& f : faelle) {
-        Aufzeichnung a;
-        // f = 3 Gerätepixel kommen nach dem Skalieren dazu.
-        ZeichneVierfeldertafel(a, Zeichenlage{}, 10, 0, 100, 3, f.kopf, f.kopf, "S1", "S2");
-        const auto texte = Texte(a);
-        ASSERT_EQ(texte.size(), 4u);
-        EXPECT_EQ(texte[0], (TextLage{f.kopf, 10 + f.einzug + 3, 29})) << f.kopf;
-        EXPECT_EQ(texte[1], (TextLage{f.kopf, 10 + f.einzug + 3, 54})) << f.kopf;
-        EXPECT_EQ(texte[2], (TextLage{"S1", 10 + 36 + 3, 3}));
-        EXPECT_EQ(texte[3], (TextLage{"S2", 10 + 84 + 3, 3}));
-        const auto linien = Linien(a);
-        ASSERT_EQ(linien.size(), 10u);
-        // Doppellinie unter dem Kopf und über den Summen, Breite 20 Zeichen.
-        EXPECT_EQ(linien[0], (Linie{13, 23, 173, 23}));
-        EXPECT_EQ(linien[4], (Linie{13, 77, 173, 77}));
-        // Senkrechte: nach der Kopfspalte doppelt (2 logische Einheiten Abstand).
-        EXPECT_EQ(linien[5], (Linie{33, 4, 33, 96}));
-        EXPECT_EQ(linien[6], (Linie{35, 4, 35, 96}));
-        EXPECT_EQ(linien[9], (Linie{132, 4, 132, 96}));
-    }
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return f.kopf; },
+        [](const Fall& f) {
+            Aufzeichnung a;
+            // f = 3 Gerätepixel kommen nach dem Skalieren dazu.
+            ZeichneVierfeldertafel(a, Zeichenlage{}, 10, 0, 100, 3, f.kopf, f.kopf, "S1", "S2");
+            const auto texte = Texte(a);
+            ASSERT_EQ(texte.size(), 4u);
+            EXPECT_EQ(texte[0], (TextLage{f.kopf, 10 + f.einzug + 3, 29}));
+            EXPECT_EQ(texte[1], (TextLage{f.kopf, 10 + f.einzug + 3, 54}));
+            EXPECT_EQ(texte[2], (TextLage{"S1", 10 + 36 + 3, 3}));
+            EXPECT_EQ(texte[3], (TextLage{"S2", 10 + 84 + 3, 3}));
+            const auto linien = Linien(a);
+            ASSERT_EQ(linien.size(), 10u);
+            // Doppellinie unter dem Kopf und über den Summen, Breite 20 Zeichen.
+            EXPECT_EQ(linien[0], (Linie{13, 23, 173, 23}));
+            EXPECT_EQ(linien[4], (Linie{13, 77, 173, 77}));
+            // Senkrechte: nach der Kopfspalte doppelt (2 logische Einheiten Abstand).
+            EXPECT_EQ(linien[5], (Linie{33, 4, 33, 96}));
+            EXPECT_EQ(linien[6], (Linie{35, 4, 35, 96}));
+            EXPECT_EQ(linien[9], (Linie{132, 4, 132, 96}));
+        });
 }
 
 TEST(Grundformen, AchsenGitterNurAbZweiEinheiten) {
@@ -165,24 +175,26 @@ TEST(Grundformen, AchsenGitterNurAbZweiEinheiten) {
         int n;
         std::size_t gitterlinien;
     } faelle[] = {{1, 0}, {2, 2}, {4, 6}};
-    for (const auto& f : faelle) {
-        Aufzeichnung a;
-        ZeichneAchsen(a, Zeichenlage{}, 0, 0, f.n, 0, 20, 10);
-        std::size_t gepunktet = 0;
-        for (const auto& b : a.Alle(B::linie))
-            if (b.stiftart == Stiftart::gepunktet) {
-                ++gepunktet;
-                EXPECT_EQ(b.stift, farben::Blau);
-            } else {
-                EXPECT_EQ(b.stift, farben::Schwarz);
-            }
-        EXPECT_EQ(gepunktet, f.gitterlinien) << f.n;
-        EXPECT_EQ(a.Alle(B::linie).size() - gepunktet, 6u)
-            << "zwei Achsen mit je zwei Pfeilstrichen";
-        EXPECT_EQ(a.Alle(B::text).size(), 4u);
-        EXPECT_EQ(a.StiftartJetzt(), Stiftart::durchgezogen);
-        EXPECT_EQ(a.Stiftfarbe(), farben::Schwarz) << "die Kurve danach ist schwarz";
-    }
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return "n = " + std::to_string(f.n); },
+        [](const Fall& f) {
+            Aufzeichnung a;
+            ZeichneAchsen(a, Zeichenlage{}, 0, 0, f.n, 0, 20, 10);
+            std::size_t gepunktet = 0;
+            for (const auto& b : a.Alle(B::linie))
+                if (b.stiftart == Stiftart::gepunktet) {
+                    ++gepunktet;
+                    EXPECT_EQ(b.stift, farben::Blau);
+                } else {
+                    EXPECT_EQ(b.stift, farben::Schwarz);
+                }
+            EXPECT_EQ(gepunktet, f.gitterlinien);
+            EXPECT_EQ(a.Alle(B::linie).size() - gepunktet, 6u)
+                << "zwei Achsen mit je zwei Pfeilstrichen";
+            EXPECT_EQ(a.Alle(B::text).size(), 4u);
+            EXPECT_EQ(a.StiftartJetzt(), Stiftart::durchgezogen);
+            EXPECT_EQ(a.Stiftfarbe(), farben::Schwarz) << "die Kurve danach ist schwarz";
+        });
 }
 
 TEST(Grundformen, AchsenBeschriftung) {

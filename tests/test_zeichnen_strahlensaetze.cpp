@@ -6,20 +6,6 @@
 #include "zeichnen/rahmen.h"
 #include "zeichnen_testhilfe.h"
 
-namespace {
-
-struct Fall {
-    const char* name;
-    int typ;
-    const char *t1, *t2, *t3, *antwort;
-    bool druck;
-    std::vector<TextLage> texte;
-    std::vector<Linie> linien;
-    Feld box1;
-};
-
-} // namespace
-
 TEST(Strahlensaetze, FigurenBeschriftungenUndFeld) {
     // Erst "x = " mit dem Feld, dann die Beschriftungen, dann die Figur. 87 mit a = 2,
     // b = 5, c = 3: die nahe Parallele von 180 auf dem unteren zu 144 auf dem oberen Strahl
@@ -28,7 +14,7 @@ TEST(Strahlensaetze, FigurenBeschriftungenUndFeld) {
     // links unten, solange die Waagerechte durch die Kreuzung nicht tiefer liegt als
     // "x = " (a = 2, b = 7: beide bei 77); bei a = 2, b = 9 (81) und b = 8 (79) links oben.
     // clang-format off
-    const Fall faelle[] = {
+    const Figurfall faelle[] = {
         {"87 a2 b5 c3", 87, "2", "5", "3", "", false,
          {{"x = ", 16, 9}, {"3", 106, 82}, {"2", 248, 82}, {"x", 291, 40}, {"2", 184, 64}},
          {{16, 98, 316, 98}, {16, 98, 256, 22}, {256, 22, 316, 98}, {196, 98, 160, 52}},
@@ -107,20 +93,7 @@ TEST(Strahlensaetze, FigurenBeschriftungenUndFeld) {
          {56, 16, 48, 16}},
     };
     // clang-format on
-    for (const auto& f : faelle) {
-        Zeile z(f.typ, f.t1, f.t2, f.t3);
-        z.Frage().platz.cy = 6;
-        if (f.druck) {
-            z.a.zeichenbreite = 48;
-            z.a.zeichenhoehe = 96;
-            z.Drucke();
-        } else {
-            z.Zeichne({0, 0, 600, 100});
-        }
-        EXPECT_EQ(z.Texte(), f.texte) << f.name;
-        EXPECT_EQ(z.Linien(), f.linien) << f.name;
-        EXPECT_EQ(z.Box1(), f.box1) << f.name;
-    }
+    PruefeFiguren(faelle, 6);
 }
 
 TEST(Strahlensaetze, OhneZahlenLiegtDieNaheParalleleImScheitel) {

@@ -293,62 +293,66 @@ TEST(Trigonometrie, MarkeNieAmRechtenWinkelUndZahlenAnIhrenSeiten) {
         {ft_trigon9, 'C', 'A', "AC", "AB"},  {ft_trigon10, 'A', 'B', "AB", "AC"},
         {ft_trigon11, 'B', 'C', "BC", "AB"}, {ft_trigon12, 'B', 'A', "AB", "AC"},
     };
-    for (const auto& f : faelle) {
-        Zeile z = Dreieck(f.typ);
-        z.Zeichne();
-        const auto linien = z.Linien();
-        ASSERT_EQ(linien.size(), 4u);
-        const Punkt ecke[3] = {{linien[0].x1, linien[0].y1},
-                               {linien[1].x1, linien[1].y1},
-                               {linien[2].x1, linien[2].y1}};
-        const auto texte = z.Texte();
-        char name[3];
-        for (int k = 0; k < 3; ++k) {
-            double best = 1e9;
-            for (int b = 0; b < 3; ++b) {
-                const double d = std::hypot(texte[b].x + 4 - ecke[k].x, texte[b].y + 8 - ecke[k].y);
-                if (d < best) best = d, name[k] = texte[b].inhalt[0];
-            }
-        }
-        // Die drei Ecken tragen drei verschiedene Buchstaben.
-        EXPECT_EQ(std::string(name, 3).find_first_not_of("ABC"), std::string::npos) << f.typ;
-        EXPECT_TRUE(name[0] != name[1] && name[1] != name[2] && name[0] != name[2]) << f.typ;
-
-        // Der rechte Winkel: die Ecke, deren Winkel 90 Grad am nächsten kommt (die
-        // Spitzen der Formen 154 bis 159 und 164, 165 sind bloß ungefähr recht).
-        auto abweichung = [&](int k) {
-            const Punkt p = ecke[k], q = ecke[(k + 1) % 3], r = ecke[(k + 2) % 3];
-            const double ux = q.x - p.x, uy = q.y - p.y, vx = r.x - p.x, vy = r.y - p.y;
-            return std::abs(ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
-        };
-        int recht = 0;
-        for (int k = 1; k < 3; ++k)
-            if (abweichung(k) < abweichung(recht)) recht = k;
-        EXPECT_EQ(name[recht], f.rechter) << f.typ;
-
-        // Der Strich liegt an der markierten Ecke, nie an der des rechten Winkels.
-        const Linie& m = linien[3];
-        const double mx = (m.x1 + m.x2) / 2.0, my = (m.y1 + m.y2) / 2.0;
-        int naechste = 0;
-        for (int k = 1; k < 3; ++k)
-            if (std::hypot(mx - ecke[k].x, my - ecke[k].y) <
-                std::hypot(mx - ecke[naechste].x, my - ecke[naechste].y))
-                naechste = k;
-        EXPECT_EQ(name[naechste], f.markiert) << f.typ;
-        EXPECT_NE(naechste, recht) << f.typ;
-
-        // Die Zahlen stehen ihrer Seite näher als den beiden anderen.
-        auto seiteVon = [&](const TextLage& t) {
-            const double px = t.x + 8, py = t.y + 8;
-            std::map<double, std::string> nach;
+    FuerJedeZeile(
+        faelle, [](const Fall& f) { return std::to_string(f.typ); },
+        [](const Fall& f) {
+            Zeile z = Dreieck(f.typ);
+            z.Zeichne();
+            const auto linien = z.Linien();
+            ASSERT_EQ(linien.size(), 4u);
+            const Punkt ecke[3] = {{linien[0].x1, linien[0].y1},
+                                   {linien[1].x1, linien[1].y1},
+                                   {linien[2].x1, linien[2].y1}};
+            const auto texte = z.Texte();
+            ASSERT_GE(texte.size(), 9u);
+            char name[3];
             for (int k = 0; k < 3; ++k) {
-                std::string s{name[k], name[(k + 1) % 3]};
-                std::sort(s.begin(), s.end());
-                nach[Abstand(px, py, ecke[k], ecke[(k + 1) % 3])] = s;
+                double best = 1e9;
+                for (int b = 0; b < 3; ++b) {
+                    const double d =
+                        std::hypot(texte[b].x + 4 - ecke[k].x, texte[b].y + 8 - ecke[k].y);
+                    if (d < best) best = d, name[k] = texte[b].inhalt[0];
+                }
             }
-            return nach.begin()->second;
-        };
-        EXPECT_EQ(seiteVon(texte[7]), f.seite1) << f.typ;
-        EXPECT_EQ(seiteVon(texte[8]), f.seite2) << f.typ;
-    }
+            // Die drei Ecken tragen drei verschiedene Buchstaben.
+            EXPECT_EQ(std::string(name, 3).find_first_not_of("ABC"), std::string::npos);
+            EXPECT_TRUE(name[0] != name[1] && name[1] != name[2] && name[0] != name[2]);
+
+            // Der rechte Winkel: die Ecke, deren Winkel 90 Grad am nächsten kommt (die
+            // Spitzen der Formen 154 bis 159 und 164, 165 sind bloß ungefähr recht).
+            auto abweichung = [&](int k) {
+                const Punkt p = ecke[k], q = ecke[(k + 1) % 3], r = ecke[(k + 2) % 3];
+                const double ux = q.x - p.x, uy = q.y - p.y, vx = r.x - p.x, vy = r.y - p.y;
+                return std::abs(ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+            };
+            int recht = 0;
+            for (int k = 1; k < 3; ++k)
+                if (abweichung(k) < abweichung(recht)) recht = k;
+            EXPECT_EQ(name[recht], f.rechter);
+
+            // Der Strich liegt an der markierten Ecke, nie an der des rechten Winkels.
+            const Linie& m = linien[3];
+            const double mx = (m.x1 + m.x2) / 2.0, my = (m.y1 + m.y2) / 2.0;
+            int naechste = 0;
+            for (int k = 1; k < 3; ++k)
+                if (std::hypot(mx - ecke[k].x, my - ecke[k].y) <
+                    std::hypot(mx - ecke[naechste].x, my - ecke[naechste].y))
+                    naechste = k;
+            EXPECT_EQ(name[naechste], f.markiert);
+            EXPECT_NE(naechste, recht);
+
+            // Die Zahlen stehen ihrer Seite näher als den beiden anderen.
+            auto seiteVon = [&](const TextLage& t) {
+                const double px = t.x + 8, py = t.y + 8;
+                std::map<double, std::string> nach;
+                for (int k = 0; k < 3; ++k) {
+                    std::string s{name[k], name[(k + 1) % 3]};
+                    std::sort(s.begin(), s.end());
+                    nach[Abstand(px, py, ecke[k], ecke[(k + 1) % 3])] = s;
+                }
+                return nach.begin()->second;
+            };
+            EXPECT_EQ(seiteVon(texte[7]), f.seite1);
+            EXPECT_EQ(seiteVon(texte[8]), f.seite2);
+        });
 }

@@ -46,11 +46,11 @@ void Pruefe(const Fall& f) {
         z.Drucke();
     else
         z.Zeichne();
-    EXPECT_EQ(z.Texte(), f.texte) << f.name;
-    EXPECT_EQ(z.Linien(), f.linien) << f.name;
-    EXPECT_EQ(z.Box1(), f.box1) << f.name;
+    EXPECT_EQ(z.Texte(), f.texte);
+    EXPECT_EQ(z.Linien(), f.linien);
+    EXPECT_EQ(z.Box1(), f.box1);
     if (f.box2) {
-        EXPECT_EQ(z.Box2(), *f.box2) << f.name;
+        EXPECT_EQ(z.Box2(), *f.box2);
     }
 }
 
@@ -114,7 +114,7 @@ TEST(WurzelLayouts, WurzelnAufEinerZeile) {
          {668, 310, 32, 15}, Feld{868, 310, 32, 15}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f);
+    FuerJedeZeile(faelle, Pruefe);
 }
 
 TEST(WurzelLayouts, BruecheUeberDreiZeilen) {
@@ -156,7 +156,7 @@ TEST(WurzelLayouts, BruecheUeberDreiZeilen) {
          {{484, 280, 500, 280}, {555, 280, 587, 280}}, {559, 264, 32, 16}, Feld{559, 288, 32, 16}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f);
+    FuerJedeZeile(faelle, Pruefe);
 }
 
 TEST(WurzelLayouts, PotenzenMitHochzahlen) {
@@ -224,13 +224,13 @@ TEST(WurzelLayouts, PotenzenMitHochzahlen) {
          {{"7² = ", 6, 4}, {"", 92, 4}}, {}, {54, 10, 40, 16}, {}},
     };
     // clang-format on
-    for (const auto& f : faelle) Pruefe(f);
+    FuerJedeZeile(faelle, Pruefe);
 }
 
 TEST(WurzelLayouts, IndexKleinerUndSchriftZurueck) {
     // Der Index der dritten Wurzel drei Punkte kleiner; alles andere, auch die
     // Hochzahlen der Potenzen, in der Schrift der Zeile, die danach unverändert bleibt.
-    for (bool druck : {false, true}) {
+    FuerBeideAnsichten([](bool druck) {
         Zeile z(ft_wurzel2v, "125");
         druck ? z.Drucke() : z.Zeichne();
         const auto* index = z.a.Text("3");
@@ -238,7 +238,7 @@ TEST(WurzelLayouts, IndexKleinerUndSchriftZurueck) {
         EXPECT_EQ(index->schriftgroesse, 7);
         EXPECT_EQ(z.a.Text("125")->schriftgroesse, 10);
         EXPECT_EQ(z.a.Schriftgroesse(), 10);
-    }
+    });
     Zeile p(ft_potenz2v, "2", "-4", "7");
     p.Zeichne();
     for (const auto& t : p.a.Alle(B::text)) EXPECT_EQ(t.schriftgroesse, 10) << t.inhalt;

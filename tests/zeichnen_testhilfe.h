@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tabellen_testhilfe.h"
 #include "zeichnen/aufzeichnung.h"
 #include "zeichnen/zeichnen.h"
 
@@ -94,3 +95,47 @@ struct Zeile {
     Feld Box1() const { return Lage(edit1); }
     Feld Box2() const { return Lage(edit2); }
 };
+
+// Prüft eine Zeile auf dem Bildschirm und beim Druck, jede Ansicht unter ihrem Namen;
+// ein ASSERT beendet nur die Ansicht, an der er scheitert.
+template <class Pruefung> void FuerBeideAnsichten(const Pruefung& pruefe) {
+    const bool ansichten[] = {false, true};
+    FuerJedeZeile(
+        ansichten, [](bool druck) { return druck ? "Druck" : "Bildschirm"; }, pruefe);
+}
+
+// Eine Zeile der Figurentabellen: Typ, die drei Fragetexte und die Antwort, Bildschirm
+// oder Druck, und was gezeichnet werden muss (Texte, Linien, das Feld).
+struct Figurfall {
+    const char* name;
+    int typ;
+    const char *t1, *t2, *t3, *antwort;
+    bool druck;
+    std::vector<TextLage> texte;
+    std::vector<Linie> linien;
+    Feld box1;
+};
+
+// Zeichnet den Fall so, wie das Blatt ihn zeigt oder druckt, mit der Höhe seines Typs:
+// auf dem Bildschirm in einer Zelle so hoch wie die Zeilen, beim Druck mit den Faktoren
+// 6 und 6 und einer sechsmal so großen Schrift (Zeichen 48 x 96).
+inline void PruefeFigur(const Figurfall& f, int zeilen) {
+    Zeile z(f.typ, f.t1, f.t2, f.t3);
+    z.Frage().antwtext1 = f.antwort;
+    z.Frage().platz.cy = zeilen;
+    if (f.druck) {
+        z.a.zeichenbreite = 48;
+        z.a.zeichenhoehe = 96;
+        z.Drucke();
+        EXPECT_EQ(z.lage.faktorx, 6);
+        EXPECT_EQ(z.lage.faktory, 6);
+    } else {
+        z.Zeichne({0, 0, 600, zeilen * 16 + 4});
+    }
+    EXPECT_EQ(z.Texte(), f.texte);
+    EXPECT_EQ(z.Linien(), f.linien);
+    EXPECT_EQ(z.Box1(), f.box1);
+}
+template <std::size_t N> void PruefeFiguren(const Figurfall (&faelle)[N], int zeilen) {
+    FuerJedeZeile(faelle, [&](const Figurfall& f) { PruefeFigur(f, zeilen); });
+}
