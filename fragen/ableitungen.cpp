@@ -1,8 +1,8 @@
 // Ableitungen (Typen 184 bis 195): Polynome, Sinus und Kosinus ab- und aufleiten,
 // Wurzeln als Potenzen ableiten und Werte der Ableitung an einer Stelle.
 // Termantworten stehen in zwei Schreibweisen da ("*", "^2" gegen Leerzeichen, "²").
-#include <map>
 #include <string>
+#include <vector>
 
 #include "fragen/familien.h"
 #include "fragen/text.h"
@@ -14,11 +14,30 @@ std::string Ganz(long long n) {
     return std::to_string(n);
 }
 
-// Ersetzt {name} im Muster durch die Zahl unter diesem Namen ("{2a}", "{e}", ...).
-std::string Fuelle(const std::string& muster, const std::map<std::string, long long>& werte) {
-    return FuelleMuster(muster,
-                        [&](std::string_view name) { return Ganz(werte.at(std::string(name))); });
-}
+// Die Polynome von 184 bis 187: was beim Ableiten (v) und beim Aufleiten (r) dasteht.
+// {op} ist das Vorzeichen des zweiten Glieds, {2a}, {3a}, {2b} die Koeffizienten der
+// Ableitung. Ist die zweite Antwort leer, zählt nur die eine Schreibweise.
+struct Polynomform {
+    const char* text_v;
+    const char* antwort_v1;
+    const char* antwort_v2;
+    const char* text_r;
+    const char* antwort_r1;
+    const char* antwort_r2;
+};
+
+const Polynomform quadratisch = {"Der Ableitungsterm zu {a}x² {op} {b}x + {c} lautet ",
+                                 "{2a}x{op}{b}",
+                                 "",
+                                 " ergibt abgeleitet {2a}x {op} {b}.",
+                                 "{a}x²{op}{b}x + C",
+                                 "{a}x²{op}{b}x"};
+const Polynomform kubisch = {"Der Ableitungsterm zu {a}x³ {op} {b}x² + {c}x + {d} lautet ",
+                             "{3a}x^2{op}{2b}x+{c}",
+                             "{3a}x²{op}{2b}x+{c}",
+                             " ergibt abgeleitet {3a}x² {op} {2b}x + {c}.",
+                             "{a}x³{op}{b}x²+{c}x + C",
+                             "{a}x³{op}{b}x²+{c}x"};
 
 // Sinus und Kosinus: die acht Formen von 188 (ableiten) und 189 (aufleiten).
 struct Trigform {
@@ -54,65 +73,42 @@ const Trigform trigformen[8] = {
 void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     switch (typ) {
     case ft_ableit1v:
-    case ft_ableit1r: {
-        // Quadratische Polynome: 184 fragt die Ableitung, 185 die Stammfunktion.
-        frage.editleer = 12;
-        std::map<std::string, long long> w;
-        w["a"] = zufall.Von(2, 8);
-        w["b"] = zufall.Von(2, 9);
-        if (typ == ft_ableit1v) w["c"] = zufall.Von(2, 10);
-        w["2a"] = 2 * w["a"];
-        // Form 1 zieht das lineare Glied ab, Form 0 zählt es dazu.
-        bool minus = zufall.Random(2) == 1;
-        std::string op = minus ? "-" : "+";
-        if (typ == ft_ableit1v) {
-            frage.fragetext1 =
-                Fuelle("Der Ableitungsterm zu {a}x² " + op + " {b}x + {c} lautet ", w);
-            frage.fragetext2 = ".";
-            frage.antwtext1 = Fuelle("{2a}x" + op + "{b}", w);
-        } else {
-            frage.fragetext2 = Fuelle(" ergibt abgeleitet {2a}x " + op + " {b}.", w);
-            frage.antwtext1 = Fuelle("{a}x²" + op + "{b}x + C", w);
-            frage.antwtext2 = Fuelle("{a}x²" + op + "{b}x", w);
-        }
-        frage.ausgabetext = frage.antwtext1;
-        break;
-    }
+    case ft_ableit1r:
     case ft_ableit2v:
     case ft_ableit2r: {
-        // Kubische Polynome: 186 ableiten, 187 aufleiten.
+        // Quadratische (184, 185) und kubische Polynome (186, 187): v fragt die Ableitung,
+        // r die Stammfunktion. Das absolute Glied zieht nur v, r zeigt es nicht.
+        const bool kubischesPolynom = typ == ft_ableit2v || typ == ft_ableit2r;
+        const bool ableiten = typ == ft_ableit1v || typ == ft_ableit2v;
         frage.editleer = 12;
-        std::map<std::string, long long> w;
-        w["a"] = zufall.Von(2, 10);
-        w["b"] = zufall.Von(2, 10);
-        w["c"] = zufall.Von(2, 10);
-        if (typ == ft_ableit2v) w["d"] = zufall.Von(2, 10);
-        w["3a"] = 3 * w["a"];
-        w["2b"] = 2 * w["b"];
-        bool minus = zufall.Random(2) == 1;
-        std::string op = minus ? "-" : "+";
-        if (typ == ft_ableit2v) {
-            frage.fragetext1 =
-                Fuelle("Der Ableitungsterm zu {a}x³ " + op + " {b}x² + {c}x + {d} lautet ", w);
+        const long long a = zufall.Von(2, kubischesPolynom ? 10 : 8);
+        const long long b = zufall.Von(2, kubischesPolynom ? 10 : 9);
+        std::vector<Platzhalter> w = {
+            {"a", a}, {"b", b}, {"2a", 2 * a}, {"3a", 3 * a}, {"2b", 2 * b}};
+        if (kubischesPolynom || ableiten) w.emplace_back("c", zufall.Von(2, 10));
+        if (kubischesPolynom && ableiten) w.emplace_back("d", zufall.Von(2, 10));
+        // Form 1 zieht das zweite Glied ab, Form 0 zählt es dazu.
+        w.emplace_back("op", zufall.Random(2) == 1 ? "-" : "+");
+        const Polynomform& form = kubischesPolynom ? kubisch : quadratisch;
+        if (ableiten) {
+            frage.fragetext1 = Fuelle(form.text_v, w);
             frage.fragetext2 = ".";
-            frage.antwtext1 = Fuelle("{3a}x^2" + op + "{2b}x+{c}", w);
-            frage.antwtext2 = Fuelle("{3a}x²" + op + "{2b}x+{c}", w);
-            frage.ausgabetext = frage.antwtext2;
+            frage.antwtext1 = Fuelle(form.antwort_v1, w);
+            frage.antwtext2 = Fuelle(form.antwort_v2, w);
         } else {
-            frage.fragetext2 = Fuelle(" ergibt abgeleitet {3a}x² " + op + " {2b}x + {c}.", w);
-            frage.antwtext1 = Fuelle("{a}x³" + op + "{b}x²+{c}x + C", w);
-            frage.antwtext2 = Fuelle("{a}x³" + op + "{b}x²+{c}x", w);
-            frage.ausgabetext = frage.antwtext1;
+            frage.fragetext2 = Fuelle(form.text_r, w);
+            frage.antwtext1 = Fuelle(form.antwort_r1, w);
+            frage.antwtext2 = Fuelle(form.antwort_r2, w);
         }
+        // Bei 186 zeigt die Lösung die Schreibweise mit "²" statt "^2".
+        frage.ausgabetext = typ == ft_ableit2v ? frage.antwtext2 : frage.antwtext1;
         break;
     }
     case ft_ableit3v:
     case ft_ableit3r: {
         // Sinus und Kosinus mit Faktor, in vier Formen auch mit Konstante e.
         frage.editleer = 12;
-        std::map<std::string, long long> w;
-        w["a"] = zufall.Von(2, 8);
-        w["e"] = zufall.Von(1, 50);
+        const Platzhalter w[] = {{"a", zufall.Von(2, 8)}, {"e", zufall.Von(1, 50)}};
         const Trigform& form = trigformen[zufall.Random(8)];
         if (typ == ft_ableit3v) {
             frage.fragetext1 = Fuelle(form.text188, w);
