@@ -46,8 +46,7 @@ void ErzeugeDreisatz(TFrage& frage, Zufall& zufall) {
                        std::to_string(c) + " " + ware + " kosten ";
     frage.fragetext2 = " Euro.";
     // Geldbeträge immer mit zwei Nachkommastellen, auch wenn sie aufgehen.
-    frage.antwtext1 = ZweiDezimalText(static_cast<double>(c) * b / a);
-    PunktZuKomma(frage.antwtext1);
+    frage.antwtext1 = ZweiDezimalKomma(static_cast<double>(c) * b / a);
     frage.ausgabetext = frage.antwtext1;
 }
 
