@@ -1,6 +1,7 @@
 // Ableitungen (Typen 184 bis 195): Polynome, Sinus und Kosinus ab- und aufleiten,
 // Wurzeln als Potenzen ableiten und Werte der Ableitung an einer Stelle.
 // Termantworten stehen in zwei Schreibweisen da ("*", "^2" gegen Leerzeichen, "²").
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,9 @@ std::string Ganz(long long n) {
     return std::to_string(n);
 }
 
-// Die Polynome von 184 bis 187: was beim Ableiten (v) und beim Aufleiten (r) dasteht.
-// {op} ist das Vorzeichen des zweiten Glieds, {2a}, {3a}, {2b} die Koeffizienten der
-// Ableitung. Ist die zweite Antwort leer, zählt nur die eine Schreibweise.
-struct Polynomform {
+// Was ein Ableitungstyp beim Ableiten (v) und beim Aufleiten (r) dasteht: der Fragetext
+// und die Antwort in ihren zwei Schreibweisen. Ist die zweite leer, zählt nur die eine.
+struct Termform {
     const char* text_v;
     const char* antwort_v1;
     const char* antwort_v2;
@@ -26,30 +26,38 @@ struct Polynomform {
     const char* antwort_r2;
 };
 
-const Polynomform quadratisch = {"Der Ableitungsterm zu {a}x² {op} {b}x + {c} lautet ",
-                                 "{2a}x{op}{b}",
-                                 "",
-                                 " ergibt abgeleitet {2a}x {op} {b}.",
-                                 "{a}x²{op}{b}x + C",
-                                 "{a}x²{op}{b}x"};
-const Polynomform kubisch = {"Der Ableitungsterm zu {a}x³ {op} {b}x² + {c}x + {d} lautet ",
-                             "{3a}x^2{op}{2b}x+{c}",
-                             "{3a}x²{op}{2b}x+{c}",
-                             " ergibt abgeleitet {3a}x² {op} {2b}x + {c}.",
-                             "{a}x³{op}{b}x²+{c}x + C",
-                             "{a}x³{op}{b}x²+{c}x"};
+// Beim Ableiten steht der Term im Satz vor dem Feld, beim Aufleiten die Ableitung dahinter.
+void FuelleTermform(TFrage& frage, const Termform& form, bool ableiten,
+                    std::span<const Platzhalter> w) {
+    if (ableiten) {
+        frage.fragetext1 = Fuelle(form.text_v, w);
+        frage.fragetext2 = ".";
+        frage.antwtext1 = Fuelle(form.antwort_v1, w);
+        frage.antwtext2 = Fuelle(form.antwort_v2, w);
+    } else {
+        frage.fragetext2 = Fuelle(form.text_r, w);
+        frage.antwtext1 = Fuelle(form.antwort_r1, w);
+        frage.antwtext2 = Fuelle(form.antwort_r2, w);
+    }
+}
+
+// Die Polynome von 184 bis 187. {op} ist das Vorzeichen des zweiten Glieds, {2a}, {3a},
+// {2b} sind die Koeffizienten der Ableitung.
+const Termform quadratisch = {"Der Ableitungsterm zu {a}x² {op} {b}x + {c} lautet ",
+                              "{2a}x{op}{b}",
+                              "",
+                              " ergibt abgeleitet {2a}x {op} {b}.",
+                              "{a}x²{op}{b}x + C",
+                              "{a}x²{op}{b}x"};
+const Termform kubisch = {"Der Ableitungsterm zu {a}x³ {op} {b}x² + {c}x + {d} lautet ",
+                          "{3a}x^2{op}{2b}x+{c}",
+                          "{3a}x²{op}{2b}x+{c}",
+                          " ergibt abgeleitet {3a}x² {op} {2b}x + {c}.",
+                          "{a}x³{op}{b}x²+{c}x + C",
+                          "{a}x³{op}{b}x²+{c}x"};
 
 // Sinus und Kosinus: die acht Formen von 188 (ableiten) und 189 (aufleiten).
-struct Trigform {
-    const char* text188;
-    const char* antwort188a;
-    const char* antwort188b;
-    const char* text189;
-    const char* antwort189a;
-    const char* antwort189b;
-};
-
-const Trigform trigformen[8] = {
+const Termform trigformen[8] = {
     {"Der Ableitungsterm zu {a}·sin(x) lautet ", "{a}*cos(x)", "{a} cos(x)",
      " ergibt abgeleitet {a}·cos(x) .", "{a}*sin(x) + C", "{a} sin(x) + C"},
     {"Der Ableitungsterm zu {a}·cos(x) lautet ", "-{a}*sin(x)", "-{a} sin(x)",
@@ -89,17 +97,7 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         if (kubischesPolynom && ableiten) w.emplace_back("d", zufall.Von(2, 10));
         // Form 1 zieht das zweite Glied ab, Form 0 zählt es dazu.
         w.emplace_back("op", zufall.Random(2) == 1 ? "-" : "+");
-        const Polynomform& form = kubischesPolynom ? kubisch : quadratisch;
-        if (ableiten) {
-            frage.fragetext1 = Fuelle(form.text_v, w);
-            frage.fragetext2 = ".";
-            frage.antwtext1 = Fuelle(form.antwort_v1, w);
-            frage.antwtext2 = Fuelle(form.antwort_v2, w);
-        } else {
-            frage.fragetext2 = Fuelle(form.text_r, w);
-            frage.antwtext1 = Fuelle(form.antwort_r1, w);
-            frage.antwtext2 = Fuelle(form.antwort_r2, w);
-        }
+        FuelleTermform(frage, kubischesPolynom ? kubisch : quadratisch, ableiten, w);
         // Bei 186 zeigt die Lösung die Schreibweise mit "²" statt "^2".
         frage.ausgabetext = typ == ft_ableit2v ? frage.antwtext2 : frage.antwtext1;
         break;
@@ -109,17 +107,7 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         // Sinus und Kosinus mit Faktor, in vier Formen auch mit Konstante e.
         frage.editleer = 12;
         const Platzhalter w[] = {{"a", zufall.Von(2, 8)}, {"e", zufall.Von(1, 50)}};
-        const Trigform& form = trigformen[zufall.Random(8)];
-        if (typ == ft_ableit3v) {
-            frage.fragetext1 = Fuelle(form.text188, w);
-            frage.fragetext2 = ".";
-            frage.antwtext1 = Fuelle(form.antwort188a, w);
-            frage.antwtext2 = Fuelle(form.antwort188b, w);
-        } else {
-            frage.fragetext2 = Fuelle(form.text189, w);
-            frage.antwtext1 = Fuelle(form.antwort189a, w);
-            frage.antwtext2 = Fuelle(form.antwort189b, w);
-        }
+        FuelleTermform(frage, trigformen[zufall.Random(8)], typ == ft_ableit3v, w);
         frage.ausgabetext = frage.antwtext2;
         break;
     }
