@@ -223,36 +223,28 @@ void Exponentialfunktion(FrageZeichnung& z) {
     const int hoch = zeile - z.l.TextHoehe("2") / 3;
     const int oben = y0 + (43 * h) / 10;
     const int B1 = z.Breite(Feldmuster);
+    // Das erste Feld (a oder b) steht bei allen vier hinter "f(x) = ", bei 166 zwei Einheiten
+    // weiter; verschieden ist, was ihm folgt.
+    const int Z1 = Z0 + z.Breite("f(x) = ") / fx + (typ == ft_expfkt1 ? 6 : 4);
+    z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
+    const int Z2 = Z1 + B1 / fx - 2;
     switch (typ) {
     case ft_expfkt1: {
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 6;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
         l.TextOut(X(z, Z2), zeile, "· 2");
         const int Z3 = Z2 + z.Breite("· 2") / fx + 4;
         l.TextOut(X(z, Z3), hoch, "x");
         break;
     }
-    case ft_expfkt2: {
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 4;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
+    case ft_expfkt2:
         l.TextOut(X(z, Z2), hoch, "x");
         break;
-    }
     case ft_expfkt3: {
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 4;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
         l.TextOut(X(z, Z2), zeile, "· 3");
         const int Z3 = Z2 + z.Breite("· 3") / fx + 2;
         l.TextOut(X(z, Z3), hoch, "x");
         break;
     }
     default: {
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 4;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
         l.TextOut(X(z, Z2), hoch, "x");
         const int Z3 = Z2 + z.Breite("x") / fx;
         l.TextOut(X(z, Z3), zeile, " + ");
