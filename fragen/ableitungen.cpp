@@ -1,8 +1,9 @@
 // Ableitungen (Typen 184 bis 195): Polynome, Sinus und Kosinus ab- und aufleiten,
 // Wurzeln als Potenzen ableiten und Werte der Ableitung an einer Stelle.
 // Termantworten stehen in zwei Schreibweisen da ("*", "^2" gegen Leerzeichen, "²").
-#include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "fragen/familien.h"
 #include "fragen/text.h"
@@ -14,23 +15,49 @@ std::string Ganz(long long n) {
     return std::to_string(n);
 }
 
-// Ersetzt {name} im Muster durch die Zahl unter diesem Namen ("{2a}", "{e}", ...).
-std::string Fuelle(const std::string& muster, const std::map<std::string, long long>& werte) {
-    return FuelleMuster(muster,
-                        [&](std::string_view name) { return Ganz(werte.at(std::string(name))); });
-}
-
-// Sinus und Kosinus: die acht Formen von 188 (ableiten) und 189 (aufleiten).
-struct Trigform {
-    const char* text188;
-    const char* antwort188a;
-    const char* antwort188b;
-    const char* text189;
-    const char* antwort189a;
-    const char* antwort189b;
+// Was ein Ableitungstyp beim Ableiten (v) und beim Aufleiten (r) dasteht: der Fragetext
+// und die Antwort in ihren zwei Schreibweisen. Ist die zweite leer, zählt nur die eine.
+struct Termform {
+    const char* text_v;
+    const char* antwort_v1;
+    const char* antwort_v2;
+    const char* text_r;
+    const char* antwort_r1;
+    const char* antwort_r2;
 };
 
-const Trigform trigformen[8] = {
+// Beim Ableiten steht der Term im Satz vor dem Feld, beim Aufleiten die Ableitung dahinter.
+void FuelleTermform(TFrage& frage, const Termform& form, bool ableiten,
+                    std::span<const Platzhalter> w) {
+    if (ableiten) {
+        frage.fragetext1 = Fuelle(form.text_v, w);
+        frage.fragetext2 = ".";
+        frage.antwtext1 = Fuelle(form.antwort_v1, w);
+        frage.antwtext2 = Fuelle(form.antwort_v2, w);
+    } else {
+        frage.fragetext2 = Fuelle(form.text_r, w);
+        frage.antwtext1 = Fuelle(form.antwort_r1, w);
+        frage.antwtext2 = Fuelle(form.antwort_r2, w);
+    }
+}
+
+// Die Polynome von 184 bis 187. {op} ist das Vorzeichen des zweiten Glieds, {2a}, {3a},
+// {2b} sind die Koeffizienten der Ableitung.
+const Termform quadratisch = {"Der Ableitungsterm zu {a}x² {op} {b}x + {c} lautet ",
+                              "{2a}x{op}{b}",
+                              "",
+                              " ergibt abgeleitet {2a}x {op} {b}.",
+                              "{a}x²{op}{b}x + C",
+                              "{a}x²{op}{b}x"};
+const Termform kubisch = {"Der Ableitungsterm zu {a}x³ {op} {b}x² + {c}x + {d} lautet ",
+                          "{3a}x^2{op}{2b}x+{c}",
+                          "{3a}x²{op}{2b}x+{c}",
+                          " ergibt abgeleitet {3a}x² {op} {2b}x + {c}.",
+                          "{a}x³{op}{b}x²+{c}x + C",
+                          "{a}x³{op}{b}x²+{c}x"};
+
+// Sinus und Kosinus: die acht Formen von 188 (ableiten) und 189 (aufleiten).
+const Termform trigformen[8] = {
     {"Der Ableitungsterm zu {a}·sin(x) lautet ", "{a}*cos(x)", "{a} cos(x)",
      " ergibt abgeleitet {a}·cos(x) .", "{a}*sin(x) + C", "{a} sin(x) + C"},
     {"Der Ableitungsterm zu {a}·cos(x) lautet ", "-{a}*sin(x)", "-{a} sin(x)",
@@ -54,76 +81,33 @@ const Trigform trigformen[8] = {
 void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     switch (typ) {
     case ft_ableit1v:
-    case ft_ableit1r: {
-        // Quadratische Polynome: 184 fragt die Ableitung, 185 die Stammfunktion.
-        frage.editleer = 12;
-        std::map<std::string, long long> w;
-        w["a"] = zufall.Von(2, 8);
-        w["b"] = zufall.Von(2, 9);
-        if (typ == ft_ableit1v) w["c"] = zufall.Von(2, 10);
-        w["2a"] = 2 * w["a"];
-        // Form 1 zieht das lineare Glied ab, Form 0 zählt es dazu.
-        bool minus = zufall.Random(2) == 1;
-        std::string op = minus ? "-" : "+";
-        if (typ == ft_ableit1v) {
-            frage.fragetext1 =
-                Fuelle("Der Ableitungsterm zu {a}x² " + op + " {b}x + {c} lautet ", w);
-            frage.fragetext2 = ".";
-            frage.antwtext1 = Fuelle("{2a}x" + op + "{b}", w);
-        } else {
-            frage.fragetext2 = Fuelle(" ergibt abgeleitet {2a}x " + op + " {b}.", w);
-            frage.antwtext1 = Fuelle("{a}x²" + op + "{b}x + C", w);
-            frage.antwtext2 = Fuelle("{a}x²" + op + "{b}x", w);
-        }
-        frage.ausgabetext = frage.antwtext1;
-        break;
-    }
+    case ft_ableit1r:
     case ft_ableit2v:
     case ft_ableit2r: {
-        // Kubische Polynome: 186 ableiten, 187 aufleiten.
+        // Quadratische (184, 185) und kubische Polynome (186, 187): v fragt die Ableitung,
+        // r die Stammfunktion. Das absolute Glied zieht nur v, r zeigt es nicht.
+        const bool kubischesPolynom = typ == ft_ableit2v || typ == ft_ableit2r;
+        const bool ableiten = typ == ft_ableit1v || typ == ft_ableit2v;
         frage.editleer = 12;
-        std::map<std::string, long long> w;
-        w["a"] = zufall.Von(2, 10);
-        w["b"] = zufall.Von(2, 10);
-        w["c"] = zufall.Von(2, 10);
-        if (typ == ft_ableit2v) w["d"] = zufall.Von(2, 10);
-        w["3a"] = 3 * w["a"];
-        w["2b"] = 2 * w["b"];
-        bool minus = zufall.Random(2) == 1;
-        std::string op = minus ? "-" : "+";
-        if (typ == ft_ableit2v) {
-            frage.fragetext1 =
-                Fuelle("Der Ableitungsterm zu {a}x³ " + op + " {b}x² + {c}x + {d} lautet ", w);
-            frage.fragetext2 = ".";
-            frage.antwtext1 = Fuelle("{3a}x^2" + op + "{2b}x+{c}", w);
-            frage.antwtext2 = Fuelle("{3a}x²" + op + "{2b}x+{c}", w);
-            frage.ausgabetext = frage.antwtext2;
-        } else {
-            frage.fragetext2 = Fuelle(" ergibt abgeleitet {3a}x² " + op + " {2b}x + {c}.", w);
-            frage.antwtext1 = Fuelle("{a}x³" + op + "{b}x²+{c}x + C", w);
-            frage.antwtext2 = Fuelle("{a}x³" + op + "{b}x²+{c}x", w);
-            frage.ausgabetext = frage.antwtext1;
-        }
+        const long long a = zufall.Von(2, kubischesPolynom ? 10 : 8);
+        const long long b = zufall.Von(2, kubischesPolynom ? 10 : 9);
+        std::vector<Platzhalter> w = {
+            {"a", a}, {"b", b}, {"2a", 2 * a}, {"3a", 3 * a}, {"2b", 2 * b}};
+        if (kubischesPolynom || ableiten) w.emplace_back("c", zufall.Von(2, 10));
+        if (kubischesPolynom && ableiten) w.emplace_back("d", zufall.Von(2, 10));
+        // Form 1 zieht das zweite Glied ab, Form 0 zählt es dazu.
+        w.emplace_back("op", zufall.Random(2) == 1 ? "-" : "+");
+        FuelleTermform(frage, kubischesPolynom ? kubisch : quadratisch, ableiten, w);
+        // Bei 186 zeigt die Lösung die Schreibweise mit "²" statt "^2".
+        frage.ausgabetext = typ == ft_ableit2v ? frage.antwtext2 : frage.antwtext1;
         break;
     }
     case ft_ableit3v:
     case ft_ableit3r: {
         // Sinus und Kosinus mit Faktor, in vier Formen auch mit Konstante e.
         frage.editleer = 12;
-        std::map<std::string, long long> w;
-        w["a"] = zufall.Von(2, 8);
-        w["e"] = zufall.Von(1, 50);
-        const Trigform& form = trigformen[zufall.Random(8)];
-        if (typ == ft_ableit3v) {
-            frage.fragetext1 = Fuelle(form.text188, w);
-            frage.fragetext2 = ".";
-            frage.antwtext1 = Fuelle(form.antwort188a, w);
-            frage.antwtext2 = Fuelle(form.antwort188b, w);
-        } else {
-            frage.fragetext2 = Fuelle(form.text189, w);
-            frage.antwtext1 = Fuelle(form.antwort189a, w);
-            frage.antwtext2 = Fuelle(form.antwort189b, w);
-        }
+        const Platzhalter w[] = {{"a", zufall.Von(2, 8)}, {"e", zufall.Von(1, 50)}};
+        FuelleTermform(frage, trigformen[zufall.Random(8)], typ == ft_ableit3v, w);
         frage.ausgabetext = frage.antwtext2;
         break;
     }

@@ -22,6 +22,14 @@ std::string Ganz(long long n) {
     return std::to_string(n);
 }
 
+// Die linearen Typen haben eine ganze Lösung, das Feld steht vor dem Punkt.
+void EineLoesung(TFrage& frage, const std::string& text1, long long x) {
+    frage.fragetext1 = text1;
+    frage.fragetext2 = ".";
+    frage.antwtext1 = Ganz(x);
+    frage.ausgabetext = frage.antwtext1;
+}
+
 // Die quadratischen Typen haben zwei Lösungen, die in beliebiger Reihenfolge zählen.
 void ZweiLoesungen(TFrage& frage, const std::string& text1, long long x1, long long x2) {
     frage.fragetext1 = text1;
@@ -41,11 +49,8 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         int a = NichtNull(zufall);
         int b = NichtNull(zufall);
         int x = NichtNull(zufall);
-        frage.fragetext1 = Ganz(a) + "x " + VorzeichenZahl(b) + " = " + Ganz(a * x + b) + genauDann;
-        frage.fragetext2 = ".";
-        frage.antwtext1 = Ganz(x);
-        PunktZuKomma(frage.antwtext1);
-        frage.ausgabetext = frage.antwtext1;
+        EineLoesung(frage, Ganz(a) + "x " + VorzeichenZahl(b) + " = " + Ganz(a * x + b) + genauDann,
+                    x);
         break;
     }
     case ft_aequiv2: {
@@ -57,12 +62,10 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         while (c == a);
         int x = NichtNull(zufall);
         // Ist die Konstante rechts 0, fällt ihr Term weg (dann drei Leerzeichen).
-        frage.fragetext1 = Ganz(a) + "x " + VorzeichenZahl(b) + " = " + Ganz(c) + "x " +
-                           VorzeichenZahl(x * (a - c) + b) + genauDann;
-        frage.fragetext2 = ".";
-        frage.antwtext1 = Ganz(x);
-        PunktZuKomma(frage.antwtext1);
-        frage.ausgabetext = frage.antwtext1;
+        EineLoesung(frage,
+                    Ganz(a) + "x " + VorzeichenZahl(b) + " = " + Ganz(c) + "x " +
+                        VorzeichenZahl(x * (a - c) + b) + genauDann,
+                    x);
         break;
     }
     case ft_aequiv3: {

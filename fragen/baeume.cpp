@@ -6,48 +6,29 @@
 #include "fragen/familien.h"
 #include "fragen/zahltext.h"
 
-namespace {
-
-// Eine Zahl aus von..bis in Schritten: eine Ziehung, dann skaliert.
-int Stufe(Zufall& zufall, int von, int bis, int schritt) {
-    return zufall.Random((bis - von) / schritt + 1) * schritt + von;
-}
-
-std::string Prozent(int n) {
-    return std::to_string(n) + "%";
-}
-
-std::string ZweiStellen(double wert) {
-    std::string s = ZweiDezimalText(wert);
-    PunktZuKomma(s);
-    return s;
-}
-
-} // namespace
-
 void ErzeugeBaum(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     int p, q, s;
     switch (typ) {
     case ft_wbaum4:
-        p = Stufe(zufall, 10, 45, 5);
-        do q = Stufe(zufall, 10, 50, 10);
+        p = zufall.Stufe(10, 45, 5);
+        do q = zufall.Stufe(10, 50, 10);
         while (p + q >= 70);
         // Blatt 3 = 100 - p - q - s muss echt positiv bleiben.
-        do s = Stufe(zufall, 5, 80, 5);
+        do s = zufall.Stufe(5, 80, 5);
         while (s >= 100 - p - q);
         break;
     case ft_wbaum5:
-        p = Stufe(zufall, 20, 40, 10);
-        do q = Stufe(zufall, 10, 50, 10);
+        p = zufall.Stufe(20, 40, 10);
+        do q = zufall.Stufe(10, 50, 10);
         while (p + q >= 70);
-        do s = Stufe(zufall, 10, 80, 10);
+        do s = zufall.Stufe(10, 80, 10);
         while (s >= 100 - p - q);
         break;
     default:
-        p = Stufe(zufall, 20, 80, 10);
-        q = Stufe(zufall, 10, 80, 10);
+        p = zufall.Stufe(20, 80, 10);
+        q = zufall.Stufe(10, 80, 10);
         // Blatt 4 ist kleiner als P(nicht A), sonst wäre Blatt 3 nicht positiv.
-        do s = Stufe(zufall, 10, 80, 10);
+        do s = zufall.Stufe(10, 80, 10);
         while (s >= 100 - p);
         break;
     }
@@ -55,39 +36,39 @@ void ErzeugeBaum(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     // Die Teilungen durch 100 gehen auf, weil die Faktoren Vielfache von 10 sind.
     switch (typ) {
     case ft_wbaum1:
-        frage.fragetext1 = Prozent(p);
-        frage.fragetext2 = Prozent(q);
-        frage.fragetext3 = Prozent(s);
+        frage.fragetext1 = ProzentText(p);
+        frage.fragetext2 = ProzentText(q);
+        frage.fragetext3 = ProzentText(s);
         frage.antwtext1 = std::to_string(p * q / 100);
-        frage.antwtext2 = ZweiStellen(s * 100.0 / (100 - p));
+        frage.antwtext2 = ZweiDezimalKomma(s * 100.0 / (100 - p));
         break;
     case ft_wbaum2:
-        frage.fragetext1 = Prozent(p);
-        frage.fragetext2 = Prozent(q);
-        frage.fragetext3 = Prozent(s);
+        frage.fragetext1 = ProzentText(p);
+        frage.fragetext2 = ProzentText(q);
+        frage.fragetext3 = ProzentText(s);
         frage.antwtext1 = std::to_string(p * (100 - q) / 100);
-        frage.antwtext2 = ZweiStellen(100 - s * 100.0 / (100 - p));
+        frage.antwtext2 = ZweiDezimalKomma(100 - s * 100.0 / (100 - p));
         break;
     case ft_wbaum3:
-        frage.fragetext1 = Prozent(p * q / 100);
-        frage.fragetext2 = Prozent(q);
-        frage.fragetext3 = Prozent(s * (100 - p) / 100);
+        frage.fragetext1 = ProzentText(p * q / 100);
+        frage.fragetext2 = ProzentText(q);
+        frage.fragetext3 = ProzentText(s * (100 - p) / 100);
         frage.antwtext1 = std::to_string(p);
         frage.antwtext2 = std::to_string(s);
         break;
     case ft_wbaum4:
-        frage.fragetext1 = Prozent(p);
-        frage.fragetext2 = Prozent(q);
-        frage.fragetext3 = Prozent(s);
+        frage.fragetext1 = ProzentText(p);
+        frage.fragetext2 = ProzentText(q);
+        frage.fragetext3 = ProzentText(s);
         frage.antwtext1 = std::to_string(p + q);
-        frage.antwtext2 = ZweiStellen(s * 100.0 / (100 - p - q));
+        frage.antwtext2 = ZweiDezimalKomma(s * 100.0 / (100 - p - q));
         break;
     default:
-        frage.fragetext1 = Prozent(p);
-        frage.fragetext2 = Prozent(q);
-        frage.fragetext3 = Prozent(100 - p - q - s);
+        frage.fragetext1 = ProzentText(p);
+        frage.fragetext2 = ProzentText(q);
+        frage.fragetext3 = ProzentText(100 - p - q - s);
         frage.antwtext1 = std::to_string(p + q);
-        frage.antwtext2 = ZweiStellen(s * 100.0 / (100 - p - q));
+        frage.antwtext2 = ZweiDezimalKomma(s * 100.0 / (100 - p - q));
         break;
     }
     frage.ausgabetext = frage.antwtext1 + "% | " + frage.antwtext2 + "%";

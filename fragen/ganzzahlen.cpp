@@ -45,33 +45,6 @@ std::string MitVorzeichen(long long x) {
     return VorzeichenText(x) + std::to_string(std::llabs(x));
 }
 
-std::string Fuelle(const char* muster, long long a, long long b, bool vorzeichen) {
-    return FuelleMuster(muster, [&](std::string_view name) {
-        long long wert = 0;
-        switch (name[0]) {
-        case 'a':
-            wert = a;
-            break;
-        case 'b':
-            wert = b;
-            break;
-        case 's':
-            wert = a + b;
-            break;
-        case 'd':
-            wert = a - b;
-            break;
-        case 'e':
-            wert = b - a;
-            break;
-        case 'm':
-            wert = a * b;
-            break;
-        }
-        return vorzeichen ? MitVorzeichen(wert) : std::to_string(wert);
-    });
-}
-
 // Eine Zahl ohne die 0: eine gezogene 0 wird sofort neu gezogen.
 long long OhneNull(Zufall& zufall, int bereich) {
     long long x;
@@ -86,8 +59,13 @@ void ErzeugeGanzzahl(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Ganzzahltyp& g = ganzzahltypen[typ - ft_ganzzadd1v];
     const long long a = OhneNull(zufall, g.bereich);
     const long long b = OhneNull(zufall, g.bereich);
-    frage.fragetext1 = Fuelle(g.text1, a, b, true);
-    frage.fragetext2 = Fuelle(g.text2, a, b, true);
-    frage.antwtext1 = Fuelle(g.antwort, a, b, false);
+    const Platzhalter mitVorzeichen[] = {{"a", MitVorzeichen(a)},     {"b", MitVorzeichen(b)},
+                                         {"s", MitVorzeichen(a + b)}, {"d", MitVorzeichen(a - b)},
+                                         {"e", MitVorzeichen(b - a)}, {"m", MitVorzeichen(a * b)}};
+    const Platzhalter schlicht[] = {{"a", a},     {"b", b},     {"s", a + b},
+                                    {"d", a - b}, {"e", b - a}, {"m", a * b}};
+    frage.fragetext1 = Fuelle(g.text1, mitVorzeichen);
+    frage.fragetext2 = Fuelle(g.text2, mitVorzeichen);
+    frage.antwtext1 = Fuelle(g.antwort, schlicht);
     frage.ausgabetext = frage.antwtext1;
 }

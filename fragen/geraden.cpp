@@ -17,12 +17,6 @@ std::string Abschnittsterm(long long a, long long b, long long c, long long d) {
     return VorzeichenBruch((c - a) * b - (d - b) * a, c - a, true);
 }
 
-std::string ZweiDezimalen(double wert) {
-    std::string s = ZweiDezimalText(wert);
-    PunktZuKomma(s);
-    return s;
-}
-
 void ErzeugeGeradeVorwaerts(TFrage& frage, Zufall& zufall) {
     const long long a = zufall.Von(0, 4);
     const long long b = zufall.Von(0, 5);
@@ -35,9 +29,9 @@ void ErzeugeGeradeVorwaerts(TFrage& frage, Zufall& zufall) {
     frage.fragetext3 = "";
     // Eingegeben wird dezimal; die genaue Gerade steht in der Lösung.
     const double m = static_cast<double>(d - b) / static_cast<double>(c - a);
-    frage.antwtext1 = ZweiDezimalen(m);
-    frage.antwtext2 = ZweiDezimalen(static_cast<double>(b) -
-                                    static_cast<double>((d - b) * a) / static_cast<double>(c - a));
+    frage.antwtext1 = ZweiDezimalKomma(m);
+    frage.antwtext2 = ZweiDezimalKomma(static_cast<double>(b) - static_cast<double>((d - b) * a) /
+                                                                    static_cast<double>(c - a));
     frage.ausgabetext = "y = " + Steigungsterm(a, b, c, d) + "·x " + Abschnittsterm(a, b, c, d);
 }
 

@@ -39,23 +39,6 @@ const std::array<Grundtyp, 32> grundtypen = {{
     {geteilt, 9, "{m} : ", " = {a}", "{b}"}, {geteilt, 14, " : {b} = {a}", "", "{m}"},
 }};
 
-std::string Fuelle(const char* muster, long a, long b) {
-    return FuelleMuster(muster, [&](std::string_view name) {
-        switch (name[0]) {
-        case 'a':
-            return std::to_string(a);
-        case 'b':
-            return std::to_string(b);
-        case 's':
-            return std::to_string(a + b);
-        case 'd':
-            return std::to_string(a - b);
-        default:
-            return std::to_string(a * b); // 'm'
-        }
-    });
-}
-
 } // namespace
 
 void ErzeugeGrundrechnen(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
@@ -68,8 +51,9 @@ void ErzeugeGrundrechnen(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         if (g.rechnung == minus && a < b) continue;
         break;
     }
-    frage.fragetext1 = Fuelle(g.text1, a, b);
-    frage.fragetext2 = Fuelle(g.text2, a, b);
-    frage.antwtext1 = Fuelle(g.antwort, a, b);
+    const Platzhalter werte[] = {{"a", a}, {"b", b}, {"s", a + b}, {"d", a - b}, {"m", a * b}};
+    frage.fragetext1 = Fuelle(g.text1, werte);
+    frage.fragetext2 = Fuelle(g.text2, werte);
+    frage.antwtext1 = Fuelle(g.antwort, werte);
     frage.ausgabetext = frage.antwtext1;
 }

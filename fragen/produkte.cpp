@@ -33,33 +33,6 @@ const std::array<Produkttyp, 10> produkttypen = {{
     {"x² - {q}  =  (x + ", ") · (x - ", ")", "{a}", "{a}", "(x+{a})·(x-{a})"},
 }};
 
-std::string Fuelle(const char* muster, long long a, long long b) {
-    return FuelleMuster(muster, [&](std::string_view name) {
-        long long wert = 0;
-        switch (name[0]) {
-        case 'a':
-            wert = a;
-            break;
-        case 'b':
-            wert = b;
-            break;
-        case 's':
-            wert = a + b;
-            break;
-        case 'm':
-            wert = a * b;
-            break;
-        case 'z':
-            wert = 2 * a;
-            break;
-        case 'q':
-            wert = a * a;
-            break;
-        }
-        return std::to_string(wert);
-    });
-}
-
 } // namespace
 
 void ErzeugeProdukt(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
@@ -74,10 +47,12 @@ void ErzeugeProdukt(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     } else {
         a = zufall.Von(1, 20);
     }
-    frage.fragetext1 = Fuelle(t.text1, a, b);
-    frage.fragetext2 = Fuelle(t.text2, a, b);
-    frage.fragetext3 = Fuelle(t.text3, a, b);
-    frage.antwtext1 = Fuelle(t.antwort1, a, b);
-    frage.antwtext2 = Fuelle(t.antwort2, a, b);
-    frage.ausgabetext = *t.ausgabe ? Fuelle(t.ausgabe, a, b) : frage.antwtext1;
+    const Platzhalter werte[] = {{"a", a},     {"b", b},     {"s", a + b},
+                                 {"m", a * b}, {"z", 2 * a}, {"q", a * a}};
+    frage.fragetext1 = Fuelle(t.text1, werte);
+    frage.fragetext2 = Fuelle(t.text2, werte);
+    frage.fragetext3 = Fuelle(t.text3, werte);
+    frage.antwtext1 = Fuelle(t.antwort1, werte);
+    frage.antwtext2 = Fuelle(t.antwort2, werte);
+    frage.ausgabetext = *t.ausgabe ? Fuelle(t.ausgabe, werte) : frage.antwtext1;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fragen/familien.h"
+#include "fragen/text.h"
 #include "fragen/zahltext.h"
 
 namespace {
@@ -21,42 +22,16 @@ const std::array<Prozenttyp, 3> prozenttypen = {{
     {"{w} {u} von {g} {u} sind ", " Prozent.", "{p}"},
 }};
 
-std::string Fuelle(const char* muster, long long p, long long g, long long w,
-                   const std::string& einheit) {
-    std::string aus;
-    for (const char* s = muster; *s; ++s) {
-        if (s[0] == '{' && s[1] && s[2] == '}') {
-            switch (s[1]) {
-            case 'p':
-                aus += std::to_string(p);
-                break;
-            case 'g':
-                aus += std::to_string(g);
-                break;
-            case 'w':
-                aus += std::to_string(w);
-                break;
-            case 'u':
-                aus += einheit;
-                break;
-            }
-            s += 2;
-        } else {
-            aus += *s;
-        }
-    }
-    return aus;
-}
-
 void ErzeugeProzentsatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const Prozenttyp& t = prozenttypen[typ - ft_proz1v];
     const long long p = zufall.Von(2, 7);
     const long long g = zufall.Random(12) * 100 + 200; // volle Hunderter: w bleibt ganz
     const std::string einheit = ZufallsEinheit(zufall);
     const long long w = p * g / 100;
-    frage.fragetext1 = Fuelle(t.text1, p, g, w, einheit);
-    frage.fragetext2 = Fuelle(t.text2, p, g, w, einheit);
-    frage.antwtext1 = Fuelle(t.antwort, p, g, w, einheit);
+    const Platzhalter werte[] = {{"p", p}, {"g", g}, {"w", w}, {"u", einheit}};
+    frage.fragetext1 = Fuelle(t.text1, werte);
+    frage.fragetext2 = Fuelle(t.text2, werte);
+    frage.antwtext1 = Fuelle(t.antwort, werte);
     frage.ausgabetext = frage.antwtext1;
 }
 
@@ -71,8 +46,7 @@ void ErzeugeDreisatz(TFrage& frage, Zufall& zufall) {
                        std::to_string(c) + " " + ware + " kosten ";
     frage.fragetext2 = " Euro.";
     // Geldbeträge immer mit zwei Nachkommastellen, auch wenn sie aufgehen.
-    frage.antwtext1 = ZweiDezimalText(static_cast<double>(c) * b / a);
-    PunktZuKomma(frage.antwtext1);
+    frage.antwtext1 = ZweiDezimalKomma(static_cast<double>(c) * b / a);
     frage.ausgabetext = frage.antwtext1;
 }
 

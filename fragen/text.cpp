@@ -1,6 +1,9 @@
 // Kleine Texthelfer, die überall gebraucht werden.
 #include "fragen/text.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 std::string Trimme(const std::string& s) {
     std::size_t a = 0, e = s.size();
     while (a < e && static_cast<unsigned char>(s[a]) <= 32) ++a;
@@ -28,4 +31,16 @@ std::string FuelleMuster(std::string_view muster,
         i = ende;
     }
     return aus;
+}
+
+std::string Fuelle(std::string_view muster, std::span<const Platzhalter> werte) {
+    return FuelleMuster(muster, [&](std::string_view name) -> std::string {
+        for (const Platzhalter& w : werte)
+            if (w.name == name) return w.text;
+        // Kein assert: auch ein Release-Bau soll hier laut werden, nicht still falsch fragen.
+        std::fprintf(stderr, "Fuelle: unbekannter Platzhalter {%.*s} im Muster \"%.*s\"\n",
+                     static_cast<int>(name.size()), name.data(), static_cast<int>(muster.size()),
+                     muster.data());
+        std::abort();
+    });
 }

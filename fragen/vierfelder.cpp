@@ -4,58 +4,47 @@
 #include <string>
 
 #include "fragen/familien.h"
-
-namespace {
-
-int Stufe(Zufall& zufall, int von, int bis, int schritt) {
-    return zufall.Random((bis - von) / schritt + 1) * schritt + von;
-}
-
-std::string Prozent(int n) {
-    return std::to_string(n) + "%";
-}
-
-} // namespace
+#include "fragen/zahltext.h"
 
 void ErzeugeVierfelder(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     int p, q, s;
     switch (typ) {
     case ft_vierfelder1:
         // Gegeben A∩C = p, Zeile A = q, B∩D = s; die Bedingungen halten jedes Feld positiv.
-        p = Stufe(zufall, 5, 40, 5);
-        do q = Stufe(zufall, 5, 50, 5);
+        p = zufall.Stufe(5, 40, 5);
+        do q = zufall.Stufe(5, 50, 5);
         while (q <= p);
-        do s = Stufe(zufall, 5, 70, 5);
+        do s = zufall.Stufe(5, 70, 5);
         while (s >= 100 - q);
-        frage.fragetext1 = Prozent(p);
-        frage.fragetext2 = Prozent(q);
-        frage.fragetext3 = Prozent(s);
+        frage.fragetext1 = ProzentText(p);
+        frage.fragetext2 = ProzentText(q);
+        frage.fragetext3 = ProzentText(s);
         frage.antwtext1 = std::to_string(q - p);           // A∩D
         frage.antwtext2 = std::to_string(p - q - s + 100); // Spalte C
         frage.ausgabetext = frage.antwtext1 + "% | " + frage.antwtext2 + "%";
         break;
     case ft_vierfelder2:
         // Gegeben B∩C = p, B∩D = q, Spalte D = s; nur s wird neu gezogen.
-        p = Stufe(zufall, 5, 40, 5);
-        q = Stufe(zufall, 5, 40, 5);
-        do s = Stufe(zufall, 5, 80, 5);
+        p = zufall.Stufe(5, 40, 5);
+        q = zufall.Stufe(5, 40, 5);
+        do s = zufall.Stufe(5, 80, 5);
         while (s <= q || p >= 100 - s);
-        frage.fragetext1 = Prozent(p);
-        frage.fragetext2 = Prozent(q);
-        frage.fragetext3 = Prozent(s);
+        frage.fragetext1 = ProzentText(p);
+        frage.fragetext2 = ProzentText(q);
+        frage.fragetext3 = ProzentText(s);
         frage.antwtext1 = std::to_string(100 - p - s); // A∩C
         frage.antwtext2 = std::to_string(100 - p - q); // Zeile A
         frage.ausgabetext = frage.antwtext1 + "% | " + frage.antwtext2 + "%";
         break;
     default: {
-        p = Stufe(zufall, 10, 40, 10);
-        q = Stufe(zufall, 10, 40, 10);
-        do s = Stufe(zufall, 10, 80, 10);
+        p = zufall.Stufe(10, 40, 10);
+        q = zufall.Stufe(10, 40, 10);
+        do s = zufall.Stufe(10, 80, 10);
         while (!(s > q && p < 100 - s));
-        const int n = Stufe(zufall, 500, 1500, 500);
-        frage.fragetext1 = Prozent(s);
-        frage.fragetext2 = Prozent(p);
-        frage.fragetext3 = Prozent(q);
+        const int n = zufall.Stufe(500, 1500, 500);
+        frage.fragetext1 = ProzentText(s);
+        frage.fragetext2 = ProzentText(p);
+        frage.fragetext3 = ProzentText(q);
         frage.fragetext4 = std::to_string(n);
         // Vielfache von 10 und eine Gesamtzahl aus Fünfhundertern: die Anzahlen gehen auf.
         const long long innen = static_cast<long long>(q) * s * n / 10000;

@@ -59,6 +59,10 @@ void PunktZuKomma(std::string& text) {
         if (c == '.') c = ',';
 }
 
+std::string ProzentText(long long n) {
+    return std::to_string(n) + "%";
+}
+
 std::string ZufallsEinheit(Zufall& zufall) {
     static const std::array<const char*, 14> einheiten = {"Euro", "kg",   "Dollar", "Yen",   "m",
                                                           "s",    "Yuán", "m²",     "Rubel", "Cent",
@@ -81,6 +85,12 @@ std::string FestText(double wert, int stellen) {
 std::string ZweiDezimalText(double wert) {
     std::string s = FestText(wert, 2);
     if (s == "-0.00") s = "0.00";
+    return s;
+}
+
+std::string ZweiDezimalKomma(double wert) {
+    std::string s = ZweiDezimalText(wert);
+    PunktZuKomma(s);
     return s;
 }
 

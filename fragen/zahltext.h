@@ -25,6 +25,9 @@ std::string VorzeichenBruch(long long z, long long n, bool plus);
 
 void PunktZuKomma(std::string& text);
 
+// Ein ganzer Prozentsatz als Text ohne Leerzeichen: "25%".
+std::string ProzentText(long long n);
+
 std::string ZufallsEinheit(Zufall& zufall);
 std::string ZufallsWare(Zufall& zufall);
 
@@ -33,6 +36,8 @@ std::string FestText(double wert, int stellen);
 
 // Der Wert auf zwei Stellen gerundet, mit genau zwei Nachkommastellen und Punkt.
 std::string ZweiDezimalText(double wert);
+// Dasselbe mit Komma, wie es auf dem Blatt steht ("0,50"): Geldbeträge und Anteile.
+std::string ZweiDezimalKomma(double wert);
 
 // Das Dezimaltrennzeichen des Systems; einmal beim Start gesetzt ("," unter C/POSIX).
 char Dezimaltrenner();

@@ -16,6 +16,10 @@ class Zufall {
 
     // Eine ganze Zahl von a bis b einschließlich: Random(b - a + 1) + a.
     int Von(int a, int b) { return Random(b - a + 1) + a; }
+    // Eine Zahl aus von..bis in Schritten: eine Ziehung, dann skaliert (10, 20, ... 80).
+    int Stufe(int von, int bis, int schritt) {
+        return Random((bis - von) / schritt + 1) * schritt + von;
+    }
 };
 
 class UhrZufall : public Zufall {

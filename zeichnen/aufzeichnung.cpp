@@ -18,10 +18,10 @@ const Zeichenbefehl* Aufzeichnung::Text(const std::string& inhalt) const {
 Zeichenbefehl Aufzeichnung::Neu(Zeichenbefehl::Art art) const {
     Zeichenbefehl b;
     b.art = art;
-    b.stift = stift_;
-    b.pinsel = pinsel_;
-    b.stiftart = stiftart_;
-    b.stiftbreite = stiftbreite_;
+    b.stift = Stiftfarbe();
+    b.pinsel = Pinselfarbe();
+    b.stiftart = StiftartJetzt();
+    b.stiftbreite = Stiftbreite();
     b.schriftgroesse = schriftgroesse_;
     b.schriftstil = schriftstil_;
     b.seite = seite_;

@@ -34,7 +34,7 @@ struct Zeichenbefehl {
     int seite = 0;       // wie viele Seitenwechsel vorher kamen
 };
 
-class Aufzeichnung : public Leinwand {
+class Aufzeichnung : public LeinwandMitZustand {
   public:
     // Feste Maße jedes Zeichens (UTF-8-Zeichen, nicht Bytes), unabhängig von der Schrift.
     int zeichenbreite = 8;
@@ -63,22 +63,12 @@ class Aufzeichnung : public Leinwand {
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void FillRect(int x1, int y1, int x2, int y2) override;
 
-    void SetzeStiftfarbe(Farbe f) override { stift_ = f; }
-    Farbe Stiftfarbe() const override { return stift_; }
-    void SetzeStiftbreite(int b) override { stiftbreite_ = b; }
-    int Stiftbreite() const override { return stiftbreite_; }
-    void SetzeStiftart(Stiftart a) override { stiftart_ = a; }
-    Stiftart StiftartJetzt() const override { return stiftart_; }
-    void SetzePinselfarbe(Farbe f) override { pinsel_ = f; }
-    Farbe Pinselfarbe() const override { return pinsel_; }
     void SetzeSchriftname(const std::string& n) override { schriftname_ = n; }
     std::string Schriftname() const override { return schriftname_; }
     void SetzeSchriftgroesse(int p) override { schriftgroesse_ = p; }
     int Schriftgroesse() const override { return schriftgroesse_; }
     void SetzeSchriftstil(int s) override { schriftstil_ = s; }
     int SchriftstilJetzt() const override { return schriftstil_; }
-    void SetzeSchriftfarbe(Farbe f) override { schriftfarbe_ = f; }
-    Farbe Schriftfarbe() const override { return schriftfarbe_; }
     int Seitenbreite() const override { return seitenbreite; }
     int Seitenhoehe() const override { return seitenhoehe; }
     void SetzeAusschnitt(int x1, int y1, int x2, int y2) override;
@@ -89,9 +79,6 @@ class Aufzeichnung : public Leinwand {
     Zeichenbefehl Neu(Zeichenbefehl::Art art) const;
 
     int x_ = 0, y_ = 0;
-    Farbe stift_ = farben::Schwarz, pinsel_ = farben::Weiss, schriftfarbe_ = farben::Schwarz;
-    int stiftbreite_ = 1;
-    Stiftart stiftart_ = Stiftart::durchgezogen;
     std::string schriftname_ = "Arial";
     int schriftgroesse_ = 10;
     int schriftstil_ = ss_normal;

@@ -21,13 +21,21 @@ const char* Rechenzeichen(int typ) {
     }
 }
 
-// Bruch op Bruch = Feld.
-void ErgebnisGesucht(FrageZeichnung& z) {
+// Der erste Bruch und das Rechenzeichen, mit denen beide Rechenlayouts beginnen. Danach
+// steht z.p hinter dem Zeichen; zurück kommt die Zeile der Bruchtexte (logische Einheiten).
+int ErsterBruchMitZeichen(FrageZeichnung& z) {
     Leinwand& l = z.l;
     const int fy = z.y0 / z.lage.faktory + 1;
     ZeichneBruchText(l, z.lage, z.x0 + 14, fy, z.T1);
     l.TextOut(z.skalx(z.x0 + 12) + z.cw, z.y0 + z.ch / 2, Rechenzeichen(z.frage.fragetyp));
     z.p = z.skalx(z.x0 + 18) + z.cw + z.Breite(" + ");
+    return fy;
+}
+
+// Bruch op Bruch = Feld.
+void ErgebnisGesucht(FrageZeichnung& z) {
+    Leinwand& l = z.l;
+    const int fy = ErsterBruchMitZeichen(z);
     ZeichneBruchText(l, z.lage, z.p / z.lage.faktorx, fy, z.T2);
     l.TextOut(z.p + z.cw, z.y0 + z.ch / 2, "=");
     z.p = z.p + z.cw + z.cw / 2 + z.Breite(" = ");
@@ -37,10 +45,7 @@ void ErgebnisGesucht(FrageZeichnung& z) {
 // Bruch op Feld = Bruch.
 void OperandGesucht(FrageZeichnung& z) {
     Leinwand& l = z.l;
-    const int fy = z.y0 / z.lage.faktory + 1;
-    ZeichneBruchText(l, z.lage, z.x0 + 14, fy, z.T1);
-    l.TextOut(z.skalx(z.x0 + 12) + z.cw, z.y0 + z.ch / 2, Rechenzeichen(z.frage.fragetyp));
-    z.p = z.skalx(z.x0 + 18) + z.cw + z.Breite(" + ");
+    const int fy = ErsterBruchMitZeichen(z);
     z.box1 = z.Feld(z.p, z.y0 + z.skaly(7) + z.ch / 2, " 9999 ");
     z.p = z.p + z.box1.width + z.skalx(1);
     l.TextOut(z.p, z.y0 + z.ch / 2, " = ");

@@ -155,34 +155,28 @@ void Sinusfunktion(FrageZeichnung& z) {
     const int oben = y0 + (43 * h) / 10;
     const int B1 = z.Breite(Feldmuster), B2 = B1;
     switch (typ) {
-    case ft_sinfkt1: {
-        l.TextOut(X(z, Z0), zeile, "f(x) = ");
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 6;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
-        l.TextOut(X(z, Z2), zeile, "· sin(x)");
-        break;
-    }
-    case ft_sinfkt2: {
-        l.TextOut(X(z, Z0), zeile, "f(x) = sin(x) + ");
-        const int Z1 = Z0 + z.Breite("f(x) = sin(x) + ") / fx + 6;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        break;
-    }
-    case ft_sinfkt3: {
-        l.TextOut(X(z, Z0), zeile, "f(x) = sin(x - ");
-        const int Z1 = Z0 + z.Breite("f(x) = sin(x - ") / fx + 6;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
-        l.TextOut(X(z, Z2), zeile, ")");
-        break;
-    }
+    case ft_sinfkt1:
+    case ft_sinfkt2:
+    case ft_sinfkt3:
     case ft_sinfkt4: {
-        l.TextOut(X(z, Z0), zeile, "f(x) = sin( ");
-        const int Z1 = Z0 + z.Breite("f(x) = sin( ") / fx + 4;
+        // Ein Feld: der Text davor, die Lücke bis zum Feld und der Text dahinter.
+        struct Einfeldzeile {
+            const char* vorn;
+            int luecke;
+            const char* hinten; // leer: das Feld schließt die Zeile
+        };
+        static const Einfeldzeile zeilen[4] = {
+            {"f(x) = ", 6, "· sin(x)"},
+            {"f(x) = sin(x) + ", 6, ""},
+            {"f(x) = sin(x - ", 6, ")"},
+            {"f(x) = sin( ", 4, "· x )"},
+        };
+        const Einfeldzeile& e = zeilen[typ - ft_sinfkt1];
+        l.TextOut(X(z, Z0), zeile, e.vorn);
+        const int Z1 = Z0 + z.Breite(e.vorn) / fx + e.luecke;
         z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
         const int Z2 = Z1 + B1 / fx - 2;
-        l.TextOut(X(z, Z2), zeile, "· x )");
+        if (*e.hinten) l.TextOut(X(z, Z2), zeile, e.hinten);
         break;
     }
     case ft_sinfkt5: {
@@ -229,36 +223,28 @@ void Exponentialfunktion(FrageZeichnung& z) {
     const int hoch = zeile - z.l.TextHoehe("2") / 3;
     const int oben = y0 + (43 * h) / 10;
     const int B1 = z.Breite(Feldmuster);
+    // Das erste Feld (a oder b) steht bei allen vier hinter "f(x) = ", bei 166 zwei Einheiten
+    // weiter; verschieden ist, was ihm folgt.
+    const int Z1 = Z0 + z.Breite("f(x) = ") / fx + (typ == ft_expfkt1 ? 6 : 4);
+    z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
+    const int Z2 = Z1 + B1 / fx - 2;
     switch (typ) {
     case ft_expfkt1: {
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 6;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
         l.TextOut(X(z, Z2), zeile, "· 2");
         const int Z3 = Z2 + z.Breite("· 2") / fx + 4;
         l.TextOut(X(z, Z3), hoch, "x");
         break;
     }
-    case ft_expfkt2: {
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 4;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
+    case ft_expfkt2:
         l.TextOut(X(z, Z2), hoch, "x");
         break;
-    }
     case ft_expfkt3: {
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 4;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
         l.TextOut(X(z, Z2), zeile, "· 3");
         const int Z3 = Z2 + z.Breite("· 3") / fx + 2;
         l.TextOut(X(z, Z3), hoch, "x");
         break;
     }
     default: {
-        const int Z1 = Z0 + z.Breite("f(x) = ") / fx + 4;
-        z.box1 = z.Feld(X(z, Z1), oben, Feldmuster);
-        const int Z2 = Z1 + B1 / fx - 2;
         l.TextOut(X(z, Z2), hoch, "x");
         const int Z3 = Z2 + z.Breite("x") / fx;
         l.TextOut(X(z, Z3), zeile, " + ");

@@ -120,3 +120,42 @@ class Leinwand {
     virtual int Seitenhoehe() const = 0;
     virtual void NeueSeite() {}
 };
+
+// Stift, Pinsel und Schriftfarbe als schlichte Werte, die jede Fläche gleich hält und beim
+// Zeichnen zurückliest; Anfang: schwarzer Stift der Breite 1, durchgezogen, weißer Pinsel,
+// schwarze Schrift. Eine Fläche, die den Stift an ein Gerät weitergeben muss, erfährt jede
+// Änderung in StiftGeaendert. Die Schrift selbst bleibt bei den Flächen: die Qt-Fläche hält
+// sie in einer QFont, die messende leiht sie von der Fläche, die sie misst.
+class LeinwandMitZustand : public Leinwand {
+  public:
+    void SetzeStiftfarbe(Farbe f) override {
+        stiftfarbe_ = f;
+        StiftGeaendert();
+    }
+    Farbe Stiftfarbe() const override { return stiftfarbe_; }
+    void SetzeStiftbreite(int breite) override {
+        stiftbreite_ = breite;
+        StiftGeaendert();
+    }
+    int Stiftbreite() const override { return stiftbreite_; }
+    void SetzeStiftart(Stiftart art) override {
+        stiftart_ = art;
+        StiftGeaendert();
+    }
+    Stiftart StiftartJetzt() const override { return stiftart_; }
+
+    void SetzePinselfarbe(Farbe f) override { pinselfarbe_ = f; }
+    Farbe Pinselfarbe() const override { return pinselfarbe_; }
+    void SetzeSchriftfarbe(Farbe f) override { schriftfarbe_ = f; }
+    Farbe Schriftfarbe() const override { return schriftfarbe_; }
+
+  protected:
+    virtual void StiftGeaendert() {}
+
+  private:
+    Farbe stiftfarbe_ = farben::Schwarz;
+    int stiftbreite_ = 1;
+    Stiftart stiftart_ = Stiftart::durchgezogen;
+    Farbe pinselfarbe_ = farben::Weiss;
+    Farbe schriftfarbe_ = farben::Schwarz;
+};

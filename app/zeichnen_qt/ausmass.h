@@ -8,7 +8,7 @@
 
 #include "zeichnen/leinwand.h"
 
-class Ausmass : public Leinwand {
+class Ausmass : public LeinwandMitZustand {
   public:
     // innen misst die Texte; seine Schrift wird nur für die Dauer der Messung verstellt.
     explicit Ausmass(Leinwand& innen);
@@ -31,23 +31,12 @@ class Ausmass : public Leinwand {
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void FillRect(int x1, int y1, int x2, int y2) override;
 
-    void SetzeStiftfarbe(Farbe f) override { stift_ = f; }
-    Farbe Stiftfarbe() const override { return stift_; }
-    void SetzeStiftbreite(int b) override { stiftbreite_ = b; }
-    int Stiftbreite() const override { return stiftbreite_; }
-    void SetzeStiftart(Stiftart a) override { stiftart_ = a; }
-    Stiftart StiftartJetzt() const override { return stiftart_; }
-    void SetzePinselfarbe(Farbe f) override { pinsel_ = f; }
-    Farbe Pinselfarbe() const override { return pinsel_; }
-
     void SetzeSchriftname(const std::string& n) override { innen_.SetzeSchriftname(n); }
     std::string Schriftname() const override { return innen_.Schriftname(); }
     void SetzeSchriftgroesse(int p) override { innen_.SetzeSchriftgroesse(p); }
     int Schriftgroesse() const override { return innen_.Schriftgroesse(); }
     void SetzeSchriftstil(int s) override { innen_.SetzeSchriftstil(s); }
     int SchriftstilJetzt() const override { return innen_.SchriftstilJetzt(); }
-    void SetzeSchriftfarbe(Farbe f) override { schriftfarbe_ = f; }
-    Farbe Schriftfarbe() const override { return schriftfarbe_; }
 
     int Seitenbreite() const override { return innen_.Seitenbreite(); }
     int Seitenhoehe() const override { return innen_.Seitenhoehe(); }
@@ -60,7 +49,4 @@ class Ausmass : public Leinwand {
     int groesse_, stil_;
     int rechts_ = INT_MIN;
     int stiftx_ = 0;
-    Farbe stift_ = farben::Schwarz, pinsel_ = farben::Weiss, schriftfarbe_ = farben::Schwarz;
-    int stiftbreite_ = 1;
-    Stiftart stiftart_ = Stiftart::durchgezogen;
 };

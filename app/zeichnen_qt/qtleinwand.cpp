@@ -1,6 +1,8 @@
 // QtLeinwand: die Zeichenbefehle des Satzes auf einem QPainter. Rechtecke und
-// Ellipsen schließen die rechte und untere Kante aus, Text steht deckend auf der
-// Pinselfarbe: so sehen Zelle, Bild und Druck aus wie das Vorbild des Satzes.
+// Ellipsen schließen die rechte und untere Kante aus, damit jede Kante das Pixel
+// trifft, das die Layouts ausrechnen. Text steht deckend auf der Pinselfarbe, damit
+// eine Beschriftung auf Gitter und Achsen lesbar bleibt. Zelle, Bild und Druck
+// zeichnen so gleich, jedes in seinem eigenen Maßstab.
 #include "app/zeichnen_qt/qtleinwand.h"
 
 #include <QFontMetrics>
@@ -41,9 +43,9 @@ QtLeinwand::QtLeinwand(QPainter& painter) : painter_(painter), schrift_(painter.
 // Gitter malt Kopf und Nachbarzellen mit demselben): Stift und Schrift werden darum
 // vor jedem Zeichnen neu gesetzt.
 void QtLeinwand::StiftSetzen() {
-    QPen stift(AlsQColor(stiftfarbe_));
-    stift.setWidth(stiftbreite_);
-    stift.setStyle(stiftart_ == Stiftart::gepunktet ? Qt::DotLine : Qt::SolidLine);
+    QPen stift(AlsQColor(Stiftfarbe()));
+    stift.setWidth(Stiftbreite());
+    stift.setStyle(StiftartJetzt() == Stiftart::gepunktet ? Qt::DotLine : Qt::SolidLine);
     stift.setCapStyle(Qt::FlatCap);
     painter_.setPen(stift);
 }
@@ -51,9 +53,9 @@ void QtLeinwand::StiftSetzen() {
 void QtLeinwand::TextOut(int x, int y, const std::string& text) {
     const QString t = AlsQString(text);
     const QFontMetrics m(schrift_, painter_.device());
-    painter_.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), AlsQColor(pinselfarbe_));
+    painter_.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), AlsQColor(Pinselfarbe()));
     painter_.setFont(schrift_);
-    painter_.setPen(AlsQColor(schriftfarbe_));
+    painter_.setPen(AlsQColor(Schriftfarbe()));
     painter_.drawText(QPoint(x, y + m.ascent()), t);
     StiftSetzen();
 }
@@ -89,7 +91,7 @@ void QtLeinwand::Polyline(const std::vector<Punkt>& punkte) {
 
 void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
     StiftSetzen();
-    painter_.setBrush(AlsQColor(pinselfarbe_));
+    painter_.setBrush(AlsQColor(Pinselfarbe()));
     painter_.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
@@ -106,27 +108,12 @@ void QtLeinwand::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void QtLeinwand::Rectangle(int x1, int y1, int x2, int y2) {
     StiftSetzen();
-    painter_.setBrush(AlsQColor(pinselfarbe_));
+    painter_.setBrush(AlsQColor(Pinselfarbe()));
     painter_.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void QtLeinwand::FillRect(int x1, int y1, int x2, int y2) {
-    painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), AlsQColor(pinselfarbe_));
-}
-
-void QtLeinwand::SetzeStiftfarbe(Farbe f) {
-    stiftfarbe_ = f;
-    StiftSetzen();
-}
-
-void QtLeinwand::SetzeStiftbreite(int breite) {
-    stiftbreite_ = breite;
-    StiftSetzen();
-}
-
-void QtLeinwand::SetzeStiftart(Stiftart art) {
-    stiftart_ = art;
-    StiftSetzen();
+    painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), AlsQColor(Pinselfarbe()));
 }
 
 void QtLeinwand::SetzeSchriftname(const std::string& name) {

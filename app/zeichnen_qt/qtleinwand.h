@@ -8,7 +8,7 @@
 
 #include "zeichnen/leinwand.h"
 
-class QtLeinwand : public Leinwand {
+class QtLeinwand : public LeinwandMitZustand {
   public:
     // Übernimmt die Schrift des Painters als Anfangsschrift; Stift schwarz, Breite 1,
     // Pinsel weiß.
@@ -29,24 +29,12 @@ class QtLeinwand : public Leinwand {
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void FillRect(int x1, int y1, int x2, int y2) override;
 
-    void SetzeStiftfarbe(Farbe f) override;
-    Farbe Stiftfarbe() const override { return stiftfarbe_; }
-    void SetzeStiftbreite(int breite) override;
-    int Stiftbreite() const override { return stiftbreite_; }
-    void SetzeStiftart(Stiftart art) override;
-    Stiftart StiftartJetzt() const override { return stiftart_; }
-
-    void SetzePinselfarbe(Farbe f) override { pinselfarbe_ = f; }
-    Farbe Pinselfarbe() const override { return pinselfarbe_; }
-
     void SetzeSchriftname(const std::string& name) override;
     std::string Schriftname() const override;
     void SetzeSchriftgroesse(int punkte) override;
     int Schriftgroesse() const override;
     void SetzeSchriftstil(int stil) override;
     int SchriftstilJetzt() const override { return schriftstil_; }
-    void SetzeSchriftfarbe(Farbe f) override { schriftfarbe_ = f; }
-    Farbe Schriftfarbe() const override { return schriftfarbe_; }
 
     // Der Ausschnitt schneidet mit dem, den der Painter schon hat (die Gitterzelle).
     void SetzeAusschnitt(int x1, int y1, int x2, int y2) override;
@@ -57,16 +45,15 @@ class QtLeinwand : public Leinwand {
     // Beim Drucker (QPagedPaintDevice) eine neue Seite, sonst nichts.
     void NeueSeite() override;
 
+  protected:
+    // Der neue Stift geht sofort an den Painter.
+    void StiftGeaendert() override { StiftSetzen(); }
+
   private:
     void StiftSetzen();
 
     QPainter& painter_;
     QFont schrift_;
-    Farbe stiftfarbe_ = farben::Schwarz;
-    int stiftbreite_ = 1;
-    Stiftart stiftart_ = Stiftart::durchgezogen;
-    Farbe pinselfarbe_ = farben::Weiss;
-    Farbe schriftfarbe_ = farben::Schwarz;
     int schriftstil_ = ss_normal;
     int stiftx_ = 0, stifty_ = 0;
     int ausschnitte_ = 0; // offene SetzeAusschnitt, je ein save() des Painters
