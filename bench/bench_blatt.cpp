@@ -14,7 +14,7 @@
 namespace {
 
 // Der Auswahlordner der Messung mit "alle.auswahl"; main legt ihn vor der ersten Messung an.
-std::string spezialordner;
+std::string auswahlordner;
 
 void Blatt(benchmark::State& state, TBetrieb betrieb, std::string spezialordner) {
     UhrZufall z(42);
@@ -48,7 +48,7 @@ void Spezial(benchmark::State& s) {
     TBetrieb b;
     b.art = tm_spezial;
     b.spezname = "alle.auswahl";
-    Blatt(s, b, spezialordner);
+    Blatt(s, b, auswahlordner);
 }
 
 } // namespace
@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
     const Messordner ordner("morvella-bench-spezial");
     std::vector<std::string> codes;
     for (int t = 0; t < AnzahlTypen; ++t) codes.push_back(TypCode(t));
-    spezialordner = ordner.Pfad().string();
-    if (AuswahlSpeichern(spezialordner, "alle", codes) != "alle.auswahl") {
+    auswahlordner = ordner.Pfad().string();
+    if (AuswahlSpeichern(auswahlordner, "alle", codes) != "alle.auswahl") {
         std::fprintf(stderr, "%s/alle.auswahl lässt sich nicht schreiben.\n",
-                     spezialordner.c_str());
+                     auswahlordner.c_str());
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
