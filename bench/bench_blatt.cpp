@@ -1,14 +1,20 @@
 // Wie lange der Bau eines Blatts mit 150 Fragen in jeder Übungsart dauert.
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_journal.h"
 #include "daten/auswahldatei.h"
 #include "fragen/blatt.h"
 #include "fragen/katalog.h"
 
 namespace {
+
+// Der Auswahlordner der Messung mit "alle.auswahl"; main legt ihn vor der ersten Messung an.
+std::string auswahlordner;
 
 void Blatt(benchmark::State& state, TBetrieb betrieb, std::string spezialordner) {
     UhrZufall z(42);
@@ -37,19 +43,12 @@ void Thema(benchmark::State& s) {
     Blatt(s, b, "");
 }
 
+// Eine Auswahl mit allen 201 Typen.
 void Spezial(benchmark::State& s) {
-    // Eine Auswahl mit allen 201 Typen.
-    auto ordner = std::filesystem::temp_directory_path() / "morvella-bench-spezial";
-    std::filesystem::create_directories(ordner);
-    {
-        std::ofstream aus(ordner / "alle.auswahl");
-        aus << "Morvella v3.12 Tansor\r\n";
-        for (int t = 0; t < AnzahlTypen; ++t) aus << TypCode(t) << "\r\n";
-    }
     TBetrieb b;
     b.art = tm_spezial;
     b.spezname = "alle.auswahl";
-    Blatt(s, b, ordner.string());
+    Blatt(s, b, auswahlordner);
 }
 
 } // namespace
@@ -57,4 +56,20 @@ void Spezial(benchmark::State& s) {
 BENCHMARK(Jahrgang)->Arg(2)->Arg(7)->Arg(13)->Unit(benchmark::kMillisecond);
 BENCHMARK(Thema)->Arg(1)->Arg(11)->Unit(benchmark::kMillisecond);
 BENCHMARK(Spezial)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const Messordner ordner("morvella-bench-spezial");
+    std::vector<std::string> codes;
+    for (int t = 0; t < AnzahlTypen; ++t) codes.push_back(TypCode(t));
+    auswahlordner = ordner.Pfad().string();
+    if (AuswahlSpeichern(auswahlordner, "alle", codes) != "alle.auswahl") {
+        std::fprintf(stderr, "%s/alle.auswahl lässt sich nicht schreiben.\n",
+                     auswahlordner.c_str());
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

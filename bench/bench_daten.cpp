@@ -2,8 +2,8 @@
 // Blättern (Lesen, Gewichte, erstes Blatt) und seine Teile, ein Blatt mit 150 Fragen im
 // Jahrgang 2 mit einem Journal von 10 000 Sätzen und das Anhängen eines Satzes daran.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,23 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Ein Ordner für die Journale, am Ende des Laufs wieder weg.
-struct Messordner {
-    fs::path pfad =
-        fs::temp_directory_path() / ("morvella-bench-daten-" + std::to_string(getpid()));
-    Messordner() { fs::create_directories(pfad); }
-    ~Messordner() { fs::remove_all(pfad); }
-};
+// Die Journale aller gemessenen Größen. main schreibt sie vor der ersten Messung, damit
+// das Schreiben von 10 000 Sätzen in keiner Messung steckt, und löscht sie am Ende.
+std::map<int, std::string> journale;
 
-// Das Journal mit so vielen Sätzen, einmal je Lauf geschrieben.
 const std::string& Journal(int saetze) {
-    static Messordner ordner;
-    static std::map<int, std::string> pfade;
-    auto it = pfade.find(saetze);
-    if (it != pfade.end()) return it->second;
-    const std::string pfad = (ordner.pfad / ("journal" + std::to_string(saetze))).string();
-    SchreibeMessjournal(pfad, saetze, "Bench");
-    return pfade.emplace(saetze, pfad).first->second;
+    return journale.at(saetze);
 }
 
 void Groessen(benchmark::internal::Benchmark* b) {
@@ -116,4 +105,20 @@ void ErgebnisAnhaengenMitListe(benchmark::State& state) {
 BENCHMARK(ErgebnisAnhaengenMitListe)->Unit(benchmark::kMillisecond);
 
 } // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const Messordner ordner("morvella-bench-daten");
+    for (int saetze : {0, 1000, 10000}) {
+        const std::string pfad = (ordner.Pfad() / ("journal" + std::to_string(saetze))).string();
+        if (!SchreibeMessjournal(pfad, saetze, "Bench")) {
+            std::fprintf(stderr, "%s lässt sich nicht schreiben.\n", pfad.c_str());
+            return 1;
+        }
+        journale[saetze] = pfad;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
@@ -29,20 +31,43 @@ QApplication& App() {
     return *app;
 }
 
-// Ein Datenordner mit Einstellungen, damit der Start ohne Dialog durchläuft, und einem
-// Journal von so vielen Blättern.
-QTemporaryDir& Datenordner(int anzahl, int saetze = 0, int jahrgang = 9) {
-    static QTemporaryDir ordner;
-    setenv("AppData", ordner.path().toUtf8().constData(), 1);
-    const std::string initpfad = ordner.path().toStdString() + "/morvella";
-    LegeOrdnerAn(initpfad + "/daten312");
-    TEinstellungen e;
-    e.anzahlfragen = anzahl;
-    e.betrieb = {tm_jahrgang, jahrgang, 0, ""};
-    e.form1 = {10, 10, 700, 900};
-    EinstellungenSpeichern(e, initpfad + "/morvella312.init");
-    SchreibeMessjournal(JournalPfad(initpfad + "/daten312", e.benutzer), saetze);
-    return ordner;
+// Die Datenordner der Messungen, je mit Einstellungen, damit der Start ohne Dialog
+// durchläuft, und einem Journal; main legt sie vor der ersten Messung an, damit das
+// Schreiben von 10 000 Sätzen in keiner Messung steckt, und löscht sie am Ende.
+struct Datenordner {
+    int anzahl, saetze, jahrgang;
+    std::unique_ptr<QTemporaryDir> ordner;
+};
+Datenordner datenordner[] = {
+    {10, 0, 2, nullptr}, {10, 1000, 2, nullptr}, {10, 10000, 2, nullptr}, {150, 0, 9, nullptr}};
+
+bool LegeDatenordnerAn() {
+    for (Datenordner& d : datenordner) {
+        d.ordner = std::make_unique<QTemporaryDir>();
+        if (!d.ordner->isValid()) return false;
+        const std::string initpfad = d.ordner->path().toStdString() + "/morvella";
+        LegeOrdnerAn(initpfad + "/daten312");
+        TEinstellungen e;
+        e.anzahlfragen = d.anzahl;
+        e.betrieb = {tm_jahrgang, d.jahrgang, 0, ""};
+        e.form1 = {10, 10, 700, 900};
+        if (!EinstellungenSpeichern(e, initpfad + "/morvella312.init") ||
+            !SchreibeMessjournal(JournalPfad(initpfad + "/daten312", e.benutzer), d.saetze))
+            return false;
+    }
+    return true;
+}
+
+// Lässt das nächste Fenster den passenden Datenordner lesen.
+void NimmDatenordner(int anzahl, int saetze = 0, int jahrgang = 9) {
+    for (const Datenordner& d : datenordner)
+        if (d.anzahl == anzahl && d.saetze == saetze && d.jahrgang == jahrgang) {
+            setenv("AppData", d.ordner->path().toUtf8().constData(), 1);
+            return;
+        }
+    std::fprintf(stderr, "Kein Datenordner für %d Fragen, %d Sätze, Jahrgang %d.\n", anzahl, saetze,
+                 jahrgang);
+    std::exit(1);
 }
 
 TOberflaeche Stumm() {
@@ -58,7 +83,7 @@ TOberflaeche Stumm() {
 void StartBisZumErstenBlatt(benchmark::State& state) {
     App();
     SetzeDezimaltrenner(',');
-    Datenordner(10, static_cast<int>(state.range(0)), 2);
+    NimmDatenordner(10, static_cast<int>(state.range(0)), 2);
     for (auto _ : state) {
         TForm1 f(Stumm());
         f.show();
@@ -71,7 +96,7 @@ BENCHMARK(StartBisZumErstenBlatt)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark
 void NeuzeichnenHundertfuenfzig(benchmark::State& state) {
     App();
     SetzeDezimaltrenner(',');
-    Datenordner(150);
+    NimmDatenordner(150);
     TForm1 f(Stumm());
     f.show();
     // Eine hohe Fläche, damit möglichst viele der 150 Zeilen zu sehen sind.
@@ -93,7 +118,7 @@ BENCHMARK(NeuzeichnenHundertfuenfzig)->Unit(benchmark::kMillisecond);
 void ErgebnistabelleOeffnen(benchmark::State& state) {
     App();
     SetzeDezimaltrenner(',');
-    Datenordner(10, static_cast<int>(state.range(0)), 2);
+    NimmDatenordner(10, static_cast<int>(state.range(0)), 2);
     TForm1 f(Stumm());
     f.show();
     f.Timer1->stop(); // nicht auswerten: das Journal bleibt bei seiner Länge
@@ -108,4 +133,15 @@ BENCHMARK(ErgebnistabelleOeffnen)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!LegeDatenordnerAn()) {
+        std::fprintf(stderr, "Die Datenordner der Messung lassen sich nicht anlegen.\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (Datenordner& d : datenordner) d.ordner.reset();
+    return 0;
+}

@@ -2,9 +2,14 @@
 // zehn Fragen je Blatt aus den Typen des Jahrgangs, mit wechselndem Erfolg.
 #pragma once
 
+#include <stdlib.h>
+
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "daten/dateien.h"
@@ -44,3 +49,30 @@ inline bool SchreibeMessjournal(const std::string& pfad, int saetze,
     }
     return ErsetzeDateiAtomar(pfad, bytes);
 }
+
+// Ein eigener, frischer Ordner im temporären Verzeichnis für die Dateien eines Messlaufs.
+// Der Name ist je Lauf eindeutig, damit zwei Läufe nebeneinander sich nicht stören; der
+// Destruktor löscht den Ordner samt Inhalt, damit nach dem Lauf nichts liegen bleibt.
+class Messordner {
+  public:
+    explicit Messordner(const std::string& name) {
+        std::string vorlage =
+            (std::filesystem::temp_directory_path() / (name + ".XXXXXX")).string();
+        if (!mkdtemp(vorlage.data())) {
+            std::perror(vorlage.c_str());
+            std::exit(1);
+        }
+        pfad_ = vorlage;
+    }
+    ~Messordner() {
+        std::error_code fehler;
+        std::filesystem::remove_all(pfad_, fehler);
+    }
+    Messordner(const Messordner&) = delete;
+    Messordner& operator=(const Messordner&) = delete;
+
+    const std::filesystem::path& Pfad() const { return pfad_; }
+
+  private:
+    std::filesystem::path pfad_;
+};

@@ -1,13 +1,42 @@
 #!/usr/bin/env bash
-# Richtet einen frischen Rechner ein (nur fehlende Debian-Pakete) und baut nach build/.
-# Aufruf: scripts/einrichten.sh [weitere cmake-Optionen]
+# Installiert fehlende Debian-Pakete über apt-get (mit sudo, wenn nötig). Ohne Angabe
+# nur, was der Trainer zum Bauen und Laufen braucht; mit --tests dazu, was Tests,
+# Benchmarks und die Prüfskripte brauchen. Gebaut wird hier nichts.
+# Aufruf: scripts/einrichten.sh [--tests]
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
-pakete=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-        xvfb xauth poppler-utils fonts-dejavu-core qt6-translations-l10n
-        desktop-file-utils appstream)
-pakete+=(time) # /usr/bin/time für bench/startmessung.sh
+# Ein Paket je Zeile: ein neues Paket ist eine neue Zeile in der passenden Liste.
+trainer_pakete=(
+  cmake
+  g++
+  make
+  qt6-base-dev
+  qt6-base-dev-tools
+  libgl1-mesa-dev
+  fonts-dejavu-core
+  qt6-translations-l10n # Qts eigene Dialoge auf Deutsch
+)
+test_pakete=(
+  libgtest-dev
+  libbenchmark-dev
+  xvfb # scripts/bildschirmfotos.sh
+  xauth
+  poppler-utils      # PDF-Seiten der Drucktests nachlesen
+  desktop-file-utils # scripts/installation_pruefen.sh
+  appstream
+  time # /usr/bin/time für bench/startmessung.sh
+)
+
+pakete=("${trainer_pakete[@]}")
+case "${1:-}" in
+"") ;;
+--tests) pakete+=("${test_pakete[@]}") ;;
+*)
+  echo "Gebrauch: scripts/einrichten.sh [--tests]" >&2
+  exit 2
+  ;;
+esac
+
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
@@ -19,6 +48,3 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${fehlend[@]}" >/dev/null
 fi
-
-cmake -S . -B build "$@" >/dev/null
-cmake --build build -j2

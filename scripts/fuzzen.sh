@@ -12,7 +12,7 @@
 # Läufen, Kanten (cov) und Abstürzen. Umgebung: BUILD (Bauordner, Vorgabe build-fuzz),
 # ZIELE (Auswahl, z. B. "fuzz_journal").
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 minuten="${1:-5}"
 if ! [[ "$minuten" =~ ^[0-9]+$ ]] || [ "$minuten" -lt 1 ]; then
     echo "Gebrauch: scripts/fuzzen.sh [MINUTEN]" >&2
@@ -55,10 +55,11 @@ for ziel in $ziele; do
         starts=$((starts + 1))
         vorher=$(find "$funde" -type f | wc -l)
         lauf="$bau/$ziel.start.log"
+        woerter=()
+        [ -f "fuzz/woerter/$ziel.dict" ] && woerter=("-dict=fuzz/woerter/$ziel.dict")
         "$bau/bin/$ziel" "$korpus" "fuzz/korpus/$ziel" -max_total_time="$rest" \
             -max_len="$(maxlaenge "$ziel")" -timeout=10 -rss_limit_mb=2048 \
-            -print_final_stats=1 -artifact_prefix="$funde/" \
-            $([ -f "fuzz/woerter/$ziel.dict" ] && echo "-dict=fuzz/woerter/$ziel.dict") \
+            -print_final_stats=1 -artifact_prefix="$funde/" "${woerter[@]}" \
             >"$lauf" 2>&1
         cat "$lauf" >>"$protokoll"
         nachher=$(find "$funde" -type f | wc -l)

@@ -14,7 +14,7 @@
 # frischer Datenordner. Umgebung: BUILD (Bauordner mit bin/morvella-werkzeug,
 # Vorgabe build; wird gebaut, wenn es das Werkzeug dort nicht gibt).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 n="${1:-1000}"
 if ! [[ "$n" =~ ^[0-9]+$ ]]; then
     echo "Gebrauch: scripts/kill-soak.sh [N]" >&2

@@ -1,8 +1,12 @@
-// Bildschirmfotos des echten Fensters und der Dialoge, zum Ansehen (nicht zum
-// Vergleichen): nur mit MORVELLA_FOTOORDNER, etwa unter xvfb-run mit QT_QPA_PLATFORM=xcb.
+// Das echte Fenster und seine Dialoge, wie ein Schüler sie der Reihe nach sieht: jedes
+// Bild ist gemalt (ein leeres oder einfarbiges Bild hieße, das Fenster zeigt nichts). Mit
+// MORVELLA_FOTOORDNER landen die Bilder dort als PNG zum Ansehen; das tut
+// scripts/bildschirmfotos.sh unter xvfb-run mit einem echten Bildschirm.
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 
 #include "app/fenster/aufgabenblatt.h"
 #include "app/fenster/einstellungen.h"
@@ -10,11 +14,25 @@
 #include "app/fenster/informationen.h"
 #include "test_gui_hilfe.h"
 
+namespace {
+
+// Wie viele verschiedene Farben ein Bild hat; gezählt wird nur bis zur Grenze.
+int Farben(const QImage& bild, int grenze = 8) {
+    QSet<QRgb> farben;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            farben.insert(bild.pixel(x, y));
+            if (farben.size() >= grenze) return grenze;
+        }
+    return static_cast<int>(farben.size());
+}
+
+} // namespace
+
 class Fotos : public FensterTest {};
 
 TEST_F(Fotos, FensterUndDialoge) {
     const QString ordner = qEnvironmentVariable("MORVELLA_FOTOORDNER");
-    if (ordner.isEmpty()) GTEST_SKIP() << "MORVELLA_FOTOORDNER nicht gesetzt";
     const int jahrgang = qEnvironmentVariableIntValue("MORVELLA_FOTOJAHRGANG");
     Einstellungen([&](TEinstellungen& e) {
         e.betrieb = {tm_jahrgang, jahrgang ? jahrgang : 9, 0, ""};
@@ -24,7 +42,14 @@ TEST_F(Fotos, FensterUndDialoge) {
     TForm1& f = Starte();
     auto foto = [&](QWidget* w, const char* name) {
         QTest::qWait(300);
-        EXPECT_TRUE(w->grab().save(ordner + "/" + name));
+        EXPECT_TRUE(w->isVisible()) << name;
+        const QImage bild = w->grab().toImage();
+        EXPECT_FALSE(bild.isNull()) << name;
+        // Hintergrund, Rahmen und Schrift mit ihren Kantenfarben: mehr als eine Handvoll.
+        EXPECT_GE(Farben(bild), 8) << name;
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(bild.save(ordner + "/" + name)) << name;
+        }
     };
     // Die Hälfte beantworten, die letzte gewählte Frage bleibt offen.
     for (int i = 1; i <= Anzahl() / 2; ++i) {
@@ -37,6 +62,8 @@ TEST_F(Fotos, FensterUndDialoge) {
     foto(&f, "1-halb.png");
     QTest::mouseClick(f.ButtonFertig, Qt::LeftButton);
     foto(&f, "2-fertig.png");
+    // Die Hälfte der Fragen ist richtig beantwortet: die Summe zählt Punkte.
+    EXPECT_GT(f.LabelSumme->text().toInt(), 0) << f.LabelSumme->text().toStdString();
 
     dialog = [&](QDialog& d) {
         d.show();
@@ -54,4 +81,5 @@ TEST_F(Fotos, FensterUndDialoge) {
     f.Form5->ListBox2->addItem("add1v");
     f.Form5->ComboBox1->setEditText("bruch");
     foto(f.Form5, "6-aufgabenblatt.png");
+    EXPECT_EQ(gezeigteDialoge, (std::vector<std::string>{"TForm2", "TForm3"}));
 }

@@ -8,6 +8,7 @@
 
 #include "app/fenster/zugang.h"
 #include "fragen/antwortform.h"
+#include "fragen/katalog.h"
 #include "test_gui_hilfe.h"
 
 namespace {
@@ -164,11 +165,12 @@ TEST_F(Zugang, AuswertungWirdEinmalAngesagt) {
     EXPECT_EQ(ansagen[0], "Auswertung: 4 von 10 Punkten; 1 von 3 Fragen richtig, 0 teilweise.");
 }
 
-// Leere Felder mit ihren grauen Hinweisen, zum Ansehen: nur mit MORVELLA_FOTOORDNER, etwa unter
-// xvfb-run mit QT_QPA_PLATFORM=xcb. Alle Felder der sichtbaren Zeilen stehen gleichzeitig da.
+// Leere Felder mit ihren grauen Hinweisen über viele Arten von Fragen, alle Felder der
+// sichtbaren Zeilen gleichzeitig: jedes zeigt seinen Hinweis, seine Kurzform oder nichts, und
+// dann trägt der Tooltip ihn. Mit MORVELLA_FOTOORDNER landen Bilder davon dort als PNG
+// (scripts/bildschirmfotos.sh, unter xvfb-run mit einem echten Bildschirm).
 TEST_F(Zugang, FotoLeererFelderMitHinweisen) {
     const QString ordner = qEnvironmentVariable("MORVELLA_FOTOORDNER");
-    if (ordner.isEmpty()) GTEST_SKIP() << "MORVELLA_FOTOORDNER nicht gesetzt";
     const int typen[] = {ft_add1v,    ft_mult1r,    ft_bruchadd1v, ft_gembruchv, ft_dreisatz1,
                          ft_gerade1v, ft_pythagor1, ft_wbaum1,     ft_wurzel4v,  ft_potenz8a,
                          ft_expfkt4,  ft_vieta1,    ft_ableit1v,   ft_ableit5v,  ft_integr1v};
@@ -185,6 +187,7 @@ TEST_F(Zugang, FotoLeererFelderMitHinweisen) {
     }
     f.FormResize(true);
     f.DrawGrid1->viewport()->repaint();
+    int gezeigt = 0;
     for (int i = 1; i <= n; ++i) {
         if (Gitter().ZellRechteck(1, i).isEmpty()) continue;
         f.FelderPlatzieren(i);
@@ -192,11 +195,33 @@ TEST_F(Zugang, FotoLeererFelderMitHinweisen) {
         f.Feld2(i)->SetzeVisible(Z().fragen[i].einganzahl == 2);
     }
     QTest::qWait(300);
-    EXPECT_TRUE(f.grab().save(ordner + "/hinweise.png"));
-    // Das schmale Zählerfeld des gemischten Bruchs (Frage 4) zeigt nichts; sein Tooltip trägt
-    // den Hinweis. Der Tooltip ist ein eigenes Fenster, darum ein Bild des ganzen Bildschirms.
+    for (int i = 1; i <= n; ++i)
+        for (TAntwortEdit* e : {f.Feld1(i), f.Feld2(i)}) {
+            if (!e->isVisible()) continue;
+            ++gezeigt;
+            SCOPED_TRACE(TypCode(typen[i - 1]));
+            const int platz = e->contentsRect().width() - 4;
+            auto passt = [&](const QString& t) {
+                return e->fontMetrics().horizontalAdvance(t) <= platz;
+            };
+            EXPECT_FALSE(e->Formhinweis().isEmpty());
+            EXPECT_EQ(e->toolTip(), e->Formhinweis());
+            EXPECT_EQ(e->placeholderText(), passt(e->Formhinweis()) ? e->Formhinweis()
+                                            : passt(e->Formkurz())  ? e->Formkurz()
+                                                                    : QString());
+        }
+    EXPECT_GE(gezeigt, 8) << "zu wenige Zeilen zu sehen";
+    if (!ordner.isEmpty()) {
+        EXPECT_TRUE(f.grab().save(ordner + "/hinweise.png"));
+    }
+    // Das schmale Zählerfeld des gemischten Bruchs (Frage 4) trägt den Hinweis im Tooltip.
     TAntwortEdit* schmal = f.Feld1(4);
     QToolTip::showText(schmal->mapToGlobal(QPoint(4, schmal->height())), schmal->toolTip(), schmal);
     QTest::qWait(500);
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + "/tooltip.png"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), schmal->Formhinweis());
+    // Der Tooltip ist ein eigenes Fenster, darum ein Bild des ganzen Bildschirms.
+    if (!ordner.isEmpty()) {
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + "/tooltip.png"));
+    }
 }
