@@ -7,6 +7,7 @@
 #include "daten/auswahldatei.h"
 #include "fragen/blatt.h"
 #include "fragen/katalog.h"
+#include "fragen/version.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void Spezial(benchmark::State& s) {
     std::filesystem::create_directories(ordner);
     {
         std::ofstream aus(ordner / "alle.auswahl");
-        aus << "Morvella v3.12 Tansor\r\n";
+        aus << Versionstext << "\r\n";
         for (int t = 0; t < AnzahlTypen; ++t) aus << TypCode(t) << "\r\n";
     }
     TBetrieb b;

@@ -13,6 +13,7 @@
 #include "app/fenster/hauptsache.h"
 #include "bench/bench_journal.h"
 #include "daten/dateien.h"
+#include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 #include "fragen/zahltext.h"
 
@@ -35,13 +36,13 @@ QTemporaryDir& Datenordner(int anzahl, int saetze = 0, int jahrgang = 9) {
     static QTemporaryDir ordner;
     setenv("AppData", ordner.path().toUtf8().constData(), 1);
     const std::string initpfad = ordner.path().toStdString() + "/morvella";
-    LegeOrdnerAn(initpfad + "/daten312");
+    LegeOrdnerAn(initpfad + "/" + JournalOrdnerName);
     TEinstellungen e;
     e.anzahlfragen = anzahl;
     e.betrieb = {tm_jahrgang, jahrgang, 0, ""};
     e.form1 = {10, 10, 700, 900};
-    EinstellungenSpeichern(e, initpfad + "/morvella312.init");
-    SchreibeMessjournal(JournalPfad(initpfad + "/daten312", e.benutzer), saetze);
+    EinstellungenSpeichern(e, initpfad + "/" + EinstellungsDateiName);
+    SchreibeMessjournal(JournalPfad(initpfad + "/" + JournalOrdnerName, e.benutzer), saetze);
     return ordner;
 }
 

@@ -9,9 +9,10 @@
 #include <memory>
 
 #include "app/zeichnen_qt/qtleinwand.h"
+#include "app/zeichnen_qt/schriftgroesse.h"
 #include "fragen/zahltext.h"
-#include "werkzeug/blattwahl.h"
 #include "werkzeug/blattbau.h"
+#include "werkzeug/blattwahl.h"
 #include "zeichnen/zeichnen.h"
 
 namespace {
@@ -20,9 +21,7 @@ namespace {
 constexpr int BildDpi = 96;
 
 QFont Gitterschrift() {
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPointSize(10);
-    return schrift;
+    return GitterEntwurfsschrift();
 }
 
 void SetzeDpi(QImage& bild) {

@@ -10,21 +10,20 @@
 #include <vector>
 
 #include "app/zeichnen_qt/druck.h"
+#include "app/zeichnen_qt/schriftgroesse.h"
 #include "fragen/antwortfeld.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 #include "fragen/zahltext.h"
-#include "werkzeug/blattwahl.h"
 #include "werkzeug/blattbau.h"
+#include "werkzeug/blattwahl.h"
 
 namespace {
 
 // Die Schrift, mit der das Gitter des Fensters anfängt; ohne Einstellungen druckt
 // das Fenster genauso.
 QFont Gitterschrift() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSize(10);
-    return f;
+    return GitterEntwurfsschrift();
 }
 
 } // namespace
