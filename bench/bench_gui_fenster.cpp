@@ -15,6 +15,7 @@
 #include "app/fenster/hauptsache.h"
 #include "bench/bench_journal.h"
 #include "daten/dateien.h"
+#include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 #include "fragen/zahltext.h"
 
@@ -46,13 +47,14 @@ bool LegeDatenordnerAn() {
         d.ordner = std::make_unique<QTemporaryDir>();
         if (!d.ordner->isValid()) return false;
         const std::string initpfad = d.ordner->path().toStdString() + "/morvella";
-        LegeOrdnerAn(initpfad + "/daten312");
+        LegeOrdnerAn(initpfad + "/" + JournalOrdnerName);
         TEinstellungen e;
         e.anzahlfragen = d.anzahl;
         e.betrieb = {tm_jahrgang, d.jahrgang, 0, ""};
         e.form1 = {10, 10, 700, 900};
-        if (!EinstellungenSpeichern(e, initpfad + "/morvella312.init") ||
-            !SchreibeMessjournal(JournalPfad(initpfad + "/daten312", e.benutzer), d.saetze))
+        if (!EinstellungenSpeichern(e, initpfad + "/" + EinstellungsDateiName) ||
+            !SchreibeMessjournal(JournalPfad(initpfad + "/" + JournalOrdnerName, e.benutzer),
+                                 d.saetze))
             return false;
     }
     return true;

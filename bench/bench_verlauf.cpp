@@ -19,6 +19,7 @@
 #include <random>
 
 #include "daten/dateien.h"
+#include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 #include "fragen/zahltext.h"
 
@@ -88,13 +89,13 @@ void VerlaufOeffnen(benchmark::State& state) {
     QTemporaryDir ordner;
     setenv("AppData", ordner.path().toUtf8().constData(), 1);
     const std::string initpfad = ordner.path().toStdString() + "/morvella";
-    LegeOrdnerAn(initpfad + "/daten312");
+    LegeOrdnerAn(initpfad + "/" + JournalOrdnerName);
     TEinstellungen e;
     e.anzahlfragen = 10;
     e.betrieb = {tm_jahrgang, 7, 0, ""};
     e.form2 = {10, 10, 600, 900};
-    EinstellungenSpeichern(e, initpfad + "/morvella312.init");
-    SchreibeJournal(JournalPfad(initpfad + "/daten312", e.benutzer),
+    EinstellungenSpeichern(e, initpfad + "/" + EinstellungsDateiName);
+    SchreibeJournal(JournalPfad(initpfad + "/" + JournalOrdnerName, e.benutzer),
                     static_cast<int>(state.range(0)), 7);
     TForm1 f(Stumm());
     f.show();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/bench_journal.h"
+#include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 
 int main(int argc, char** argv) {
@@ -16,14 +17,14 @@ int main(int argc, char** argv) {
     }
     const std::string initpfad = std::string(argv[1]) + "/morvella";
     const int anzahl = std::atoi(argv[2]);
-    LegeOrdnerAn(initpfad + "/daten312");
-    LegeOrdnerAn(initpfad + "/spezial312");
+    LegeOrdnerAn(initpfad + "/" + JournalOrdnerName);
+    LegeOrdnerAn(initpfad + "/" + AuswahlOrdnerName);
     TEinstellungen e;
     e.anzahlfragen = 10;
     e.betrieb = {tm_jahrgang, 2, 0, ""};
     e.form1 = {10, 10, 700, 900};
-    if (!EinstellungenSpeichern(e, initpfad + "/morvella312.init") ||
-        !SchreibeMessjournal(JournalPfad(initpfad + "/daten312", e.benutzer), anzahl)) {
+    if (!EinstellungenSpeichern(e, initpfad + "/" + EinstellungsDateiName) ||
+        !SchreibeMessjournal(JournalPfad(initpfad + "/" + JournalOrdnerName, e.benutzer), anzahl)) {
         std::fprintf(stderr, "%s lässt sich nicht schreiben.\n", initpfad.c_str());
         return 1;
     }

@@ -7,9 +7,11 @@
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "daten/dateien.h"
 #include "fragen/text.h"
+#include "fragen/version.h"
 
 namespace {
 
@@ -174,15 +176,13 @@ bool LiesGanzeZahl(std::string_view text, long long min, long long max, long lon
 }
 
 void SetzeVorgaben(TEinstellungen& e) {
-    e.maximalezeit = 300;
-    e.benutzer = "Zifferix";
-    e.klasse = "7A";
-    e.schule = "Tansor";
-    e.betrieb = TBetrieb{};
-    e.betrieb.art = tm_jahrgang;
-    e.betrieb.jahrgang = 7;
-    e.anzahlfragen = 10;
-    e.schrift.clear();
+    // Die Vorgaben stehen einmal, in TEinstellungen; nur die Fensterplätze bleiben, wo sie sind.
+    TEinstellungen vorgabe;
+    vorgabe.form1 = e.form1;
+    vorgabe.form2 = e.form2;
+    vorgabe.form4 = e.form4;
+    vorgabe.form5 = e.form5;
+    e = std::move(vorgabe);
 }
 
 void EinstellungenAusText(TEinstellungen& e, std::string_view bytes) {
@@ -216,7 +216,9 @@ void EinstellungenAusText(TEinstellungen& e, std::string_view bytes) {
             if (e.betrieb.art == tm_spezial) {
                 e.betrieb.spezname = SchneideZeichen(wert, MaxSpeznameLaenge);
             } else {
-                // Die Stufe steht in einem Byte: größere Zahlen laufen über wie dort.
+                // Jahrgang und Thema haben im Journal je ein Byte; eine größere Zahl wird
+                // darum schon hier auf ihr unteres Byte gekürzt (256 wird 0, 263 wird 7),
+                // damit Titel, Blatt und Journal dieselbe Stufe sehen.
                 long long w;
                 if (LiesGanzeZahl(wert, INT32_MIN, INT32_MAX, w)) {
                     int byte = static_cast<int>(static_cast<std::uint8_t>(w & 0xFF));
@@ -248,7 +250,7 @@ std::string EinstellungenText(const TEinstellungen& e, const std::string& letzte
         t += key + "=" + OhneSteuerzeichen(wert) + "\r\n";
     };
     auto zahl = [&](const std::string& key, long long w) { zeile(key, std::to_string(w)); };
-    zeile("version", "Morvella v3.12 Tansor");
+    zeile("version", Versionstext);
     zeile("letzteraufruf", letzteraufruf);
     zahl("maximalezeit", e.maximalezeit);
     zeile("letzterbenutzer", e.benutzer);
@@ -347,19 +349,19 @@ std::string SchriftText(const TSchrift& s) {
 }
 
 std::string SchriftName(const std::string& s) {
-    if (Trimme(s).empty()) return "MS Sans Serif";
+    if (Trimme(s).empty()) return GitterschriftName;
     return s.substr(0, s.find(','));
 }
 
 int SchriftGroesse(const std::string& s) {
-    if (Trimme(s).empty()) return 10;
+    if (Trimme(s).empty()) return GitterschriftGroesse;
     std::size_t k1 = NtesKomma(s, 1);
-    if (k1 == std::string::npos) return 10;
+    if (k1 == std::string::npos) return GitterschriftGroesse;
     std::size_t k2 = s.find(',', k1 + 1);
     long long w;
     if (!LiesGanzeZahl(s.substr(k1 + 1, k2 == std::string::npos ? std::string::npos : k2 - k1 - 1),
                        -32768, 32767, w))
-        return 10; // unlesbar: die Größe der Entwurfsschrift
+        return GitterschriftGroesse; // unlesbar: die Größe der Entwurfsschrift
     return static_cast<int>(w);
 }
 

@@ -9,8 +9,8 @@
 
 #include "fragen/lehrplan.h"
 
-// Eine Farbe in der Form des alten Toolkits: 0x00BBGGRR, Systemfarben 0x800000nn,
-// clNone 0x1FFFFFFF, clDefault 0x20000000.
+// Eine Farbe, wie sie im Schrifttext der Datei steht: 0x00BBGGRR, Systemfarben
+// 0x800000nn, clNone 0x1FFFFFFF, clDefault 0x20000000.
 using TFarbe = std::uint32_t;
 constexpr TFarbe clBlack = 0x000000, clWhite = 0xFFFFFF, clWindowText = 0x80000008;
 
@@ -18,31 +18,44 @@ struct TSchriftStil {
     bool fett = false, kursiv = false, unterstrichen = false, durchgestrichen = false;
 };
 
+// Die Entwurfsschrift des Gitters. Sie gilt, solange die Einstellungen keine Schrift
+// nennen, und ergänzt einen leeren oder unlesbaren Schrifttext.
+inline constexpr const char* GitterschriftName = "MS Sans Serif";
+inline constexpr int GitterschriftGroesse = 10; // Punkte
+
 // Eine Schrift ohne Qt; das Fenster bildet sie auf QFont ab.
 struct TSchrift {
-    std::string name = "MS Sans Serif";
-    int groesse = 10; // Punkte
+    std::string name = GitterschriftName;
+    int groesse = GitterschriftGroesse; // Punkte
     TSchriftStil stil;
     TFarbe farbe = clWindowText;
 };
 
-// Platz eines Fensters; das Fenster trägt seine Entwurfswerte ein, die Datei überschreibt sie.
+// Platz eines Fensters (außen gemessen), in der Reihenfolge der Datei.
 struct TFensterplatz {
     int top = 0, left = 0, height = 0, width = 0;
 };
 
+// Die Plätze der Fenster beim ersten Start: die Fenster öffnen sich dort, und so stehen sie
+// in der Datei, bis sie einmal verschoben wurden. Die Dialoge haben ihre Entwurfsgrößen; das
+// Hauptfenster passt auch auf einen Bildschirm von 1024 x 768.
+inline constexpr TFensterplatz Form1Vorgabe{80, 80, 560, 760};   // Hauptfenster
+inline constexpr TFensterplatz Form2Vorgabe{151, 530, 329, 451}; // Ergebnisse
+inline constexpr TFensterplatz Form4Vorgabe{107, 192, 252, 378}; // Informationen
+inline constexpr TFensterplatz Form5Vorgabe{88, 534, 502, 482};  // Aufgabenblatt (Auswahleditor)
+
 struct TEinstellungen {
     int maximalezeit = 300;
-    std::string benutzer = "Zifferix";       // höchstens 100 Zeichen
-    std::string klasse = "7A";               // höchstens 20 Zeichen
-    std::string schule = "Tansor";           // höchstens 100 Zeichen
-    TBetrieb betrieb;                        // tm_jahrgang, Jahrgang 7
-    int anzahlfragen = 10;                   // 1..150
-    std::string schrift;                     // Schrifttext; leer = Entwurfsschrift des Gitters
-    TFensterplatz form1{80, 80, 560, 760};   // Hauptfenster
-    TFensterplatz form2{120, 120, 420, 640}; // Ergebnisse
-    TFensterplatz form4{140, 140, 360, 480}; // Informationen
-    TFensterplatz form5{100, 100, 520, 620}; // Aufgabenblatt (Auswahleditor)
+    std::string benutzer = "Zifferix"; // höchstens 100 Zeichen
+    std::string klasse = "7A";         // höchstens 20 Zeichen
+    std::string schule = "Tansor";     // höchstens 100 Zeichen
+    TBetrieb betrieb;                  // tm_jahrgang, Jahrgang 7
+    int anzahlfragen = 10;             // 1..150
+    std::string schrift;               // Schrifttext; leer = Entwurfsschrift des Gitters
+    TFensterplatz form1 = Form1Vorgabe;
+    TFensterplatz form2 = Form2Vorgabe;
+    TFensterplatz form4 = Form4Vorgabe;
+    TFensterplatz form5 = Form5Vorgabe;
 };
 
 constexpr int MaxBenutzerLaenge = 100, MaxKlassenLaenge = 20, MaxSchulLaenge = 100;
@@ -74,9 +87,9 @@ bool LiesGanzeZahl(std::string_view text, long long min, long long max, long lon
 
 // Schrift -> Schrifttext "Name,Größe,FKUD,Farbe", z. B. "MS Sans Serif,10,1000,clBlack".
 std::string SchriftText(const TSchrift& schrift);
-// Der Name vor dem ersten ","; "MS Sans Serif" bei leerem Text.
+// Der Name vor dem ersten ","; GitterschriftName bei leerem Text.
 std::string SchriftName(const std::string& s);
-// Das zweite Feld als Zahl; 10 bei leerem Text oder unlesbarer Zahl.
+// Das zweite Feld als Zahl; GitterschriftGroesse bei leerem Text oder unlesbarer Zahl.
 int SchriftGroesse(const std::string& s);
 // Die vier Ziffern nach dem zweiten ",": fett, kursiv, unterstrichen, durchgestrichen.
 TSchriftStil SchriftStil(const std::string& s);

@@ -24,7 +24,8 @@ struct TBetrieb {
 constexpr int AnzahlThemen = 25;
 constexpr int MaxSpeznameLaenge = 128;
 
-// Der Name eines Themas 1..25 (wie ihn BetriebName zeigt); "- nichts -" sonst.
+// Der Name eines Themas 1..25, wie Fenstertitel, Druck und Einstellungsdialog ihn zeigen;
+// "- nichts -" sonst. Die Namen stehen nur in der Thementabelle von lehrplan.cpp.
 std::string ThemaName(int thema);
 
 bool FrageImJahrgang(int typ, int jahrgang, Meldungen* meldungen);
@@ -48,4 +49,4 @@ TFrageTyp TypAusAuswahl(const TAuswahlCodes& codes, const std::string& spezname,
 
 std::string BetriebName(const TBetrieb& betrieb);
 
-extern const char* const AuswahlVersionszeile; // "Morvella v3.12 Tansor"
+extern const char* const AuswahlVersionszeile; // der Versionstext (fragen/version.h)

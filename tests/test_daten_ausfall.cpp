@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "daten/dateien.h"
+#include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 #include "daten/journal.h"
 #include "tabellen_testhilfe.h"
@@ -178,18 +179,18 @@ TEST(Ausfall, OffeneDateiStehtNichtInDerBenutzerliste) {
     EXPECT_TRUE(fs::exists(OffenPfad(o.Journal())));
     EXPECT_EQ(DateienImOrdner(o.pfad.string()), std::vector<std::string>{"anna"});
     // Wer seine Ergebnisse löscht, löscht auch die offenen.
-    fs::create_directories(o.pfad / "daten312");
-    const std::string pfad = JournalPfad((o.pfad / "daten312").string(), "Anna");
+    fs::create_directories(o.pfad / JournalOrdnerName);
+    const std::string pfad = JournalPfad((o.pfad / JournalOrdnerName).string(), "Anna");
     SetzeDateistoerung({Dateischritt::schreiben, EDQUOT, 0, false, 1});
     ASSERT_EQ(blatt.Anhaengen(pfad, liste, offen, 1), EDQUOT);
     HebeDateistoerungAuf();
-    EXPECT_EQ(JournalLoeschen((o.pfad / "daten312").string(), "Anna", &offen), 0);
+    EXPECT_EQ(JournalLoeschen((o.pfad / JournalOrdnerName).string(), "Anna", &offen), 0);
     EXPECT_TRUE(ErgebnisseLaden(pfad).Leer());
 }
 
 TEST(Ausfall, ErsetzenLaesstDieAlteDateiGanz) {
     Ordner o;
-    const std::string datei = (o.pfad / "morvella312.init").string();
+    const std::string datei = (o.pfad / EinstellungsDateiName).string();
     TEinstellungen e;
     e.benutzer = "Anna";
     ASSERT_TRUE(EinstellungenSpeichern(e, datei));

@@ -11,6 +11,7 @@
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 #include "fragen/text.h"
+#include "fragen/version.h"
 #include "tabellen_testhilfe.h"
 
 namespace fs = std::filesystem;
@@ -43,13 +44,16 @@ TEST(Auswahl, Leseregeln) {
     TempOrdner o;
     const std::string ordner = o.pfad.string();
     const std::vector<int> brueche = {ft_bruchadd1v, ft_bruchadd1r};
-    o.Schreibe("a.auswahl", "Morvella v3.12 Tansor\r\n% Br\xFC"
-                            "che\r\n\r\nbruchadd1v\r\n  bruchadd1r  \r\n");
+    o.Schreibe("a.auswahl", std::string(Versionstext) +
+                                "\r\n% Br\xFC"
+                                "che\r\n\r\nbruchadd1v\r\n  bruchadd1r  \r\n");
     EXPECT_EQ(Typen(ordner, "a.auswahl"), brueche);
     o.Schreibe("lf.auswahl",
-               "  Morvella v3.12 Tansor \nbruchadd1v\nbruchadd1r"); // LF, ohne letztes Zeilenende
+               "  " + std::string(Versionstext) +
+                   " \nbruchadd1v\nbruchadd1r"); // LF, ohne letztes Zeilenende
     EXPECT_EQ(Typen(ordner, "lf.auswahl"), brueche);
-    o.Schreibe("bom.auswahl", "\xEF\xBB\xBFMorvella v3.12 Tansor\r\nbruchadd1v\r\nbruchadd1r\r\n");
+    o.Schreibe("bom.auswahl",
+               "\xEF\xBB\xBF" + std::string(Versionstext) + "\r\nbruchadd1v\r\nbruchadd1r\r\n");
     EXPECT_EQ(Typen(ordner, "bom.auswahl"), brueche);
     o.Schreibe("alt.auswahl", "Morvella v3.11\r\nbruchadd1v\r\n");
     EXPECT_TRUE(Typen(ordner, "alt.auswahl").empty());
@@ -59,15 +63,15 @@ TEST(Auswahl, Leseregeln) {
     EXPECT_FALSE(LiesAuswahlCodes(ordner + "/leer.auswahl"));
     EXPECT_TRUE(Typen(ordner, "fehlt.auswahl").empty());
     // Ein CR mitten in der Zeile trennt keine Zeilen: das Kürzel ist unbekannt.
-    o.Schreibe("cr.auswahl", "Morvella v3.12 Tansor\r\nbruchadd1v\rbruchadd1r\r\n");
+    o.Schreibe("cr.auswahl", std::string(Versionstext) + "\r\nbruchadd1v\rbruchadd1r\r\n");
     EXPECT_TRUE(Typen(ordner, "cr.auswahl").empty());
     // Namen, die den Ordner verlassen würden, lesen nichts.
-    o.Schreibe("x.auswahl", "Morvella v3.12 Tansor\r\nadd1v\r\n");
+    o.Schreibe("x.auswahl", std::string(Versionstext) + "\r\nadd1v\r\n");
     fs::create_directories(o.pfad / "unter");
     EXPECT_TRUE(Typen((o.pfad / "unter").string(), "../x.auswahl").empty());
 
     // Nur unbekannte Kürzel: Meldung mit dem Namen, dann Typ 0.
-    o.Schreibe("unbekannt.auswahl", "Morvella v3.12 Tansor\r\nquatsch\r\n% add1v\r\n");
+    o.Schreibe("unbekannt.auswahl", std::string(Versionstext) + "\r\nquatsch\r\n% add1v\r\n");
     GesammelteMeldungen m;
     UhrZufall z(1);
     EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "unbekannt.auswahl"), "unbekannt.auswahl", z, &m),
@@ -95,7 +99,7 @@ TEST(Auswahl, SchreiberUndDateiname) {
     ASSERT_EQ(AuswahlSpeichern(ordner, "brueche", codes), "brueche.auswahl");
     std::ifstream ein(o.pfad / "brueche.auswahl", std::ios::binary);
     std::string b((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(b, "Morvella v3.12 Tansor\r\nbruchadd1v\r\nadd1v\r\nbruchadd1v\r\n");
+    EXPECT_EQ(b, std::string(Versionstext) + "\r\nbruchadd1v\r\nadd1v\r\nbruchadd1v\r\n");
     EXPECT_EQ(*LiesAuswahlCodes(ordner + "/brueche.auswahl"), codes);
 
     // Der Editor liest locker: alles ab Zeile 2, so wie es dasteht.
@@ -106,8 +110,9 @@ TEST(Auswahl, SchreiberUndDateiname) {
     {
         TempOrdner b;
         // Mit BOM und Bytes, die kein UTF-8 sind: jedes Zeichen bleibt, der Text ist gültig.
-        b.Schreibe("bom.auswahl", "\xEF\xBB\xBFMorvella v3.12 Tansor\r\n% Br\xFC"
-                                  "che \xC3\xA4\r\nadd1v\r\n");
+        b.Schreibe("bom.auswahl", "\xEF\xBB\xBF" + std::string(Versionstext) +
+                                      "\r\n% Br\xFC"
+                                      "che \xC3\xA4\r\nadd1v\r\n");
         zeilen = AuswahlZeilenFuerEditor(b.pfad.string() + "/bom.auswahl");
         ASSERT_TRUE(zeilen);
         EXPECT_EQ(*zeilen, (std::vector<std::string>{"% Br\xC3\xBC"
@@ -117,8 +122,8 @@ TEST(Auswahl, SchreiberUndDateiname) {
     }
     // Derselbe Leser gibt dem Editor die Zeilen und dem Blatt die Kürzel; Windows-1252
     // kommt für beide als UTF-8 an.
-    const Auswahlinhalt inhalt = AuswahlAusText("Morvella v3.12 Tansor\r\n% Br\xFC"
-                                                "che\r\n  add1v \r\n");
+    const Auswahlinhalt inhalt = AuswahlAusText(std::string(Versionstext) + "\r\n% Br\xFC"
+                                                                            "che\r\n  add1v \r\n");
     EXPECT_TRUE(inhalt.versionszeile);
     EXPECT_EQ(inhalt.zeilen, (std::vector<std::string>{"% Br\xC3\xBC"
                                                        "che",

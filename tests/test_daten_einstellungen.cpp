@@ -114,7 +114,7 @@ TEST(Einstellungen, TexteUmlauteUndGrenzen) {
 
 TEST(Einstellungen, SchreibenUndWiederLesen) {
     TempOrdner ordner;
-    const std::string datei = (ordner.pfad / "morvella312.init").string();
+    const std::string datei = (ordner.pfad / EinstellungsDateiName).string();
     TEinstellungen e;
     EXPECT_FALSE(EinstellungenLaden(e, datei)); // erster Start: keine Datei
     e.benutzer = "J\xC3\xB6rg";
@@ -145,14 +145,14 @@ TEST(Einstellungen, SchreibenUndWiederLesen) {
                               "form2left=2",
                               "form2height=3",
                               "form2width=4",
-                              "form4top=140",
-                              "form4left=140",
-                              "form4height=360",
-                              "form4width=480",
-                              "form5top=100",
-                              "form5left=100",
-                              "form5height=520",
-                              "form5width=620",
+                              "form4top=107",
+                              "form4left=192",
+                              "form4height=252",
+                              "form4width=378",
+                              "form5top=88",
+                              "form5left=534",
+                              "form5height=502",
+                              "form5width=482",
                               "font=MS Sans Serif,10,1000,clBlack"};
     std::size_t pos = 0;
     for (const char* z : erwartet) {
@@ -200,7 +200,7 @@ TEST(Einstellungen, SchreibenUndWiederLesen) {
 TEST(Einstellungen, WerkzeugLiestUndSchreibtWieDasProgramm) {
     TempOrdner ordner;
     {
-        std::ofstream aus(ordner.pfad / "morvella312.init", std::ios::binary);
+        std::ofstream aus(ordner.pfad / EinstellungsDateiName, std::ios::binary);
         aus << "letzteart=basis\nletztestufe=3\nLETZTERBENUTZER = "
                "Ren\xE9\nform5width=17\nfont=Arial,9,0001,$00FF0000\n";
     }
@@ -216,7 +216,7 @@ TEST(Einstellungen, WerkzeugLiestUndSchreibtWieDasProgramm) {
     EXPECT_EQ(j["schrift"].Text(), "Arial,9,0001,$00FF0000");
     EXPECT_EQ(j["fenster"].Objekt().size(), 16u);
     EXPECT_EQ(j["fenster"]["form5width"].Ganz(), 17);
-    std::string b = Bytes(ordner.pfad / "morvella312.init");
+    std::string b = Bytes(ordner.pfad / EinstellungsDateiName);
     EXPECT_NE(b.find("\r\nletzterbenutzer=Ren\xE9\r\n"), std::string::npos);
     EXPECT_NE(b.find("\r\nletzteart=basis\r\nletztestufe=3\r\n"), std::string::npos);
 }

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "daten/dateien.h"
+#include "daten/datenordner.h"
 #include "daten/journal.h"
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
@@ -121,10 +122,10 @@ TEST(Gewichte, JahrgangsschleifeEndetImmer) {
 TEST(Gewichte, WerkzeugZiehtMitDemJournal) {
     char muster[] = "/tmp/morvella_gewichte_XXXXXX";
     std::filesystem::path ordner = mkdtemp(muster);
-    std::filesystem::create_directories(ordner / "daten312");
+    std::filesystem::create_directories(ordner / JournalOrdnerName);
     TErgebnis e;
     for (int t : {2, 4, 6, 8, 10, 12, 14}) e.erfolg[t] = 1;
-    ASSERT_TRUE(ErgebnisseSpeichern((ordner / "daten312" / "carla").string(), {e, e}));
+    ASSERT_TRUE(ErgebnisseSpeichern((ordner / JournalOrdnerName / "carla").string(), {e, e}));
     auto fragen = WerkzeugFragen("--jahrgang 2 --anzahl 30 --seed 4 --daten '" + ordner.string() +
                                  "' --benutzer Carla");
     ASSERT_FALSE(fragen.empty());
@@ -214,8 +215,8 @@ TErgebnis ZufallsSatz(std::mt19937& z, bool wild) {
 TEST(Gewichte, KnappesJournalGibtDieselbenZahlenWieGanzeSaetze) {
     char muster[] = "/tmp/morvella_gewichte_XXXXXX";
     const std::filesystem::path ordner = mkdtemp(muster);
-    std::filesystem::create_directories(ordner / "daten312");
-    const std::string pfad = (ordner / "daten312" / "gen").string();
+    std::filesystem::create_directories(ordner / JournalOrdnerName);
+    const std::string pfad = (ordner / JournalOrdnerName / "gen").string();
     struct Fall {
         std::size_t saetze;
         bool rest;          // ein angebrochener Satz am Ende

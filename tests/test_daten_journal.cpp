@@ -16,6 +16,7 @@
 #include <set>
 
 #include "daten/dateien.h"
+#include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 #include "daten/journal.h"
 #include "fragen/text.h"
@@ -31,10 +32,10 @@ struct TempOrdner {
     TempOrdner() {
         char muster[] = "/tmp/morvella_journal_XXXXXX";
         pfad = mkdtemp(muster);
-        fs::create_directories(pfad / "daten312");
+        fs::create_directories(pfad / JournalOrdnerName);
     }
     ~TempOrdner() { fs::remove_all(pfad); }
-    std::string Daten() const { return (pfad / "daten312").string(); }
+    std::string Daten() const { return (pfad / JournalOrdnerName).string(); }
 };
 
 std::string Bytes(const std::string& pfad) {
@@ -328,7 +329,7 @@ TEST(Journal, KurzstringMitBomBleibtErhalten) {
 TEST(Journal, AbsturzBeimAnhaengen) {
     TempOrdner ordner;
     const std::string journal = ordner.Daten() + "/kind";
-    const std::string init = ordner.pfad.string() + "/morvella312.init";
+    const std::string init = (ordner.pfad / EinstellungsDateiName).string();
     std::mt19937 zufall(7);
     std::size_t bisher = 0;
     bool einmalGespeichert = false;
@@ -387,7 +388,7 @@ TEST(Journal, AbsturzBeimAnhaengen) {
     EXPECT_GE(bisher, 10u); // das Kind kam voran, auch im langsamen Sanitizer-Bau
     // Keine temporären Dateien bleiben als Einträge der Namensliste sichtbar.
     for (const std::string& n : DateienImOrdner(ordner.pfad.string()))
-        EXPECT_EQ(n, "morvella312.init");
+        EXPECT_EQ(n, EinstellungsDateiName);
 }
 
 // Ein neuer Satz ist ein Schreiben und sein Sync, wie lang das Journal auch ist: lässt

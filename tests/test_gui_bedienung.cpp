@@ -26,6 +26,7 @@
 #include "app/zeichnen_qt/druck.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "daten/journal.h"
+#include "fragen/version.h"
 #include "test_gui_hilfe.h"
 #include "zeichnen_testhilfe.h"
 
@@ -332,8 +333,8 @@ TEST_F(Bedienung, DruckInEineDateiSagtWohin) {
 
 TEST_F(Bedienung, ListenSindBreitGenugUndNamenStehenVonVorn) {
     const std::string lang = "Meine kleine Auswahl.auswahl";
-    ASSERT_TRUE(
-        ErsetzeDateiAtomar(initpfad + "/spezial312/" + lang, "Morvella v3.12 Tansor\r\nadd1v\r\n"));
+    ASSERT_TRUE(ErsetzeDateiAtomar(pfade.spezialordner + "/" + lang,
+                                   std::string(Versionstext) + "\r\nadd1v\r\n"));
     Einstellungen([&](TEinstellungen& e) { e.betrieb = {tm_spezial, 7, 0, lang}; });
     Starte();
     Benutzerdialog([&](TForm3& d) {
@@ -348,7 +349,7 @@ TEST_F(Bedienung, ListenSindBreitGenugUndNamenStehenVonVorn) {
             EXPECT_GE(c->view()->viewport()->width(), laengster) << c->count();
             c->hidePopup();
         }
-        Waehle(d.ComboBox3, 9); // "Quadratische Gleichungen/Satz von Viëta"
+        Waehle(d.ComboBox3, 9); // "Quadratische Gleichungen"
         EXPECT_EQ(d.ComboBox3->lineEdit()->cursorPosition(), 0);
         Waehle(d.ComboBox4, 0);
         EXPECT_EQ(d.ComboBox4->lineEdit()->cursorPosition(), 0);
@@ -359,7 +360,7 @@ TEST_F(Bedienung, BenutzerStehenMitIhrenNamenNichtMitDenDateinamen) {
     const std::string name = "../x";
     const std::string datei = JournalDateiname(name);
     ASSERT_NE(datei, name); // der Name wird für den Ordner umschrieben
-    ASSERT_TRUE(ErgebnisseSpeichern(initpfad + "/daten312/" + datei, {Satz(name)}));
+    ASSERT_TRUE(ErgebnisseSpeichern(pfade.datenordner + "/" + datei, {Satz(name)}));
     Einstellungen([](TEinstellungen&) {});
     Starte();
     Benutzerdialog([&](TForm3& d) {
@@ -373,7 +374,7 @@ TEST_F(Bedienung, BenutzerStehenMitIhrenNamenNichtMitDenDateinamen) {
 }
 
 TEST_F(Bedienung, UnlesbaresJournalAendertNichts) {
-    ASSERT_TRUE(ErsetzeDateiAtomar(initpfad + "/daten312/kaputt", ""));
+    ASSERT_TRUE(ErsetzeDateiAtomar(pfade.datenordner + "/kaputt", ""));
     Einstellungen([](TEinstellungen& e) {
         e.benutzer = "Emil";
         e.klasse = "5C";
@@ -431,9 +432,11 @@ TEST_F(Bedienung, SchriftStehtAbDemErstenSpeichernInDerDatei) {
     std::string inhalt;
     ASSERT_TRUE(LiesDatei(Einstellungsdatei(), inhalt));
     const std::string text = GespeicherteEinstellungen().schrift;
-    EXPECT_EQ(SchriftName(text), "MS Sans Serif");
-    EXPECT_EQ(SchriftGroesse(text), 10);
-    EXPECT_NE(inhalt.find("font=MS Sans Serif,10,0000,"), std::string::npos);
+    EXPECT_EQ(SchriftName(text), GitterschriftName);
+    EXPECT_EQ(SchriftGroesse(text), GitterschriftGroesse);
+    EXPECT_NE(inhalt.find("font=" + std::string(GitterschriftName) + "," +
+                          std::to_string(GitterschriftGroesse) + ",0000,"),
+              std::string::npos);
     f.Ueber1Click();
     EXPECT_EQ(f.Form4->Memo1->toPlainText().split('\n')[1].toStdString(), "Schrift: " + text);
 }
@@ -441,8 +444,8 @@ TEST_F(Bedienung, SchriftStehtAbDemErstenSpeichernInDerDatei) {
 // ---- Auswahleditor und Informationsfenster
 
 TEST_F(Bedienung, AuswahleditorBehaeltSeineArbeitBeimWiederherstellen) {
-    ASSERT_TRUE(ErsetzeDateiAtomar(initpfad + "/spezial312/a.auswahl",
-                                   "Morvella v3.12 Tansor\r\nadd1v\r\n"));
+    ASSERT_TRUE(ErsetzeDateiAtomar(pfade.spezialordner + "/a.auswahl",
+                                   std::string(Versionstext) + "\r\nadd1v\r\n"));
     Einstellungen([](TEinstellungen&) {});
     TForm1& f = Starte();
     TForm5& e = *f.Form5;
@@ -475,13 +478,13 @@ TEST_F(Bedienung, AuswahleditorBehaeltSeineArbeitBeimWiederherstellen) {
     e.Button1Click();
     QTest::keyClick(e.ComboBox1->lineEdit(), Qt::Key_Return);
     EXPECT_FALSE(e.isVisible());
-    EXPECT_TRUE(DateiExistiert(initpfad + "/spezial312/neu.auswahl"));
+    EXPECT_TRUE(DateiExistiert(pfade.spezialordner + "/neu.auswahl"));
     f.Aufgabenzettel1Click();
     e.ComboBox1->setEditText("zwei");
     e.ListBox2->addItem("add1v");
     QTest::keyClick(e.ListBox2, Qt::Key_Enter);
     EXPECT_FALSE(e.isVisible());
-    EXPECT_TRUE(DateiExistiert(initpfad + "/spezial312/zwei.auswahl"));
+    EXPECT_TRUE(DateiExistiert(pfade.spezialordner + "/zwei.auswahl"));
 }
 
 TEST_F(Bedienung, InformationsfensterSchliesstMitKnopfUndEscape) {

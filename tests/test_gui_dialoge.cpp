@@ -16,6 +16,8 @@
 #include "app/fenster/informationen.h"
 #include "daten/journal.h"
 #include "fragen/katalog.h"
+#include "fragen/lehrplan.h"
+#include "fragen/version.h"
 #include "test_gui_hilfe.h"
 
 namespace {
@@ -114,6 +116,21 @@ TEST_F(Dialoge, ZwoelfFragenNachZehnLegenFelderFuerElfUndZwoelfAn) {
     EXPECT_EQ(Gitter().RowCount(), 13);
 }
 
+// Ein Thema heißt im Dialog, im Fenstertitel und auf dem Druck gleich: die Namen stehen
+// nur im Lehrplan.
+TEST_F(Dialoge, ThemaHeisstImDialogWieImTitel) {
+    Einstellungen([](TEinstellungen&) {});
+    Starte();
+    Benutzerdialog([](TForm3& d) {
+        ASSERT_EQ(d.ComboBox3->count(), AnzahlThemen);
+        Waehle(d.ComboBox3, 9);
+        EXPECT_EQ(d.ComboBox3->currentText(), QStringLiteral("Quadratische Gleichungen"));
+    });
+    EXPECT_EQ(Z().einstellungen.betrieb.thema, 10);
+    EXPECT_EQ(fenster->windowTitle().toStdString(),
+              std::string(Versionstext) + " - Zifferix, 7A [Quadratische Gleichungen]");
+}
+
 TEST_F(Dialoge, JahrgangNachThemaLeertDasThemaUndWechseltDieArt) {
     Einstellungen([](TEinstellungen&) {});
     Starte();
@@ -128,7 +145,8 @@ TEST_F(Dialoge, JahrgangNachThemaLeertDasThemaUndWechseltDieArt) {
     });
     EXPECT_EQ(Z().einstellungen.betrieb.art, tm_jahrgang);
     EXPECT_EQ(Z().einstellungen.betrieb.jahrgang, 5);
-    EXPECT_EQ(fenster->windowTitle().toStdString(), "Morvella v3.12 Tansor - Zifferix, 7A [5]");
+    EXPECT_EQ(fenster->windowTitle().toStdString(),
+              std::string(Versionstext) + " - Zifferix, 7A [5]");
     EXPECT_EQ(GespeicherteEinstellungen().betrieb.jahrgang, 5);
 }
 
@@ -136,8 +154,8 @@ TEST_F(Dialoge, JedeAuswahldateiDerListeGiltAuchDieEinundzwanzigste) {
     for (int i = 1; i <= 25; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "a%02d.auswahl", i);
-        ASSERT_TRUE(ErsetzeDateiAtomar(initpfad + "/spezial312/" + name,
-                                       "Morvella v3.12 Tansor\r\nadd1v\r\nsub1v\r\n"));
+        ASSERT_TRUE(ErsetzeDateiAtomar(pfade.spezialordner + "/" + name,
+                                       std::string(Versionstext) + "\r\nadd1v\r\nsub1v\r\n"));
     }
     Einstellungen([](TEinstellungen&) {});
     Starte();
@@ -154,7 +172,7 @@ TEST_F(Dialoge, JedeAuswahldateiDerListeGiltAuchDieEinundzwanzigste) {
 }
 
 TEST_F(Dialoge, GewaehlterBenutzerFuelltKlasseSchuleZeitAusDemErstenSatz) {
-    ASSERT_TRUE(ErgebnisseSpeichern(initpfad + "/daten312/anna",
+    ASSERT_TRUE(ErgebnisseSpeichern(pfade.datenordner + "/anna",
                                     {Satz("Anna", 17, 100), Satz("Anna", 3, 5)}));
     Einstellungen([](TEinstellungen&) {});
     Starte();
@@ -197,7 +215,7 @@ TEST_F(Dialoge, BenutzernamenBleibenInIhremOrdner) {
     // Kein Journal außerhalb des Journalordners.
     EXPECT_EQ(Dateigroesse(initpfad + "/../boese"), -1);
     EXPECT_EQ(Dateigroesse(appdata + "/../boese"), -1);
-    EXPECT_EQ(DateienImOrdner(initpfad + "/daten312").size(), 2u); // zifferix und der neue
+    EXPECT_EQ(DateienImOrdner(pfade.datenordner).size(), 2u); // zifferix und der neue
 }
 
 TEST_F(Dialoge, ErgebnistabelleMitDreiSaetzen) {
@@ -308,8 +326,9 @@ TEST_F(Dialoge, ErgebnistabelleBlaettertUnterFestenZellen) {
 }
 
 TEST_F(Dialoge, AuswahleditorListenUndSpeichern) {
-    ASSERT_TRUE(ErsetzeDateiAtomar(initpfad + "/spezial312/bruch.auswahl",
-                                   "Morvella v3.12 Tansor\r\n% Brüche\r\n\r\nbruchadd1v\r\n"));
+    ASSERT_TRUE(
+        ErsetzeDateiAtomar(pfade.spezialordner + "/bruch.auswahl",
+                           std::string(Versionstext) + "\r\n% Brüche\r\n\r\nbruchadd1v\r\n"));
     Einstellungen([](TEinstellungen& e) { e.betrieb = {tm_spezial, 7, 0, "bruch.auswahl"}; });
     TForm1& f = Starte();
     TForm5& e = *f.Form5;
@@ -345,11 +364,11 @@ TEST_F(Dialoge, AuswahleditorListenUndSpeichern) {
     QTest::mouseClick(e.Button4, Qt::LeftButton);
     EXPECT_FALSE(e.isVisible());
     std::string inhalt;
-    ASSERT_TRUE(LiesDatei(initpfad + "/spezial312/neu.auswahl", inhalt));
-    EXPECT_EQ(inhalt, "Morvella v3.12 Tansor\r\nadd1v\r\nbruchadd1r\r\n");
+    ASSERT_TRUE(LiesDatei(pfade.spezialordner + "/neu.auswahl", inhalt));
+    EXPECT_EQ(inhalt, std::string(Versionstext) + "\r\nadd1v\r\nbruchadd1r\r\n");
 
     // Ohne Namen oder ohne Kürzel entsteht keine Datei.
-    const std::size_t dateien = DateienImOrdner(initpfad + "/spezial312").size();
+    const std::size_t dateien = DateienImOrdner(pfade.spezialordner).size();
     f.Aufgabenzettel1Click();
     e.ComboBox1->setEditText("   ");
     e.ListBox2->addItem("add1v");
@@ -358,7 +377,7 @@ TEST_F(Dialoge, AuswahleditorListenUndSpeichern) {
     e.ListBox2->clear();
     e.ComboBox1->setEditText("leer");
     e.Button4Click();
-    EXPECT_EQ(DateienImOrdner(initpfad + "/spezial312").size(), dateien);
+    EXPECT_EQ(DateienImOrdner(pfade.spezialordner).size(), dateien);
 
     // "<<" ohne markierte Zeile nimmt nichts weg und markiert die letzte.
     f.Aufgabenzettel1Click();
@@ -377,10 +396,10 @@ TEST_F(Dialoge, InformationenEinmalUndMitDenTypenDesBlatts) {
     f.Ueber1Click();
     const QStringList zeilen = f.Form4->Memo1->toPlainText().split('\n');
     ASSERT_EQ(zeilen.size(), 11);
-    EXPECT_EQ(zeilen[0], "Version: Morvella v3.12 Tansor");
+    EXPECT_EQ(zeilen[0].toStdString(), std::string("Version: ") + Versionstext);
     // Die Schrift des Gitters, auch wenn sie nie gewählt wurde.
     EXPECT_EQ(zeilen[1].toStdString(), "Schrift: " + Z().einstellungen.schrift);
-    EXPECT_EQ(SchriftName(Z().einstellungen.schrift), "MS Sans Serif");
+    EXPECT_EQ(SchriftName(Z().einstellungen.schrift), GitterschriftName);
     EXPECT_EQ(zeilen[2], "Anzahl Fragearten: 201");
     EXPECT_EQ(zeilen[4].toStdString(), "Pfad 'AppData': " + appdata);
     EXPECT_EQ(zeilen[5].toStdString(), "Pfad 'initpfad': " + initpfad);

@@ -10,6 +10,7 @@
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "daten/journal.h"
 #include "fragen/katalog.h"
+#include "fragen/version.h"
 #include "test_gui_hilfe.h"
 #include "zeichnen/zeichnen.h"
 
@@ -40,7 +41,8 @@ TEST_F(Hauptfenster, ErsterStartZeigtEinstellungenUndBautZehnFragen) {
     EXPECT_TRUE(fenster->LaeuftBlatt());
     EXPECT_EQ(Gitter().RowCount(), 11);
     EXPECT_EQ(Gitter().ColCount(), 5);
-    EXPECT_EQ(fenster->windowTitle().toStdString(), "Morvella v3.12 Tansor - Zifferix, 7A [7]");
+    EXPECT_EQ(fenster->windowTitle().toStdString(),
+              std::string(Versionstext) + " - Zifferix, 7A [7]");
     for (int i = 1; i <= 10; ++i) {
         EXPECT_NE(Z().fragen[i].fragetyp, ft_keiner);
         EXPECT_EQ(Gitter().RowHeight(i) - 8, (Gitter().RowHeight(0) - 6) * Z().fragen[i].platz.cy);
@@ -190,8 +192,8 @@ TEST_F(Hauptfenster, NeueAufgabenOhneSatzAuswertenUndBenutzerMitSatz) {
 
 TEST_F(Hauptfenster, ZuWenigeVerschiedeneFragenEndetMitCodeNeun) {
     // potenzfkt1 kennt nur zwei verschiedene Fragen.
-    ASSERT_TRUE(ErsetzeDateiAtomar(initpfad + "/spezial312/eng.auswahl",
-                                   "Morvella v3.12 Tansor\r\npotenzfkt1\r\n"));
+    ASSERT_TRUE(ErsetzeDateiAtomar(pfade.spezialordner + "/eng.auswahl",
+                                   std::string(Versionstext) + "\r\npotenzfkt1\r\n"));
     Einstellungen([](TEinstellungen& e) {
         e.betrieb = {tm_spezial, 7, 0, "eng.auswahl"};
         e.anzahlfragen = 5;

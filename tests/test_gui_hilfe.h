@@ -24,6 +24,7 @@
 #include "app/fenster/gitter.h"
 #include "app/fenster/hauptsache.h"
 #include "daten/dateien.h"
+#include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 #include "fragen/zahltext.h"
 #include "tabellen_testhilfe.h"
@@ -66,8 +67,7 @@ class FensterTest : public ::testing::Test {
         appdata = ordner_.path().toStdString();
         setenv("AppData", appdata.c_str(), 1);
         initpfad = appdata + "/morvella";
-        LegeOrdnerAn(initpfad + "/daten312");
-        LegeOrdnerAn(initpfad + "/spezial312");
+        pfade = DatenordnerVon(initpfad); // legt Journal- und Auswahlordner an
     }
     void TearDown() override { fenster.reset(); }
 
@@ -78,9 +78,9 @@ class FensterTest : public ::testing::Test {
         aendern(e);
         ASSERT_TRUE(EinstellungenSpeichern(e, Einstellungsdatei()));
     }
-    std::string Einstellungsdatei() const { return initpfad + "/morvella312.init"; }
+    std::string Einstellungsdatei() const { return pfade.einstellungsdatei; }
     std::string Journal(const std::string& benutzer = "zifferix") const {
-        return initpfad + "/daten312/" + benutzer;
+        return pfade.datenordner + "/" + benutzer;
     }
     long long Dateigroesse(const std::string& pfad) const {
         std::string inhalt;
@@ -150,6 +150,7 @@ class FensterTest : public ::testing::Test {
 
     QTemporaryDir ordner_;
     std::string appdata, initpfad;
+    TDatenordner pfade; // die Ordner und die Einstellungsdatei unter initpfad
     GesammelteMeldungen meldungen;
     BeobachteterOeffner oeffner;
     std::vector<std::string> gezeigteDialoge;

@@ -16,8 +16,10 @@
 #include "app/fenster/druckmenue.h"
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/verlauf.h"
+#include "daten/datenordner.h"
 #include "daten/journal.h"
 #include "fragen/katalog.h"
+#include "fragen/version.h"
 #include "test_gui_hilfe.h"
 
 // ---- Bündeln
@@ -138,8 +140,9 @@ class Verlauf : public FensterTest {
     // Startet in der Auswahl "mix" mit so vielen Blättern im Journal und zeigt den Dialog;
     // tun läuft, während er offen ist.
     void ZeigeDialog(std::size_t blaetter, const std::function<void(TForm2&)>& tun) {
-        ASSERT_TRUE(ErsetzeDateiAtomar(initpfad + "/spezial312/mix.auswahl",
-                                       "Morvella v3.12 Tansor\r\nbruchadd1v\r\ndreisatz1\r\n"));
+        ASSERT_TRUE(
+            ErsetzeDateiAtomar(initpfad + "/" + AuswahlOrdnerName + "/mix.auswahl",
+                               std::string(Versionstext) + "\r\nbruchadd1v\r\ndreisatz1\r\n"));
         if (blaetter > 0) {
             ASSERT_TRUE(ErgebnisseSpeichern(Journal(), Blaetter(blaetter)));
         }

@@ -5,9 +5,11 @@
 #include <set>
 
 #include "daten/auswahldatei.h"
+#include "daten/datenordner.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 #include "fragen/typtabelle.h"
+#include "fragen/version.h"
 #include "werkzeug_lauf.h"
 
 namespace fs = std::filesystem;
@@ -155,8 +157,8 @@ class Auswahl : public ::testing::Test {
 };
 
 TEST_F(Auswahl, LeerzeichenKommentareUndFremdeCodes) {
-    Schreibe("a.auswahl",
-             "Morvella v3.12 Tansor\r\n%  sub1v als Kommentar\r\n  add1v  \r\n\r\nAdd2v\r\n");
+    Schreibe("a.auswahl", std::string(Versionstext) +
+                              "\r\n%  sub1v als Kommentar\r\n  add1v  \r\n\r\nAdd2v\r\n");
     EXPECT_TRUE(FrageInAuswahl(ft_add1v, LiesAuswahl(ordner, "a.auswahl")));
     EXPECT_FALSE(FrageInAuswahl(ft_add2v, LiesAuswahl(ordner, "a.auswahl")));
     EXPECT_FALSE(FrageInAuswahl(ft_sub1v, LiesAuswahl(ordner, "a.auswahl")));
@@ -169,7 +171,7 @@ TEST_F(Auswahl, LeerzeichenKommentareUndFremdeCodes) {
 
 TEST_F(Auswahl, UnbrauchbareDateienGebenAdd1v) {
     Schreibe("falsch.auswahl", "Morvella v3.11\nmult1v\n");
-    Schreibe("fremd.auswahl", "Morvella v3.12 Tansor\nxyz\n%mult1v\n");
+    Schreibe("fremd.auswahl", std::string(Versionstext) + "\nxyz\n%mult1v\n");
     UhrZufall z(2);
     GesammelteMeldungen m;
     EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "fehlt.auswahl"), "fehlt.auswahl", z, &m),
@@ -185,7 +187,7 @@ TEST_F(Auswahl, UnbrauchbareDateienGebenAdd1v) {
 }
 
 TEST_F(Auswahl, JederGelisteteTypGleichOftUndDoppelteZaehlenEinmal) {
-    Schreibe("b.auswahl", "Morvella v3.12 Tansor\nmult1v\nintegr3v\nmult1v\nxyz\n");
+    Schreibe("b.auswahl", std::string(Versionstext) + "\nmult1v\nintegr3v\nmult1v\nxyz\n");
     // Random(201) bis ein markierter Typ kommt: 5 und 7 fallen weg.
     SkriptZufall z({{201, 5}, {201, 7}, {201, 200}, {201, 16}});
     EXPECT_EQ(TypAusAuswahl(LiesAuswahl(ordner, "b.auswahl"), "b.auswahl", z, nullptr),
@@ -196,16 +198,16 @@ TEST_F(Auswahl, JederGelisteteTypGleichOftUndDoppelteZaehlenEinmal) {
 
 TEST_F(Auswahl, NamenVerlassenDenOrdnerNicht) {
     fs::create_directories(ordner / "innen");
-    Schreibe("draussen.auswahl", "Morvella v3.12 Tansor\nmult1v\n");
+    Schreibe("draussen.auswahl", std::string(Versionstext) + "\nmult1v\n");
     for (const char* name : {"../draussen.auswahl", "..", "", "a/b", "x\\y"})
         EXPECT_FALSE(FrageInAuswahl(ft_mult1v, LiesAuswahl((ordner / "innen").string(), name)))
             << name;
 }
 
 TEST_F(Auswahl, WerkzeugZiehtNurAusDerAuswahl) {
-    fs::create_directories(ordner / "spezial312");
-    std::ofstream(ordner / "spezial312" / "k.auswahl")
-        << "Morvella v3.12 Tansor\n% nur add1v\n  add1v  \n";
+    fs::create_directories(ordner / AuswahlOrdnerName);
+    std::ofstream(ordner / AuswahlOrdnerName / "k.auswahl")
+        << std::string(Versionstext) + "\n% nur add1v\n  add1v  \n";
     auto fragen = WerkzeugFragen("--auswahl k.auswahl --daten '" + ordner.string() +
                                  "' --einzeln --anzahl 300 --seed 4");
     ASSERT_EQ(fragen.size(), 300u);

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "daten/dateien.h"
+#include "daten/datenordner.h"
 #include "daten/journal.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
@@ -130,7 +131,7 @@ class Klassenordner : public ::testing::Test {
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(wurzel);
         daten = wurzel / "daten";
-        journale = daten / "daten312";
+        journale = daten / JournalOrdnerName;
         fs::create_directories(journale);
         // Anna (7A): Themen 1 und 2; ein Blatt ohne Datum aus einer älteren Version und ein
         // offener Satz, den der Journalleser mitnimmt.
@@ -555,7 +556,7 @@ TEST_F(Klassenordner, FalscheAufrufeGeben2) {
     EXPECT_NE(Lies(err).find("Es fehlt --daten"), std::string::npos);
     EXPECT_EQ(Werkzeug("klasse --daten '" + wurzel.string() + "'" + aus, err).exitcode, 2);
     EXPECT_NE(Lies(err).find("keinen Journalordner daten312"), std::string::npos);
-    EXPECT_FALSE(fs::exists(wurzel / "daten312")); // und er wurde nicht angelegt
+    EXPECT_FALSE(fs::exists(wurzel / JournalOrdnerName)); // und er wurde nicht angelegt
     EXPECT_FALSE(fs::exists(wurzel / "x.html"));
     EXPECT_EQ(Lies(journale / "anna").size(), 3 * ErgebnisGroesse);
 }

@@ -12,6 +12,7 @@
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/zustand.h"
 #include "daten/auswahldatei.h"
+#include "daten/einstellungen.h"
 #include "fragen/katalog.h"
 #include "fragen/text.h"
 
@@ -60,8 +61,8 @@ TForm5::TForm5(TZustand& zustand, QWidget* eltern) : QWidget(eltern, Qt::Window)
     connect(ComboBox1, &QComboBox::activated, this, [this](int i) { ComboBox1Select(i); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
     ComboBox1->lineEdit()->installEventFilter(this);
-    resize(482, 502);
-    move(534, 88);
+    resize(Form5Vorgabe.width, Form5Vorgabe.height);
+    move(Form5Vorgabe.left, Form5Vorgabe.top);
 }
 
 void TForm5::Leeren() {
@@ -172,17 +173,32 @@ void TForm5::Button4Click() {
     close();
 }
 
+namespace {
+
+// Von links nach rechts: die Liste aller Kürzel, die Pfeilknöpfe etwas über der Mitte, die
+// Liste der Auswahl, dann Name und Namensfeld; "Abbruch" über "OK" rechts unten. Das
+// Namensfeld nimmt, was rechts frei bleibt; schmaler als MindestBreite wird das Fenster nicht.
+constexpr int MindestBreite = 450;
+constexpr int ListenRand = 2, ListenBreite = 120;
+constexpr int KnopfAbstand = 8, PfeilUeberMitte = 40, PfeilAbstand = 4;
+constexpr int NameAbstand = 16, NameOben = 6, FeldUnterName = 4, FeldRechtsFrei = 315;
+constexpr int KnopfAbstandRechts = 4, OkVonUnten = 28, AbbruchUeberOk = 25;
+
+} // namespace
+
 void TForm5::FormResize() {
     AufBildschirmHolen(this);
-    if (width() < 450) resize(450, height());
+    if (width() < MindestBreite) resize(MindestBreite, height());
     const int h = height();
-    ListBox1->setGeometry(2, 2, 120, h - 4);
-    Button1->move(ListBox1->x() + ListBox1->width() + 8, ListBox1->height() / 2 - 40);
-    Button2->move(Button1->x(), Button1->y() + Button1->height() + 4);
-    ListBox2->setGeometry(Button1->x() + Button1->width() + 8, 2, 120, h - 4);
-    Label1->move(ListBox2->x() + ListBox2->width() + 16, 6);
-    ComboBox1->setGeometry(Label1->x(), Label1->y() + Label1->height() + 4, width() - 315,
-                           ComboBox1->height());
-    Button4->move(width() - Button4->width() - 4, h - 28);
-    Button3->move(Button4->x(), Button4->y() - 25);
+    ListBox1->setGeometry(ListenRand, ListenRand, ListenBreite, h - 2 * ListenRand);
+    Button1->move(ListBox1->x() + ListBox1->width() + KnopfAbstand,
+                  ListBox1->height() / 2 - PfeilUeberMitte);
+    Button2->move(Button1->x(), Button1->y() + Button1->height() + PfeilAbstand);
+    ListBox2->setGeometry(Button1->x() + Button1->width() + KnopfAbstand, ListenRand, ListenBreite,
+                          h - 2 * ListenRand);
+    Label1->move(ListBox2->x() + ListBox2->width() + NameAbstand, NameOben);
+    ComboBox1->setGeometry(Label1->x(), Label1->y() + Label1->height() + FeldUnterName,
+                           width() - FeldRechtsFrei, ComboBox1->height());
+    Button4->move(width() - Button4->width() - KnopfAbstandRechts, h - OkVonUnten);
+    Button3->move(Button4->x(), Button4->y() - AbbruchUeberOk);
 }

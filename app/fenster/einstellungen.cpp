@@ -12,6 +12,7 @@
 
 #include "daten/dateien.h"
 #include "daten/journal.h"
+#include "fragen/lehrplan.h"
 #include "fragen/text.h"
 
 namespace {
@@ -121,32 +122,6 @@ std::string NameAusDateiname(const std::string& datei) {
     }
     return IstGueltigesUtf8(name) ? name : datei;
 }
-
-const char* const Themen[AnzahlThemen] = {"Grundrechenarten",
-                                          "Bruchrechnung",
-                                          "Ganze Zahlen",
-                                          "Prozentrechnung",
-                                          "Dreisatz",
-                                          "Geradengleichungen",
-                                          "Äquivalenzumformungen",
-                                          "Produkte von Summen",
-                                          "Binomische Formeln",
-                                          "Quadratische Gleichungen/Satz von Viëta",
-                                          "Wurzelrechnung",
-                                          "Rechtwinkliges Dreieck",
-                                          "Trigonometrie",
-                                          "Gleichungssysteme",
-                                          "Verhältnisgleichungen",
-                                          "Strahlensätze",
-                                          "Wahrscheinlichkeitsbäume",
-                                          "Vierfeldertafeln/W'bäume",
-                                          "Potenzrechnung",
-                                          "Potenzfunktionen",
-                                          "Sinusfunktionen",
-                                          "Exponentialfunktionen",
-                                          "Ab- und aufleiten I",
-                                          "Ab- und aufleiten II",
-                                          "Integralrechnung I"};
 
 // Ein getippter Text, der genau einem Eintrag gleicht, zählt wie dessen Wahl.
 int GewaehlterIndex(QComboBox* c, int index) {
@@ -290,7 +265,8 @@ void TForm3::FormShow() {
     }
     // Die Jahrgänge 2 bis 13; Lehrplan und Fragen kennen auch den dreizehnten.
     for (int j = 2; j <= 13; ++j) jahrgaenge << QStringLiteral("%1. Jahrgang").arg(j);
-    for (const char* t : Themen) themen << QString::fromUtf8(t);
+    // Die Themen heißen hier wie im Titel des Fensters und auf dem Druck.
+    for (int t = 1; t <= AnzahlThemen; ++t) themen << QString::fromStdString(ThemaName(t));
     for (const std::string& n : DateienImOrdner(ordner_.spezialordner))
         auswahlen << QString::fromStdString(n);
     fuelle(ComboBox1, benutzer);

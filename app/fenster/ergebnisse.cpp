@@ -30,6 +30,7 @@
 #include "app/fenster/schnittstellen.h"
 #include "app/fenster/verlauf.h"
 #include "daten/auswahldatei.h"
+#include "daten/einstellungen.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
 
@@ -291,8 +292,8 @@ TForm2::TForm2(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand
     Button1->resize(75, 20);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    resize(451, 329);
-    move(530, 151);
+    resize(Form2Vorgabe.width, Form2Vorgabe.height);
+    move(Form2Vorgabe.left, Form2Vorgabe.top);
 }
 
 void TForm2::showEvent(QShowEvent* e) {
@@ -305,10 +306,20 @@ void TForm2::resizeEvent(QResizeEvent* e) {
     FormResize();
 }
 
+namespace {
+
+// Die Tabelle füllt das Fenster bis auf einen schmalen Rand und die Zeile für "OK" darunter;
+// der Knopf steht rechts unten.
+constexpr int TabellenRand = 2, ZeileUnterTabelle = 23;
+constexpr int KnopfAbstandRechts = 4, KnopfVonUnten = 22;
+
+} // namespace
+
 void TForm2::FormResize() {
     AufBildschirmHolen(this);
-    Seiten->setGeometry(2, 2, width() - 4, height() - 25);
-    Button1->move(width() - Button1->width() - 4, height() - 22);
+    Seiten->setGeometry(TabellenRand, TabellenRand, width() - 2 * TabellenRand,
+                        height() - TabellenRand - ZeileUnterTabelle);
+    Button1->move(width() - Button1->width() - KnopfAbstandRechts, height() - KnopfVonUnten);
 }
 
 QString TForm2::Zelle(int spalte, int zeile) const {

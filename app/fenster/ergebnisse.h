@@ -21,7 +21,7 @@ class TDruckerwahl;
 class TVerlaufsbild;
 class Meldungen;
 
-// Ein Textgitter wie das des alten Toolkits: Zeile 0 und die ersten festen Spalten
+// Das Textgitter der Ergebnistabelle: Zeile 0 und die ersten festen Spalten
 // bleiben beim Blättern stehen, der Rest blättert zellweise in beide Richtungen. Die
 // Texte holt das Gitter erst beim Malen (Zelle): eine Tabelle mit 10 000 Spalten
 // kostet so nur ihre Breiten, nicht 10 000 mal so viele Einträge.

@@ -1,8 +1,8 @@
-// Ein selbst gemaltes Gitter wie das des alten Toolkits: feste Zeile 0 und Spalte 0,
-// Spaltenbreiten und Zeilenhöhen von außen, senkrechter Bildlauf zeilenweise,
-// waagrechter pixelweise (Spalte 0 bleibt dabei stehen). Was in
-// einer Zelle steht, malt der Besitzer; das Gitter meldet Auswahl, Bildlauf, Klicks
-// und fragt nach dem Hinweistext.
+// Das Gitter des Blatts, selbst gemalt, weil der Satz jede Fragezelle zeichnet und die
+// Antwortfelder über ihr liegen: feste Zeile 0 und Spalte 0, Spaltenbreiten und
+// Zeilenhöhen von außen, senkrechter Bildlauf zeilenweise, waagrechter pixelweise
+// (Spalte 0 bleibt dabei stehen). Was in einer Zelle steht, malt der Besitzer; das
+// Gitter meldet Auswahl, Bildlauf, Klicks und fragt nach dem Hinweistext.
 #pragma once
 
 #include <QAbstractScrollArea>

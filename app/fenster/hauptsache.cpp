@@ -30,11 +30,13 @@
 #include "app/fenster/zugang.h"
 #include "app/zeichnen_qt/ausmass.h"
 #include "app/zeichnen_qt/qtleinwand.h"
+#include "app/zeichnen_qt/schriftgroesse.h"
 #include "daten/auswahldatei.h"
 #include "daten/dateien.h"
 #include "fragen/antwort.h"
 #include "fragen/katalog.h"
 #include "fragen/text.h"
+#include "fragen/version.h"
 
 namespace {
 
@@ -70,6 +72,28 @@ void PlatzSetzen(QWidget* w, const TFensterplatz& p) {
     w->resize(p.width, p.height);
 }
 
+// Das Layout des Hauptfensters: das Gitter in einem Rahmen, darunter eine Zeile mit dem
+// Countdown-Balken links, "Fertig!" in der Mitte und "Summe:" mit den Punkten rechts.
+constexpr int MinBreite = 480, MinHoehe = 260; // die Fläche unter dem Menü
+constexpr int ZeileUnterRahmen = 32;           // so viel Höhe bleibt unter dem Rahmen
+constexpr int GitterImRahmen = 3;              // Abstand des Gitters zum Rahmen, ringsum
+constexpr int BalkenVonUnten = 24, BalkenHoehe = 16;
+constexpr int FertigMindestbreite = 60, FertigHoehe = 25, FertigUeberBalken = 3;
+constexpr int FertigInnenrand = 16; // Platz links und rechts der Beschriftung zusammen
+constexpr int SummeVonRechts = 150, SummeMindestbreite = 65, SummeHoehe = 24;
+constexpr int SummeInnenrand = 2;
+constexpr int PunkteAbstand = 2, PunkteBreite = 80, PunkteHoehe = 20;
+// Zwischen Balken und "Fertig!" und zwischen "Fertig!" und "Summe:" bleibt so viel frei,
+// wenn das Fenster seine Mindestbreite hat.
+constexpr int LueckeVorFertig = 1, LueckeNachFertig = 6;
+// Die Spalten des Gitters: Nummer, Frage, Antwort, Punkte, Ampel. Frage und Antwort teilen
+// sich, was Nummer, Punkte, Ampel und die Reserve für Linien und Bildlaufleiste übrig lassen,
+// drei zu eins; die Frage ist dabei wenigstens so breit wie die breiteste Frage und ihr Rand.
+constexpr int GitterSpalten = 5;
+constexpr int AmpelBreite = 10, SpaltenReserve = 32, FrageRand = 4;
+// Zeilenhöhen: Text plus Rand; eine Fragezeile hat platz.cy Textzeilen.
+constexpr int KopfzeileRand = 6, FragezeileRand = 8;
+
 } // namespace
 
 TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
@@ -97,20 +121,15 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     z_.zufall = std::make_unique<UhrZufall>();
     z_.ordner = RichteDatenordnerEin();
     z_.lage = Zeichenlage{};
-    // Die Entwurfsplätze der Dialoge; die Einstellungsdatei überschreibt sie.
-    z_.einstellungen.form2 = {151, 530, 329, 451};
-    z_.einstellungen.form4 = {107, 192, 252, 378};
-    z_.einstellungen.form5 = {88, 534, 502, 482};
 
     setWindowTitle(QStringLiteral(" Morvella"));
     Flaeche = new QWidget(this);
     setCentralWidget(Flaeche);
-    Flaeche->setMinimumSize(480, 260);
+    Flaeche->setMinimumSize(MinBreite, MinHoehe);
     Bevel1 = new QFrame(Flaeche);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     DrawGrid1 = new TDrawGrid(Flaeche);
-    gitterschrift_ = QFont(QStringLiteral("MS Sans Serif"));
-    gitterschrift_.setPointSize(10);
+    gitterschrift_ = GitterEntwurfsschrift();
     DrawGrid1->setFont(gitterschrift_);
     DrawGrid1->DrawCell = [this](QPainter& p, int c, int r, const QRect& rect) {
         ZeichneZelle(p, c, r, rect);
@@ -242,17 +261,11 @@ void TForm1::FormShow() {
     LadeEinstellungen();
     const int anzahl = z_.Anzahl();
     FelderAnlegen(1, anzahl);
-    // Auch die Felder von Zeilen, die es nicht mehr gibt: sonst bliebe nach dem
-    // Verkleinern ein Feld des alten Blatts mitten im Gitter stehen.
-    for (int i = 1; i <= MaxFragen; ++i) {
-        if (!edit1_[i]) break;
-        if (i <= anzahl) {
-            edit1_[i]->clear();
-            edit2_[i]->clear();
-        }
-        edit1_[i]->hide();
-        edit2_[i]->hide();
+    for (int i = 1; i <= anzahl; ++i) {
+        edit1_[i]->clear();
+        edit2_[i]->clear();
     }
+    AntwortfelderVerbergen();
 
     // Was beim letzten Mal nicht geschrieben werden konnte, kommt jetzt ins Journal; gelingt
     // es wieder nicht, zählt es trotzdem wie geschrieben.
@@ -277,7 +290,7 @@ void TForm1::FormShow() {
     }
 
     for (int i = 1; i <= anzahl; ++i) FelderBeschriften(edit1_[i], edit2_[i], z_.fragen[i], i);
-    DrawGrid1->SetzeGroesse(5, anzahl + 1);
+    DrawGrid1->SetzeGroesse(GitterSpalten, anzahl + 1);
     DrawGrid1->SetzeAktuell(1, 1);
     DrawGrid1->SetzeTopRow(1);
     blattDa_ = true;
@@ -297,9 +310,9 @@ void TForm1::ZeigeRestzeit() {
 }
 
 void TForm1::FormResize(bool neuesBlatt) {
-    static bool imLayout = false;
-    if (imLayout) return;
-    imLayout = true;
+    // Das Layout verstellt selbst Größen; die Aufrufe, die es dabei auslöst, gehen ins Leere.
+    if (imLayout_) return;
+    imLayout_ = true;
     AufBildschirmHolen(this);
     // Die Fläche hat ein Mindestmaß; ein kleineres Fenster wird vergrößert.
     const int minB = Flaeche->minimumWidth(), minH = Flaeche->minimumHeight();
@@ -309,26 +322,30 @@ void TForm1::FormResize(bool neuesBlatt) {
     const int cw = std::max(minB, Flaeche->width());
     const int ch = std::max(minH, Flaeche->height());
 
-    Bevel1->setGeometry(0, 0, cw - 1, ch - 32);
+    Bevel1->setGeometry(0, 0, cw - 1, ch - ZeileUnterRahmen);
     const int bw = Bevel1->width(), bh = Bevel1->height();
-    const int pbOben = ch - 24;
-    ProgressBar1->setGeometry(0, pbOben, bw * 2 / 5, 16);
+    const int pbOben = ch - BalkenVonUnten;
+    ProgressBar1->setGeometry(0, pbOben, bw * 2 / 5, BalkenHoehe);
     ProgressBar1->setRange(0, z_.einstellungen.maximalezeit);
     const int fertigbreite = FertigBreite();
-    ButtonFertig->setGeometry(cw / 2 - fertigbreite / 2, pbOben - 3, fertigbreite, 25);
-    // Breiter als 65, wenn die Schrift des Systems "Summe:" sonst abschneiden würde; dann
-    // rückt es nach links, damit die Punkte rechts im Fenster bleiben.
+    ButtonFertig->setGeometry(cw / 2 - fertigbreite / 2, pbOben - FertigUeberBalken, fertigbreite,
+                              FertigHoehe);
+    // Breiter als SummeMindestbreite, wenn die Schrift des Systems "Summe:" sonst abschneiden
+    // würde; dann rückt es nach links, damit die Punkte rechts im Fenster bleiben.
     const int summenbreite = SummenBreite();
-    StaticTextSumme->setGeometry(cw - 150 - (summenbreite - 65), pbOben, summenbreite, 24);
-    LabelSumme->setGeometry(StaticTextSumme->x() + StaticTextSumme->width() + 2, pbOben, 80, 20);
+    StaticTextSumme->setGeometry(cw - SummeVonRechts - (summenbreite - SummeMindestbreite), pbOben,
+                                 summenbreite, SummeHoehe);
+    LabelSumme->setGeometry(StaticTextSumme->x() + StaticTextSumme->width() + PunkteAbstand, pbOben,
+                            PunkteBreite, PunkteHoehe);
     // Die Summe setzt nur ein neues Blatt zurück; ein bloßes Vergrößern des Fensters
     // soll die Punkte eines ausgewerteten Blatts nicht löschen.
     if (neuesBlatt) LabelSumme->setText(QStringLiteral("0"));
 
     const int anzahl = z_.Anzahl();
-    if (DrawGrid1->RowCount() != anzahl + 1 || DrawGrid1->ColCount() != 5)
-        DrawGrid1->SetzeGroesse(5, anzahl + 1);
-    DrawGrid1->setGeometry(3, 3, bw - 6, bh - 6);
+    if (DrawGrid1->RowCount() != anzahl + 1 || DrawGrid1->ColCount() != GitterSpalten)
+        DrawGrid1->SetzeGroesse(GitterSpalten, anzahl + 1);
+    DrawGrid1->setGeometry(GitterImRahmen, GitterImRahmen, bw - 2 * GitterImRahmen,
+                           bh - 2 * GitterImRahmen);
 
     if (!Trimme(z_.einstellungen.schrift).empty()) {
         const TSchrift s = SchriftAusText(z_.einstellungen.schrift);
@@ -355,21 +372,22 @@ void TForm1::FormResize(bool neuesBlatt) {
     const QFontMetrics fm(DrawGrid1->font());
     const int c0 = fm.horizontalAdvance(QStringLiteral(" %1 ").arg(anzahl));
     const int c3 = fm.horizontalAdvance(QStringLiteral(" Punkte "));
-    const int c4 = 10;
-    const int rest = bw - (c0 + c3 + c4) - 32;
+    const int c4 = AmpelBreite;
+    const int rest = bw - (c0 + c3 + c4) - SpaltenReserve;
     DrawGrid1->SetzeSpaltenbreite(0, c0);
     // Die Fragenspalte ist mindestens so breit wie die breiteste Frage des Blatts, damit
     // jedes Feld ganz in ihr steht; ist das Fenster zu schmal, blättert das Gitter waagrecht.
-    DrawGrid1->SetzeSpaltenbreite(1, std::max(rest * 3 / 4, BreitesteFrage() + 4));
+    DrawGrid1->SetzeSpaltenbreite(1, std::max(rest * 3 / 4, BreitesteFrage() + FrageRand));
     DrawGrid1->SetzeSpaltenbreite(2, rest / 4);
     DrawGrid1->SetzeSpaltenbreite(3, c3);
     DrawGrid1->SetzeSpaltenbreite(4, c4);
 
     int h = 0;
     MitMessleinwand(DrawGrid1, DrawGrid1->font(), [&](QtLeinwand& l) { h = l.TextHoehe("9g"); });
-    DrawGrid1->SetzeZeilenhoehe(0, h + 6);
-    for (int i = 1; i <= anzahl; ++i) DrawGrid1->SetzeZeilenhoehe(i, h * z_.fragen[i].platz.cy + 8);
-    imLayout = false;
+    DrawGrid1->SetzeZeilenhoehe(0, h + KopfzeileRand);
+    for (int i = 1; i <= anzahl; ++i)
+        DrawGrid1->SetzeZeilenhoehe(i, h * z_.fragen[i].platz.cy + FragezeileRand);
+    imLayout_ = false;
 
     // Die offenen Felder der gewählten Frage bleiben auch im kleiner gewordenen Gitter ganz
     // zu sehen. Erst nach dem Layout des Gitters (Bildlaufleisten) ist klar, wo sie stehen.
@@ -421,7 +439,7 @@ void TForm1::ButtonFertigClick() {
 
 void TForm1::ZeigeTitel() {
     const TEinstellungen& e = z_.einstellungen;
-    setWindowTitle(QString::fromStdString("Morvella v3.12 Tansor - " + e.benutzer + ", " +
+    setWindowTitle(QString::fromStdString(std::string(Versionstext) + " - " + e.benutzer + ", " +
                                           e.klasse + " [" + BetriebName(e.betrieb) + "]"));
 }
 
@@ -499,7 +517,7 @@ void TForm1::Optionen1Click() {
 std::string TForm1::SchriftTextVon(const QFont& f) const {
     TSchrift s;
     s.name = f.family().toStdString();
-    s.groesse = f.pointSize() > 0 ? f.pointSize() : std::max(1, f.pixelSize() * 72 / 96);
+    s.groesse = std::max(1, InPunkten(f, DrawGrid1->logicalDpiY()).pointSize());
     s.stil = {f.bold(), f.italic(), f.underline(), f.strikeOut()};
     // Der Schriftdialog kennt keine Farbe; die bisherige bleibt.
     const std::string& bisher = z_.einstellungen.schrift;
@@ -635,8 +653,9 @@ void TForm1::NaechsteFrage(int i, int feld) {
 }
 
 void TForm1::AntwortfelderVerbergen() {
-    if (!edit1_[1]) return;
-    for (int i = 1; i <= z_.Anzahl(); ++i) {
+    // Alle Felder, auch die von Zeilen, die das Blatt nicht mehr hat: sonst bliebe nach dem
+    // Verkleinern ein Feld des alten Blatts mitten im Gitter stehen.
+    for (int i = 1; i <= MaxFragen; ++i) {
         if (edit1_[i]) edit1_[i]->hide();
         if (edit2_[i]) edit2_[i]->hide();
     }
@@ -665,19 +684,25 @@ int TForm1::BreitesteFrage() const {
 
 void TForm1::MindestgroesseSetzen() {
     // Die untere Zeile muss ganz bleiben: der Balken (2/5 der Breite) endet vor "Fertig!",
-    // und "Fertig!" (in der Mitte) vor "Summe:" mit den Punkten am rechten Rand.
+    // und "Fertig!" (in der Mitte) vor "Summe:" mit den Punkten am rechten Rand. "Summe:"
+    // endet immer summeEnde vor dem rechten Rand; ein breiteres rückt nach links.
     const int fertig = FertigBreite(), summe = SummenBreite();
-    const int breite = std::max({480, 5 * fertig + 10, 2 * (85 + summe + fertig / 2 + 6)});
-    Flaeche->setMinimumSize(breite, 260);
+    const int summeEnde = SummeVonRechts - SummeMindestbreite;
+    const int breite = std::max({MinBreite, 5 * (fertig + 2 * LueckeVorFertig),
+                                 2 * (summeEnde + summe + fertig / 2 + LueckeNachFertig)});
+    Flaeche->setMinimumSize(breite, MinHoehe);
 }
 
 int TForm1::FertigBreite() const {
-    return std::max(60, ButtonFertig->fontMetrics().horizontalAdvance(ButtonFertig->text()) + 16);
+    return std::max(FertigMindestbreite,
+                    ButtonFertig->fontMetrics().horizontalAdvance(ButtonFertig->text()) +
+                        FertigInnenrand);
 }
 
 int TForm1::SummenBreite() const {
-    return std::max(65,
-                    StaticTextSumme->fontMetrics().horizontalAdvance(StaticTextSumme->text()) + 2);
+    return std::max(SummeMindestbreite,
+                    StaticTextSumme->fontMetrics().horizontalAdvance(StaticTextSumme->text()) +
+                        SummeInnenrand);
 }
 
 void TForm1::FelderPlatzieren(int i) {
@@ -714,10 +739,8 @@ void TForm1::FelderZeigen(int zeile) {
 }
 
 void TForm1::DrawGrid1TopLeftChanged() {
-    for (int i = 1; i <= z_.Anzahl(); ++i) {
-        if (edit1_[i]) edit1_[i]->hide();
-        if (edit2_[i]) edit2_[i]->hide();
-    }
+    // Die Felder wandern beim Blättern nicht mit; sie verschwinden, bis eine Frage gewählt wird.
+    AntwortfelderVerbergen();
 }
 
 void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {

@@ -63,6 +63,7 @@ class TForm1 : public QMainWindow {
     void DrawGrid1TopLeftChanged();
     void DrawGrid1MouseDown(int spalte, int zeile);
     QString DrawGrid1Hinweis(int spalte, int zeile) const;
+    // Verbirgt die Antwortfelder aller Zeilen.
     void AntwortfelderVerbergen();
     // Legt die Felder von Frage i an ihre Stelle in der sichtbaren Zelle.
     void FelderPlatzieren(int i);
@@ -128,4 +129,5 @@ class TForm1 : public QMainWindow {
     bool ersteAnzeige_ = true;
     bool blattDa_ = false;
     bool einstellungsfehlerGemeldet_ = false;
+    bool imLayout_ = false; // FormResize läuft gerade
 };

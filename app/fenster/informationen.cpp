@@ -9,7 +9,18 @@
 
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/zustand.h"
+#include "daten/einstellungen.h"
 #include "fragen/katalog.h"
+#include "fragen/version.h"
+
+namespace {
+
+// Unter dem Text bleibt eine Zeile für den Knopf "Schließen", rechts unten in der Ecke; er
+// wird breiter, wenn seine Beschriftung in der Schrift des Systems mehr Platz braucht.
+constexpr int KnopfHoehe = 25, KnopfMindestbreite = 80;
+constexpr int KnopfAbstandRechts = 4, KnopfAbstandUnten = 3, TextUeberKnopf = 6;
+
+} // namespace
 
 TForm4::TForm4(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setWindowTitle(QStringLiteral(" Informationen"));
@@ -19,8 +30,8 @@ TForm4::TForm4(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     // mit einem Knopf und mit Escape.
     ButtonSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
     connect(ButtonSchliessen, &QPushButton::clicked, this, &QWidget::close);
-    resize(378, 252);
-    move(192, 107);
+    resize(Form4Vorgabe.width, Form4Vorgabe.height);
+    move(Form4Vorgabe.left, Form4Vorgabe.top);
 }
 
 void TForm4::keyPressEvent(QKeyEvent* e) {
@@ -39,12 +50,11 @@ void TForm4::resizeEvent(QResizeEvent* e) {
 
 void TForm4::FormResize() {
     AufBildschirmHolen(this);
-    // Unter dem Text bleibt eine Zeile für den Knopf.
-    const int knopfhoehe = 25;
-    const int knopfbreite = std::max(80, ButtonSchliessen->sizeHint().width());
-    Memo1->setGeometry(0, 0, width() - 1, height() - 1 - knopfhoehe - 6);
-    ButtonSchliessen->setGeometry(width() - knopfbreite - 4, height() - knopfhoehe - 3, knopfbreite,
-                                  knopfhoehe);
+    const int knopfbreite = std::max(KnopfMindestbreite, ButtonSchliessen->sizeHint().width());
+    Memo1->setGeometry(0, 0, width() - 1, height() - 1 - KnopfHoehe - TextUeberKnopf);
+    ButtonSchliessen->setGeometry(width() - knopfbreite - KnopfAbstandRechts,
+                                  height() - KnopfHoehe - KnopfAbstandUnten, knopfbreite,
+                                  KnopfHoehe);
 }
 
 std::vector<std::string> InformationsZeilen(const TZustand& z) {
@@ -56,7 +66,7 @@ std::vector<std::string> InformationsZeilen(const TZustand& z) {
     std::string profil = umgebung("USERPROFILE");
     if (!std::getenv("USERPROFILE")) profil = umgebung("HOME");
     std::vector<std::string> zeilen = {
-        "Version: Morvella v3.12 Tansor",
+        std::string("Version: ") + Versionstext,
         "Schrift: " + z.einstellungen.schrift,
         "Anzahl Fragearten: " + std::to_string(AnzahlTypen),
         "Pfad 'USERPROFILE': " + profil,

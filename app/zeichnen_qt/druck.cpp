@@ -16,6 +16,7 @@
 
 #include "app/zeichnen_qt/ausmass.h"
 #include "app/zeichnen_qt/qtleinwand.h"
+#include "app/zeichnen_qt/schriftgroesse.h"
 #include "fragen/antwortfeld.h"
 
 int BreitesteDruckfrage(Leinwand& l, const TFragen& fragen, int anzahl) {
@@ -173,12 +174,9 @@ bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,
     if (!painter.begin(&geraet)) return false;
     // Eine Schrift in Pixeln wäre auf dem Drucker mit seinen 1200 dpi winzig; sie wird
     // in die Punktgröße umgerechnet, die sie auf dem Bildschirm hat.
-    QFont schrift = fragenschrift;
-    if (schrift.pointSize() <= 0 && schrift.pixelSize() > 0) {
-        const QScreen* bildschirm = QGuiApplication::primaryScreen();
-        const double dpi = bildschirm ? bildschirm->logicalDotsPerInchY() : 96.0;
-        schrift.setPointSize(std::max(1, int(std::lround(schrift.pixelSize() * 72.0 / dpi))));
-    }
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    const QFont schrift =
+        InPunkten(fragenschrift, bildschirm ? bildschirm->logicalDotsPerInchY() : 96.0);
     painter.setFont(schrift);
     {
         QtLeinwand leinwand(painter);

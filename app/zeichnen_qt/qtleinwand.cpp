@@ -13,6 +13,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/zeichnen_qt/schriftgroesse.h"
+
 namespace {
 
 QColor AlsQColor(Farbe f) {
@@ -32,9 +34,7 @@ double Winkel(double mx, double my, int x, int y) {
 QtLeinwand::QtLeinwand(QPainter& painter) : painter_(painter), schrift_(painter.font()) {
     // Der Satz rechnet in Punkten (Hochzahlen drei Punkte kleiner); eine Schrift in
     // Pixeln wird dafür umgerechnet.
-    if (schrift_.pointSize() <= 0 && schrift_.pixelSize() > 0 && painter_.device())
-        schrift_.setPointSize(
-            std::max(1, schrift_.pixelSize() * 72 / std::max(1, painter_.device()->logicalDpiY())));
+    if (painter_.device()) schrift_ = InPunkten(schrift_, painter_.device()->logicalDpiY());
     painter_.setFont(schrift_);
     StiftSetzen();
 }

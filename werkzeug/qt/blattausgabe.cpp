@@ -11,6 +11,7 @@
 
 #include "app/zeichnen_qt/druck.h"
 #include "app/zeichnen_qt/qtleinwand.h"
+#include "app/zeichnen_qt/schriftgroesse.h"
 #include "werkzeug/blattwahl.h"
 #include "zeichnen/zeichnen.h"
 
@@ -21,9 +22,7 @@ namespace {
 constexpr int BildDpi = 96;
 
 QFont Gitterschrift() {
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPointSize(10);
-    return schrift;
+    return GitterEntwurfsschrift();
 }
 
 // Ohne Bildschirm braucht Qt trotzdem eine Plattform für Schriften und Drucker; eine
