@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "app/fenster/hauptsache.h"
-#include "app/fenster/sprache.h"
 #include "app/fenster/nachlernen.h"
+#include "app/fenster/sprache.h"
 #include "fragen/zahltext.h"
 
 int main(int argc, char** argv) {
