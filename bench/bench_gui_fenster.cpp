@@ -13,6 +13,7 @@
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/hauptsache.h"
+#include "bench/bench_gui.h"
 #include "bench/bench_journal.h"
 #include "daten/dateien.h"
 #include "daten/datenordner.h"
@@ -20,17 +21,6 @@
 #include "fragen/zahltext.h"
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_gui_fenster";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nie zerstört: beim Programmende räumen sonst statische Objekte von Qt in falscher
-    // Reihenfolge ab (Absturz nach dem letzten Test).
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Die Datenordner der Messungen, je mit Einstellungen, damit der Start ohne Dialog
 // durchläuft, und einem Journal; main legt sie vor der ersten Messung an, damit das
@@ -70,15 +60,6 @@ void NimmDatenordner(int anzahl, int saetze = 0, int jahrgang = 9) {
     std::fprintf(stderr, "Kein Datenordner für %d Fragen, %d Sätze, Jahrgang %d.\n", anzahl, saetze,
                  jahrgang);
     std::exit(1);
-}
-
-TOberflaeche Stumm() {
-    TOberflaeche ui;
-    static GesammelteMeldungen meldungen;
-    ui.meldungen = &meldungen;
-    ui.dialogAusfuehren = [](QDialog&) { return true; };
-    ui.beenden = [](int) {};
-    return ui;
 }
 
 // Im Jahrgang 2, damit die Gewichte des Journals die Typwahl steuern.

@@ -1,5 +1,6 @@
-// Journale für Messungen: ein Schüler, der viele Blätter im Jahrgang 2 gerechnet hat,
-// zehn Fragen je Blatt aus den Typen des Jahrgangs, mit wechselndem Erfolg.
+// Journale für Messungen: ein Schüler, der viele Blätter in einem Jahrgang (sonst 2)
+// gerechnet hat, zehn Fragen je Blatt aus den Typen des Jahrgangs, mit wechselndem Erfolg;
+// mit ersterTag > 0 ein Blatt je Tag ab dieser Tagesnummer, sonst ohne Datum.
 #pragma once
 
 #include <stdlib.h>
@@ -17,18 +18,20 @@
 #include "fragen/lehrplan.h"
 
 inline bool SchreibeMessjournal(const std::string& pfad, int saetze,
-                                const std::string& benutzer = "Zifferix") {
+                                const std::string& benutzer = "Zifferix", int jahrgang = 2,
+                                std::int32_t ersterTag = 0) {
     std::vector<int> typen;
     for (int t = 0; t < AnzahlTypen; ++t)
-        if (FrageImJahrgang(t, 2, nullptr)) typen.push_back(t);
+        if (FrageImJahrgang(t, jahrgang, nullptr)) typen.push_back(t);
     std::mt19937 z(5);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(saetze) * ErgebnisGroesse);
     for (int j = 0; j < saetze; ++j) {
         TErgebnis e;
         e.benutzer = benutzer;
-        e.klasse = "2A";
-        e.betrieb.jahrgang = 2;
+        e.klasse = std::to_string(jahrgang) + "A";
+        e.betrieb.jahrgang = jahrgang;
+        if (ersterTag > 0) e.datum = ersterTag + j;
         e.uhrzeit = (z() % 86400) / 86400.0;
         std::array<int, 202> anzahl{}, richtig{};
         for (int k = 1; k <= 10; ++k) {

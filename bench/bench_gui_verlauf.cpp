@@ -16,7 +16,8 @@
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/hauptsache.h"
 #include "app/fenster/verlauf.h"
-#include <random>
+#include "bench/bench_gui.h"
+#include "bench/bench_journal.h"
 
 #include "daten/dateien.h"
 #include "daten/datenordner.h"
@@ -24,59 +25,6 @@
 #include "fragen/zahltext.h"
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_verlauf";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nie zerstört: beim Programmende räumen sonst statische Objekte von Qt in falscher
-    // Reihenfolge ab.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Zehn Fragen je Blatt aus den Typen des Jahrgangs, mit wechselndem Erfolg.
-bool SchreibeJournal(const std::string& pfad, int saetze, int jahrgang) {
-    std::vector<int> typen;
-    for (int t = 0; t < AnzahlTypen; ++t)
-        if (FrageImJahrgang(t, jahrgang, nullptr)) typen.push_back(t);
-    std::mt19937 z(5);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(saetze) * ErgebnisGroesse);
-    for (int j = 0; j < saetze; ++j) {
-        TErgebnis e;
-        e.benutzer = "Zifferix";
-        e.betrieb.jahrgang = jahrgang;
-        e.datum = TagesnummerVon(2000, 1, 1) + j;
-        std::array<int, 202> anzahl{}, richtig{};
-        for (int k = 1; k <= 10; ++k) {
-            const int t = typen[z() % typen.size()];
-            e.typen[k] = static_cast<std::uint8_t>(t);
-            ++anzahl[t];
-            richtig[t] += z() % 5 < 3;
-        }
-        for (int t = 0; t < 202; ++t)
-            if (anzahl[t]) {
-                e.vorhanden[t] = 1;
-                e.erfolg[t] = static_cast<double>(richtig[t]) / anzahl[t];
-                e.punktsumme += richtig[t] * 2;
-            }
-        e.dauer = 100;
-        e.maxzeit = 300;
-        bytes += ErgebnisAlsBytes(e);
-    }
-    return ErsetzeDateiAtomar(pfad, bytes);
-}
-
-TOberflaeche Stumm() {
-    TOberflaeche ui;
-    static GesammelteMeldungen meldungen;
-    ui.meldungen = &meldungen;
-    ui.dialogAusfuehren = [](QDialog&) { return true; };
-    ui.beenden = [](int) {};
-    return ui;
-}
 
 // range(0): Blätter im Journal; range(1): 0 = nur das erste Thema, 1 = alle Themen gewählt;
 // range(2): 0 = bis die Seite gezeigt ist (die Linien rechnet dann ein Faden), 1 = bis die
@@ -95,8 +43,9 @@ void VerlaufOeffnen(benchmark::State& state) {
     e.betrieb = {tm_jahrgang, 7, 0, ""};
     e.form2 = {10, 10, 600, 900};
     EinstellungenSpeichern(e, initpfad + "/" + EinstellungsDateiName);
-    SchreibeJournal(JournalPfad(initpfad + "/" + JournalOrdnerName, e.benutzer),
-                    static_cast<int>(state.range(0)), 7);
+    SchreibeMessjournal(JournalPfad(initpfad + "/" + JournalOrdnerName, e.benutzer),
+                        static_cast<int>(state.range(0)), e.benutzer, 7,
+                        TagesnummerVon(2000, 1, 1));
     TForm1 f(Stumm());
     f.show();
     f.Timer1->stop(); // nicht auswerten: das Journal bleibt bei seiner Länge
