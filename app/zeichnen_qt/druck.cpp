@@ -25,7 +25,7 @@ int BreitesteDruckfrage(Leinwand& l, const TFragen& fragen, int anzahl) {
     auto kopie = std::make_unique<TFragen>();
     EinfachesAntwortfeld feld1, feld2;
     Zeichenlage lage;
-    const int faktorx = std::max(1, l.Seitenbreite() / 800);
+    const int faktorx = std::max(1, l.Seitenbreite() / DruckseiteBreite);
     int breiteste = 0;
     for (int i = 1; i <= std::clamp(anzahl, 0, MaxFragen); ++i) {
         (*kopie)[1] = fragen[i];
@@ -43,7 +43,7 @@ int BreitesteDruckfrage(Leinwand& l, const TFragen& fragen, int anzahl) {
 int PasseDruckschriftAn(Leinwand& l, const TFragen& fragen, int anzahl) {
     // Jede Spalte reicht von x0 bis vor die Nummern der rechten Spalte (bzw. bis zum
     // Seitenrand): 340 logische Einheiten, davon 10 Luft.
-    const int platz = 330 * std::max(1, l.Seitenbreite() / 800);
+    const int platz = 330 * std::max(1, l.Seitenbreite() / DruckseiteBreite);
     const int anfang = l.Schriftgroesse();
     int breite = BreitesteDruckfrage(l, fragen, anzahl);
     while (breite > platz && l.Schriftgroesse() > KleinsteDruckschrift) {
