@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <filesystem>
 
+#include "app/zeichnen_qt/schriftgroesse.h"
 #include "werkzeug_lauf.h"
 
 namespace {
@@ -28,9 +29,7 @@ int Hoehe9g() {
     const int dpm = qRound(96 / 0.0254);
     bild.setDotsPerMeterX(dpm);
     bild.setDotsPerMeterY(dpm);
-    QFont schrift(QStringLiteral("MS Sans Serif"));
-    schrift.setPointSize(10);
-    return QFontMetrics(schrift, &bild).height();
+    return QFontMetrics(GitterEntwurfsschrift(), &bild).height();
 }
 
 } // namespace

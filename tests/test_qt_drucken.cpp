@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/zeichnen_qt/druck.h"
+#include "daten/einstellungen.h"
 #include "fragen/antwortfeld.h"
 #include "fragen/zahltext.h"
 #include "werkzeug_lauf.h"
@@ -140,8 +141,8 @@ TEST(DruckeBlatt, FragenseitenJeEinmalDannLoesungsseite) {
     Aufzeichnung a{9600, 13200};
     a.zeichenbreite = 100;
     a.zeichenhoehe = 200;
-    a.SetzeSchriftname("MS Sans Serif");
-    a.SetzeSchriftgroesse(10);
+    a.SetzeSchriftname(GitterschriftName);
+    a.SetzeSchriftgroesse(GitterschriftGroesse);
     Zeichenlage lage;
     lage.druckseite = 7;
     DruckeBlatt(a, lage, *fragen, MaxFragen, "Jahrgang 7");
