@@ -262,7 +262,7 @@ namespace {
 class PruefFlaeche : public Leinwand {
   public:
     int zeichenbreite = 8, zeichenhoehe = 16;
-    int seitenbreite = 800, seitenhoehe = 1100;
+    int seitenbreite = DruckseiteBreite, seitenhoehe = DruckseiteHoehe;
     // Erlaubt für jede Strecke: beide Enden in den Spalten links..rechts, das Ende in oben..unten.
     int links = 0, rechts = 0, oben = 0, unten = 0;
     long long zuege = 0, draussen = 0;
