@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -608,6 +609,14 @@ bool TagAusNummer(std::int32_t nummer, int& jahr, int& monat, int& tag) {
     monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     jahr = static_cast<int>(yoe + era * 400 + (monat <= 2));
     return true;
+}
+
+std::string TagesnummerText(std::int32_t nummer) {
+    int j, m, d;
+    if (!TagAusNummer(nummer, j, m, d)) return {};
+    char s[16];
+    std::snprintf(s, sizeof s, "%02d.%02d.%04d", d, m, j);
+    return s;
 }
 
 std::int32_t HeutigeTagesnummer() {

@@ -191,3 +191,6 @@ std::int32_t HeutigeTagesnummer();
 // false für 0 und Nummern außerhalb der Jahre 1900..9999.
 std::int32_t TagesnummerVon(int jahr, int monat, int tag);
 bool TagAusNummer(std::int32_t nummer, int& jahr, int& monat, int& tag);
+
+// Der Tag als «TT.MM.JJJJ»; leer, wenn er unbekannt ist.
+std::string TagesnummerText(std::int32_t nummer);

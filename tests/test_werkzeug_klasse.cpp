@@ -63,18 +63,9 @@ int T(int thema, int i) {
     return TypenImThema(thema)[static_cast<std::size_t>(i)];
 }
 
-std::string Dezimal(double w) {
+std::string Dezimal(double w, int stellen = 3) {
     char p[64];
-    auto [e, ec] = std::to_chars(p, p + sizeof p, w, std::chars_format::fixed, 3);
-    std::string s(p, e);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
-
-std::string Dezimalkomma1(double w) {
-    char p[64];
-    auto [e, ec] = std::to_chars(p, p + sizeof p, w, std::chars_format::fixed, 1);
+    auto [e, ec] = std::to_chars(p, p + sizeof p, w, std::chars_format::fixed, stellen);
     std::string s(p, e);
     for (char& c : s)
         if (c == '.') c = ',';
@@ -386,9 +377,8 @@ TEST_F(Klassenordner, DieZehnSchwaechstenTypen) {
         g += BerechneGewichte(j)[T(1, 1)];
         v += BerechneVorkommen(j, j.Anzahl())[T(1, 1)];
     }
-    EXPECT_EQ(typen[0],
-              (std::vector<std::string>{TypCode(T(1, 1)), ThemaName(1),
-                                        Dezimalkomma1(100 * (1 - g / v)), "2", Dezimal(v)}));
+    EXPECT_EQ(typen[0], (std::vector<std::string>{TypCode(T(1, 1)), ThemaName(1),
+                                                  Dezimal(100 * (1 - g / v), 1), "2", Dezimal(v)}));
     EXPECT_EQ(typen[1][3], "1");
 
     // Dora hat zehn Typen eines Themas ganz falsch, den ersten zweimal: zehn Typen mit 100 %,

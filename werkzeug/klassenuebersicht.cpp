@@ -388,11 +388,8 @@ bool LiesTag(const std::string& text, std::int32_t& nummer) {
 }
 
 std::string TagAlsText(std::int32_t nummer) {
-    int j, m, d;
-    if (!TagAusNummer(nummer, j, m, d)) return "–";
-    char s[16];
-    std::snprintf(s, sizeof s, "%02d.%02d.%04d", d, m, j);
-    return s;
+    const std::string text = TagesnummerText(nummer);
+    return text.empty() ? "–" : text;
 }
 
 std::string KlassenHtml(const TKlasse& klasse, const TKlassenwahl& wahl) {

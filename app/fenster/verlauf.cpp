@@ -88,12 +88,8 @@ std::vector<TVerlaufsthema> ThemenDerTypen(const std::array<bool, AnzahlTypen>& 
 
 QString BlattBeschriftung(const TJournal& journal, std::size_t j) {
     QString text = QString::number(j + 1);
-    int jahr, monat, tag;
-    if (TagAusNummer(journal.Datum(j), jahr, monat, tag))
-        text += QStringLiteral("\n%1.%2.%3")
-                    .arg(tag, 2, 10, QChar('0'))
-                    .arg(monat, 2, 10, QChar('0'))
-                    .arg(jahr, 4, 10, QChar('0'));
+    const std::string tag = TagesnummerText(journal.Datum(j));
+    if (!tag.empty()) text += QStringLiteral("\n") + QString::fromStdString(tag);
     return text;
 }
 
