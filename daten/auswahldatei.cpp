@@ -2,6 +2,8 @@
 // Zeilen, wie sie dastehen, das Blatt nur die Kürzel.
 #include "daten/auswahldatei.h"
 
+#include <algorithm>
+
 #include "daten/dateien.h"
 #include "fragen/text.h"
 
@@ -26,13 +28,45 @@ TAuswahlCodes AuswahlCodes(const Auswahlinhalt& inhalt) {
 }
 
 TAuswahlCodes AuswahlCodesAusText(std::string_view bytes) {
-    return AuswahlCodes(AuswahlAusText(bytes));
+    // In einem Durchgang über die Bytes, ohne alle Zeilen zu kopieren: nur die Kürzel
+    // brauchen Platz, leere und Kommentarzeilen nicht.
+    const bool bom = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    std::optional<bool> version;
+    std::vector<std::string> codes;
+    FuerJedeZeile(bom ? bytes.substr(3) : bytes, [&](std::string_view roh) {
+        auto utf8 = [&] { return bom ? Utf8MitErsatz(roh) : DateitextNachUtf8(roh); };
+        if (!version) {
+            version = Trimme(utf8()) == AuswahlVersionszeile;
+            return;
+        }
+        if (!*version) return;
+        // Lauter Blanks und Steuerzeichen: nach dem Trimmen leer, ohne etwas zu kopieren.
+        if (std::all_of(roh.begin(), roh.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= 32; }))
+            return;
+        std::string z = Trimme(utf8());
+        if (z.empty() || z[0] == '%') return;
+        codes.push_back(std::move(z));
+    });
+    if (!version || !*version) return std::nullopt;
+    return codes;
 }
 
-TAuswahlCodes LiesAuswahlCodes(const std::string& pfad) {
-    std::string bytes;
-    if (pfad.empty() || !LiesDatei(pfad, bytes)) return std::nullopt;
-    return AuswahlCodesAusText(bytes);
+TAuswahlCodes LiesAuswahlCodes(const std::string& pfad, std::string* meldung) {
+    if (meldung) meldung->clear();
+    std::string bytes, grund;
+    if (pfad.empty()) return std::nullopt;
+    switch (LiesDateiGeprueft(pfad, bytes, &grund, MaxAuswahlGroesse)) {
+    case Lesestand::gelesen:
+        return AuswahlCodesAusText(bytes);
+    case Lesestand::fehlt:
+        return std::nullopt;
+    case Lesestand::unlesbar:
+    case Lesestand::zuGross:
+        break;
+    }
+    if (meldung) *meldung = "+++ Die Auswahl " + pfad + " lässt sich nicht lesen (" + grund + ").";
+    return std::nullopt;
 }
 
 std::string AuswahlPfad(const std::string& spezialordner, const std::string& spezname) {
@@ -40,8 +74,9 @@ std::string AuswahlPfad(const std::string& spezialordner, const std::string& spe
     return spezialordner + "/" + spezname;
 }
 
-TAuswahlCodes LiesAuswahl(const std::string& spezialordner, const std::string& spezname) {
-    return LiesAuswahlCodes(AuswahlPfad(spezialordner, spezname));
+TAuswahlCodes LiesAuswahl(const std::string& spezialordner, const std::string& spezname,
+                          std::string* meldung) {
+    return LiesAuswahlCodes(AuswahlPfad(spezialordner, spezname), meldung);
 }
 
 std::string AuswahlDateiname(const std::string& eingabe) {
@@ -69,11 +104,22 @@ std::string AuswahlSpeichern(const std::string& spezialordner, const std::string
     return name;
 }
 
-std::optional<std::vector<std::string>> AuswahlZeilenFuerEditor(const std::string& pfad) {
+std::optional<std::vector<std::string>> AuswahlZeilenFuerEditor(const std::string& pfad,
+                                                                std::string* meldung) {
     // Der Editor zeigt die Zeilen auch dann, wenn die Versionszeile nicht stimmt.
-    std::string bytes;
-    if (!LiesDatei(pfad, bytes)) return std::nullopt;
-    return AuswahlAusText(bytes).zeilen;
+    if (meldung) meldung->clear();
+    std::string bytes, grund;
+    switch (LiesDateiGeprueft(pfad, bytes, &grund, MaxAuswahlGroesse)) {
+    case Lesestand::gelesen:
+        return AuswahlAusText(bytes).zeilen;
+    case Lesestand::fehlt:
+        return std::nullopt;
+    case Lesestand::unlesbar:
+    case Lesestand::zuGross:
+        break;
+    }
+    if (meldung) *meldung = "+++ Die Auswahl " + pfad + " lässt sich nicht lesen (" + grund + ").";
+    return std::nullopt;
 }
 
 std::vector<std::string> AuswahlDateien(const std::string& spezialordner) {

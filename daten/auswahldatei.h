@@ -27,15 +27,22 @@ Auswahlinhalt AuswahlAusText(std::string_view bytes);
 TAuswahlCodes AuswahlCodes(const Auswahlinhalt& inhalt);
 TAuswahlCodes AuswahlCodesAusText(std::string_view bytes);
 
-// Dasselbe aus einer Datei; nullopt auch, wenn sie nicht zu öffnen ist.
-TAuswahlCodes LiesAuswahlCodes(const std::string& pfad);
+// Eine Auswahl nennt höchstens 201 Typen, auch mit Kommentaren und Wiederholungen sind das
+// wenige KiB; eine Datei über 1 MiB ist keine Auswahl und wird nicht gelesen.
+constexpr std::size_t MaxAuswahlGroesse = 1024 * 1024;
+
+// Dasselbe aus einer Datei; nullopt auch, wenn sie nicht zu öffnen ist. Ist sie keine
+// gewöhnliche Datei (eine Pipe, ein Gerät) oder zu groß, sagt meldung, warum sie nicht
+// gelesen wurde; sonst bleibt meldung leer.
+TAuswahlCodes LiesAuswahlCodes(const std::string& pfad, std::string* meldung = nullptr);
 
 // Der Pfad der Auswahldatei spezname im Ordner spezialordner; leer, wenn der Name
 // den Ordner verlassen würde.
 std::string AuswahlPfad(const std::string& spezialordner, const std::string& spezname);
 
 // Die Kürzel der Auswahl spezname im Auswahlordner, so wie der Erzeuger sie braucht.
-TAuswahlCodes LiesAuswahl(const std::string& spezialordner, const std::string& spezname);
+TAuswahlCodes LiesAuswahl(const std::string& spezialordner, const std::string& spezname,
+                          std::string* meldung = nullptr);
 
 // Der Dateiname zu einer Eingabe: ".auswahl" angehängt, wenn die Eingabe es nirgends enthält; im
 // Ordner sicher.
@@ -50,8 +57,9 @@ std::string AuswahlSpeichern(const std::string& spezialordner, const std::string
                              const std::vector<std::string>& codes);
 
 // Die Zeilen ab Zeile 2 unverändert (auch Kommentare und Leerzeilen), wie der Editor sie zeigt;
-// nullopt, wenn nicht zu öffnen.
-std::optional<std::vector<std::string>> AuswahlZeilenFuerEditor(const std::string& pfad);
+// nullopt, wenn nicht zu öffnen (meldung wie bei LiesAuswahlCodes).
+std::optional<std::vector<std::string>> AuswahlZeilenFuerEditor(const std::string& pfad,
+                                                                std::string* meldung = nullptr);
 
 // Alle Dateinamen im Auswahlordner, gleich welche Endung, sortiert.
 std::vector<std::string> AuswahlDateien(const std::string& spezialordner);

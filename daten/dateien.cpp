@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -107,6 +108,42 @@ bool Gestoert(Dateischritt schritt) {
     return true;
 }
 
+
+// 0, wenn an der Stelle nichts oder eine gewöhnliche Datei steht; sonst der Fehler, mit dem
+// ein Schreiben dorthin abgelehnt wird.
+int KeineGewoehnlicheDatei(const std::string& pfad) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0) return 0;
+    if (S_ISREG(st.st_mode)) return 0;
+    if (S_ISLNK(st.st_mode)) return ELOOP;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    return FehlerKeineDatei;
+}
+
+// Die temporären Dateien, die ErsetzeDateiAtomar für name anlegt: "." + name + "." +
+// 16 Hexziffern + ".tmp".
+bool IstTempVon(const std::string& datei, const std::string& name) {
+    const std::string kopf = "." + name.substr(0, 180) + ".";
+    if (datei.size() != kopf.size() + 16 + 4 || datei.compare(0, kopf.size(), kopf) != 0 ||
+        datei.compare(datei.size() - 4, 4, ".tmp") != 0)
+        return false;
+    for (std::size_t i = kopf.size(); i < kopf.size() + 16; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(datei[i]))) return false;
+    return true;
+}
+
+// Ein Lauf, der zwischen dem Anlegen der temporären Datei und dem Umbenennen abbrach, ließ
+// sie liegen; nach dem nächsten gelungenen Ersetzen wird sie weggeräumt.
+void RaeumeTempAuf(const std::string& ordner, const std::string& name) {
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d) return;
+    std::vector<std::string> weg;
+    while (dirent* e = ::readdir(d))
+        if (IstTempVon(e->d_name, name)) weg.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& n : weg) ::unlink((ordner + "/" + n).c_str());
+}
+
 } // namespace
 
 void SetzeDateistoerung(const Dateistoerung& stoerung) {
@@ -187,6 +224,10 @@ std::string FehlerInWorten(int fehler) {
         return "der Dateiname ist zu lang";
     case EFBIG:
         return "die Datei ist zu groß";
+    case ELOOP:
+        return "an dieser Stelle steht ein symbolischer Link";
+    case FehlerKeineDatei:
+        return "an dieser Stelle steht keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät)";
     default:
         return "Systemfehler " + std::to_string(fehler);
     }
@@ -200,6 +241,9 @@ bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt, int* f
     const std::string ordner = OrdnerVon(pfad);
     const std::string name =
         pfad.substr(pfad.rfind('/') == std::string::npos ? 0 : pfad.rfind('/') + 1);
+    // Was an der Stelle steht und keine gewöhnliche Datei ist, gehört nicht uns: ein Link
+    // würde ersetzt statt geschrieben, eine Pipe oder ein Ordner verschwände.
+    if (const int art = KeineGewoehnlicheDatei(pfad); art != 0) return scheitert(art);
     // Die temporäre Datei beginnt mit ".", so gerät sie nie in eine Namensliste
     // (SichererDateiname erzeugt keinen führenden Punkt).
     static std::mt19937_64 zufall{std::random_device{}()};
@@ -228,34 +272,96 @@ bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt, int* f
         ::unlink(temp.c_str());
         return scheitert(grund);
     }
+    RaeumeTempAuf(ordner, name);
     SyncOrdner(ordner);
     if (fehler) *fehler = 0;
     return true;
 }
 
-bool LiesDatei(const std::string& pfad, std::string& inhalt) {
-    int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+int OeffneGewoehnlicheDatei(const std::string& pfad, int flags, unsigned modus) {
+    // Nur wer schreiben will, geht über die Stelle, an der Tests Schreibfehler einspeisen.
+    flags |= O_NOFOLLOW | O_NONBLOCK;
+    const int fd = (flags & O_ACCMODE) == O_RDONLY
+                       ? ::open(pfad.c_str(), flags | O_CLOEXEC)
+                       : DateiOeffnen(pfad, flags, modus);
+    if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int grund = S_ISDIR(st.st_mode) ? EISDIR : FehlerKeineDatei;
         ::close(fd);
-        return false;
+        errno = grund;
+        return -1;
     }
+    // Eine gewöhnliche Datei wartet nie; das Flag galt nur dem Öffnen.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+Lesestand LiesDateiGeprueft(const std::string& pfad, std::string& inhalt, std::string* grund,
+                            std::size_t grenze, bool folgeLink) {
     inhalt.clear();
-    inhalt.reserve(static_cast<std::size_t>(st.st_size));
-    char puffer[1 << 16];
+    auto unlesbar = [&](int fehler) {
+        if (grund) *grund = FehlerInWorten(fehler);
+        return Lesestand::unlesbar;
+    };
+    // Ohne zu warten: eine Pipe ohne Schreiber hielte ein blockierendes open für immer an.
+    const int fd = ::open(pfad.c_str(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | (folgeLink ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        if (errno == ENOENT) return Lesestand::fehlt;
+        return unlesbar(errno);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int fehler = S_ISDIR(st.st_mode) ? EISDIR : FehlerKeineDatei;
+        ::close(fd);
+        return unlesbar(fehler);
+    }
+    if (static_cast<unsigned long long>(st.st_size) > grenze) {
+        ::close(fd);
+        if (grund)
+            *grund = "größer als " + std::to_string(grenze / 1024) + " KiB (" +
+                     std::to_string(st.st_size) + " Byte)";
+        return Lesestand::zuGross;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Ein Durchgang in einen Puffer der Dateigröße; wächst die Datei währenddessen, wird
+    // weitergelesen (bis zur Grenze).
+    inhalt.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t gelesen = 0;
     for (;;) {
-        ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (gelesen == inhalt.size()) {
+            if (inhalt.size() >= grenze) break;
+            inhalt.resize(std::min(grenze, inhalt.size() + 4096));
+        }
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int fehler = errno;
             ::close(fd);
-            return false;
+            inhalt.clear();
+            return unlesbar(fehler);
         }
         if (n == 0) break;
-        inhalt.append(puffer, static_cast<std::size_t>(n));
+        gelesen += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    return true;
+    inhalt.resize(gelesen);
+    return Lesestand::gelesen;
+}
+
+bool LiesDatei(const std::string& pfad, std::string& inhalt) {
+    return LiesDateiGeprueft(pfad, inhalt, nullptr) == Lesestand::gelesen;
+}
+
+bool IstGewoehnlicheDatei(const std::string& pfad) {
+    struct stat st {};
+    return ::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int OrdnerSchreibbar(const std::string& ordner) {
+    if (Gestoert(Dateischritt::oeffnen)) return errno;
+    return ::access(ordner.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 bool DateiExistiert(const std::string& pfad) {
@@ -362,25 +468,70 @@ std::string Utf8MitErsatz(std::string_view bytes) {
     return z;
 }
 
+namespace {
+
+// Eine Zeile ohne BOM: UTF-8, wenn sie gültig ist, sonst Windows-1252.
+void ZeileNachUtf8(std::string& ziel, std::string_view zeile) {
+    const bool hoch = std::any_of(zeile.begin(), zeile.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!hoch || IstGueltigesUtf8(zeile))
+        ziel.append(zeile);
+    else
+        ziel += Cp1252NachUtf8(zeile);
+}
+
+} // namespace
+
 std::string DateitextNachUtf8(std::string_view bytes) {
-    // Mit BOM hat der Schreiber UTF-8 versprochen; ohne ist es UTF-8 nur dann, wenn
-    // der ganze Text es ist, sonst Windows-1252. Das Ergebnis ist in jedem Fall
-    // gültiges UTF-8, was auch immer in der Datei steht.
+    // Mit BOM hat der Schreiber UTF-8 versprochen; ohne entscheidet jede Zeile für sich.
+    // Das Ergebnis ist in jedem Fall gültiges UTF-8, was auch immer in der Datei steht.
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF")
         return Utf8MitErsatz(bytes.substr(3));
-    bool hoch = std::any_of(bytes.begin(), bytes.end(),
-                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (!hoch) return std::string(bytes);
-    if (IstGueltigesUtf8(bytes)) return std::string(bytes);
-    return Cp1252NachUtf8(bytes);
+    std::string z;
+    z.reserve(bytes.size());
+    // Die Zeilenenden bleiben, wie sie sind; geteilt wird nur zum Entscheiden.
+    std::size_t a = 0;
+    while (a < bytes.size()) {
+        const std::size_t e = bytes.find('\n', a);
+        const std::size_t ende = e == std::string_view::npos ? bytes.size() : e + 1;
+        ZeileNachUtf8(z, bytes.substr(a, ende - a));
+        a = ende;
+    }
+    return z;
 }
 
 std::string Utf8NachDateitext(std::string_view utf8) {
     // Windows-1252-Bytes, die zufällig gültiges UTF-8 sind («Ã¤»), läse der Leser
-    // als UTF-8 («ä»); solche Texte schreiben wir deshalb gleich als UTF-8.
+    // als UTF-8 («ä»); er entscheidet je Zeile, also prüfen wir je Zeile, und ein Text
+    // mit einer solchen Zeile wird ganz als UTF-8 geschrieben.
     std::string z;
-    if (Utf8NachCp1252(utf8, z) && (z == utf8 || !IstGueltigesUtf8(z))) return z;
-    return std::string(utf8);
+    if (!Utf8NachCp1252(utf8, z)) return std::string(utf8);
+    if (z == utf8) return z;
+    bool eindeutig = true;
+    FuerJedeZeile(z, [&](std::string_view zeile) {
+        const bool hoch = std::any_of(zeile.begin(), zeile.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        });
+        if (hoch && IstGueltigesUtf8(zeile)) eindeutig = false;
+    });
+    return eindeutig ? z : std::string(utf8);
+}
+
+std::string EntferneSteuerzeichen(std::string_view s) {
+    std::string z;
+    z.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 32 || c == 127) continue;
+        // U+0080..U+009F sind in UTF-8 C2 80..C2 9F.
+        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(s[i + 1]) <= 0x9F) {
+            ++i;
+            continue;
+        }
+        z += static_cast<char>(c);
+    }
+    return z;
 }
 
 std::vector<std::string> TextZeilen(std::string_view text) {

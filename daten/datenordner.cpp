@@ -23,9 +23,11 @@ bool IstOrdner(const std::string& pfad) {
     return ::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Ein Ordner taugt, wenn es ihn gibt (oder er anzulegen ist) und wir hineinschreiben dürfen.
+// Ein Ordner taugt, wenn es ihn gibt (oder er anzulegen ist) und wir ihn lesen können. Ob
+// sich darin speichern lässt, ist eine zweite Frage: die Daten eines Schülers, die sich nur
+// lesen lassen, sind immer noch seine Daten, der Startordner wäre ein fremder Anfang.
 bool Brauchbar(const std::string& pfad) {
-    return LegeOrdnerAn(pfad) && ::access(pfad.c_str(), W_OK | X_OK) == 0;
+    return LegeOrdnerAn(pfad) && ::access(pfad.c_str(), R_OK | X_OK) == 0;
 }
 
 std::string OhneSchraegstrichAmEnde(std::string p) {
@@ -54,7 +56,18 @@ TDatenordner DatenordnerVon(const std::string& initpfad) {
     // Fehler beim Anlegen zählen nicht: dann fehlen eben Journal und Auswahlen.
     LegeOrdnerAn(d.datenordner);
     LegeOrdnerAn(d.spezialordner);
+    d.schreibgrund = OrdnerSchreibbar(d.initpfad);
+    if (d.schreibgrund == 0 && IstOrdner(d.datenordner))
+        d.schreibgrund = OrdnerSchreibbar(d.datenordner);
     return d;
+}
+
+std::string DatenordnerMeldung(const TDatenordner& d) {
+    if (d.schreibgrund == 0) return {};
+    return "+++ Im Datenordner " + d.initpfad + " lässt sich nichts speichern (" +
+           FehlerInWorten(d.schreibgrund) +
+           "). Einstellungen und Journale werden von dort gelesen; neue Ergebnisse werden "
+           "aufgehoben und bei jedem Blatt erneut zu speichern versucht.";
 }
 
 TDatenordner RichteDatenordnerEin(const char* appdata, const char* xdgDataHome, const char* home,

@@ -120,9 +120,10 @@ std::size_t NtesKomma(const std::string& s, int n) {
     return p;
 }
 
-void SetzeGanzzahl(int& ziel, const std::string& wert) {
+void SetzeGanzzahl(int& ziel, const std::string& wert, long long min = INT32_MIN,
+                   long long max = INT32_MAX) {
     long long w;
-    if (LiesGanzeZahl(wert, INT32_MIN, INT32_MAX, w)) ziel = static_cast<int>(w);
+    if (LiesGanzeZahl(wert, min, max, w)) ziel = static_cast<int>(w);
 }
 
 void SetzeFenster(TEinstellungen& e, const std::string& key, const std::string& wert) {
@@ -143,15 +144,16 @@ void SetzeFenster(TEinstellungen& e, const std::string& key, const std::string& 
     default:
         return;
     }
+    // Ein Fenster von Millionen Pixeln brächte das Programm beim Start zu Fall.
     std::string feld = key.substr(5);
     if (feld == "left")
-        SetzeGanzzahl(f->left, wert);
+        SetzeGanzzahl(f->left, wert, -MaxFensterlage, MaxFensterlage);
     else if (feld == "top")
-        SetzeGanzzahl(f->top, wert);
+        SetzeGanzzahl(f->top, wert, -MaxFensterlage, MaxFensterlage);
     else if (feld == "width")
-        SetzeGanzzahl(f->width, wert);
+        SetzeGanzzahl(f->width, wert, 1, MaxFenstermass);
     else if (feld == "height")
-        SetzeGanzzahl(f->height, wert);
+        SetzeGanzzahl(f->height, wert, 1, MaxFenstermass);
 }
 
 bool IstFensterSchluessel(const std::string& key) {
@@ -186,20 +188,32 @@ void SetzeVorgaben(TEinstellungen& e) {
 }
 
 void EinstellungenAusText(TEinstellungen& e, std::string_view bytes) {
-    for (const std::string& s : TextZeilen(DateitextNachUtf8(bytes))) {
+    // Ein BOM gilt für die ganze Datei; sonst entscheidet jede Zeile ihre Kodierung.
+    const bool bom = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    FuerJedeZeile(bom ? bytes.substr(3) : bytes, [&](std::string_view zeile) {
+        // Nur Zeilen mit "=" tragen einen Schlüssel; die anderen (auch Millionen leerer
+        // Zeilen) kosten nichts.
+        if (zeile.find('=') == std::string_view::npos) return;
+        const std::string s = bom ? Utf8MitErsatz(zeile) : DateitextNachUtf8(zeile);
         auto gleich = s.find('=');
-        if (gleich == std::string::npos) continue; // ohne "=" kein Schlüssel
         std::string key = KleinAZ(Trimme(s.substr(0, gleich)));
+        if (key.empty()) return;
         std::string wert = Trimme(s.substr(gleich + 1));
-        if (key.empty()) continue;
+        // Namen kommen so in Titel, Journal und Dateinamen; Steuerzeichen darin machten aus
+        // einem Schüler zwei.
+        auto name = [&](std::size_t laenge) {
+            return SchneideZeichen(Trimme(EntferneSteuerzeichen(wert)), laenge);
+        };
         if (key == "maximalezeit") {
-            SetzeGanzzahl(e.maximalezeit, wert);
+            // Ohne eine Sekunde Zeit wäre jedes Blatt sofort zu Ende; wie im Dialog.
+            SetzeGanzzahl(e.maximalezeit, wert, 1, INT32_MAX);
         } else if (key == "letzterbenutzer") {
-            e.benutzer = SchneideZeichen(wert, MaxBenutzerLaenge);
+            // Ein leerer Name hätte kein Journal; der bisherige bleibt.
+            if (std::string n = name(MaxBenutzerLaenge); !n.empty()) e.benutzer = n;
         } else if (key == "letzteschule") {
-            e.schule = SchneideZeichen(wert, MaxSchulLaenge);
+            e.schule = name(MaxSchulLaenge);
         } else if (key == "letzteklasse") {
-            e.klasse = SchneideZeichen(wert, MaxKlassenLaenge);
+            e.klasse = name(MaxKlassenLaenge);
         } else if (key == "anzahlfragen") {
             // Unlesbares lässt den bisherigen Wert; außerhalb 1..150 gilt 10.
             long long w;
@@ -233,15 +247,31 @@ void EinstellungenAusText(TEinstellungen& e, std::string_view bytes) {
         } else if (IstFensterSchluessel(key)) {
             SetzeFenster(e, key, wert);
         }
-    }
+    });
 }
 
-bool EinstellungenLaden(TEinstellungen& e, const std::string& datei) {
+bool EinstellungenLaden(TEinstellungen& e, const std::string& datei, std::string* meldung) {
     SetzeVorgaben(e);
-    std::string bytes;
-    if (!LiesDatei(datei, bytes)) return false;
-    EinstellungenAusText(e, bytes);
-    return true;
+    if (meldung) meldung->clear();
+    std::string bytes, grund;
+    switch (LiesDateiGeprueft(datei, bytes, &grund, MaxEinstellungsGroesse)) {
+    case Lesestand::gelesen:
+        EinstellungenAusText(e, bytes);
+        return true;
+    case Lesestand::fehlt:
+        return false;
+    case Lesestand::zuGross:
+        if (meldung)
+            *meldung = "+++ Die Einstellungsdatei " + datei + " ist beschädigt (" + grund +
+                       "); es gelten die Vorgaben.";
+        return true;
+    case Lesestand::unlesbar:
+        break;
+    }
+    if (meldung)
+        *meldung = "+++ Die Einstellungsdatei " + datei + " lässt sich nicht lesen (" + grund +
+                   "); es gelten die Vorgaben.";
+    return false;
 }
 
 std::string EinstellungenText(const TEinstellungen& e, const std::string& letzteraufruf) {

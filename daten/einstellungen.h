@@ -60,14 +60,30 @@ struct TEinstellungen {
 
 constexpr int MaxBenutzerLaenge = 100, MaxKlassenLaenge = 20, MaxSchulLaenge = 100;
 
+// Die Einstellungsdatei hat 26 kurze Zeilen (unter 1 KiB); eine Datei über 64 KiB hat kein
+// Programm geschrieben, das Einstellungen speichert. Sie gilt als beschädigt: gemeldet, nicht
+// gelesen, die Vorgaben gelten.
+constexpr std::size_t MaxEinstellungsGroesse = 64 * 1024;
+
+// Fensterplätze aus der Datei gelten nur in diesem Bereich; was darüber hinausgeht, hat
+// kein Bildschirm (auch acht 4K-Bildschirme nebeneinander nicht) und bliebe beim alten Wert.
+// Auf den sichtbaren Bildschirm holt das Fenster sich selbst.
+constexpr int MaxFensterlage = 32767; // Betrag von left und top
+constexpr int MaxFenstermass = 16384; // width und height, ab 1
+
 // Setzt die Vorgaben (alles außer den Fensterplätzen, die bleiben, wie sie sind).
 void SetzeVorgaben(TEinstellungen& e);
 
-// Vorgaben, dann die Datei lesen; false, wenn es die Datei nicht gibt (dann zeigt das Fenster den
-// Dialog).
-bool EinstellungenLaden(TEinstellungen& e, const std::string& datei);
+// Vorgaben, dann die Datei lesen; false, wenn es die Datei nicht gibt oder sie sich nicht
+// lesen lässt (dann zeigt das Fenster den Dialog). Ist sie nicht zu lesen (eine Pipe, ein
+// Ordner) oder zu groß (dann gelten die Vorgaben, Ergebnis true), steht in meldung der Text,
+// den das Fenster zeigt; sonst bleibt meldung leer.
+bool EinstellungenLaden(TEinstellungen& e, const std::string& datei,
+                        std::string* meldung = nullptr);
 
 // Liest den Inhalt einer Einstellungsdatei (Bytes) in e, ohne vorher die Vorgaben zu setzen.
+// Namen, Klasse und Schule verlieren Steuerzeichen; eine maximalezeit unter 1 und Fensterplätze
+// außerhalb der Grenzen oben werden nicht übernommen.
 void EinstellungenAusText(TEinstellungen& e, std::string_view bytes);
 
 // Die Datei mit ihren 26 Zeilen in CR LF, kodiert wie in daten/dateien.h beschrieben.

@@ -1,7 +1,8 @@
 // Das Ergebnisjournal: Sätze fester Größe, little-endian, Texte als Kurzstrings
 // (Längenbyte und Zeichen). Neue Sätze werden angehängt statt die ganze Datei neu
-// zu schreiben; ein angebrochener Satz am Ende (Absturz beim Anhängen) wird beim
-// Lesen übergangen und vor dem nächsten Anhängen abgeschnitten.
+// zu schreiben, ganz oder gar nicht; ein unfertiger Satz am Ende (Absturz beim
+// Anhängen) wird beim Lesen übergangen und vor dem nächsten Anhängen abgeschnitten.
+// Jeder Satz geht durch eine Prüfung, bevor er irgendwo zählt.
 #include "daten/journal.h"
 
 #include <fcntl.h>
@@ -27,6 +28,8 @@ constexpr std::size_t OffBenutzer = 4, OffKlasse = 105, OffSchule = 206, OffArt 
                       OffErfolg = 600, OffVorhanden = 2216, OffPunkte = 2420, OffDauer = 2424,
                       OffMaxzeit = 2428;
 constexpr std::size_t TextFeld = 101, SpeznameFeld = 129;
+// Die Übungsart eines Satzes, dessen Anhängen noch nicht fertig ist.
+constexpr unsigned char UnfertigeArt = 0xFF;
 
 void SchreibeU32(unsigned char* p, std::uint32_t w) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(w >> (8 * i));
@@ -85,11 +88,11 @@ std::string LiesKurzstring(const unsigned char* p, std::size_t feld) {
 // Wahr, wenn die Datei so lang ist wie die Liste und ihr letzter Satz dem letzten
 // der Liste gleicht (eine leere Liste passt zu einer fehlenden oder leeren Datei).
 bool ListeGleichDatei(const std::string& pfad, const TJournal& liste) {
-    int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OeffneGewoehnlicheDatei(pfad, O_RDONLY);
     if (fd < 0) return liste.Leer() && errno == ENOENT;
     struct stat st {};
     bool gleich = false;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+    if (::fstat(fd, &st) == 0 &&
         static_cast<std::size_t>(st.st_size) == liste.Anzahl() * ErgebnisGroesse) {
         if (liste.Leer()) {
             gleich = true;
@@ -184,9 +187,9 @@ std::string ErgebnisAlsBytes(const TErgebnis& e) {
 
 TErgebnis ErgebnisAusBytes(const unsigned char* p) {
     TErgebnis e;
-    e.benutzer = LiesKurzstring(p + OffBenutzer, TextFeld);
-    e.klasse = LiesKurzstring(p + OffKlasse, TextFeld);
-    e.schule = LiesKurzstring(p + OffSchule, TextFeld);
+    e.benutzer = EntferneSteuerzeichen(LiesKurzstring(p + OffBenutzer, TextFeld));
+    e.klasse = EntferneSteuerzeichen(LiesKurzstring(p + OffKlasse, TextFeld));
+    e.schule = EntferneSteuerzeichen(LiesKurzstring(p + OffSchule, TextFeld));
     // Eine unbekannte Art (fremde oder beschädigte Datei) lesen wir als Jahrgang.
     unsigned char art = p[OffArt];
     e.betrieb.art = art == 1 ? tm_basis : art == 2 ? tm_spezial : tm_jahrgang;
@@ -210,7 +213,8 @@ TErgebnis ErgebnisAusBytes(const unsigned char* p) {
 }
 
 void TJournal::Aufnehmen(const unsigned char* p) {
-    if (punkte_.empty()) ersterBenutzer_ = LiesKurzstring(p + OffBenutzer, TextFeld);
+    if (punkte_.empty())
+        ersterBenutzer_ = EntferneSteuerzeichen(LiesKurzstring(p + OffBenutzer, TextFeld));
     punkte_.push_back(static_cast<std::int32_t>(LiesU32(p + OffPunkte)));
     dauer_.push_back(static_cast<std::int32_t>(LiesU32(p + OffDauer)));
     datum_.push_back(LiesDatum(p + OffDatum));
@@ -237,6 +241,57 @@ TErgebnisliste ErgebnisseAusBytes(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t i = 0; i < n; ++i) liste.push_back(ErgebnisAusBytes(p + i * ErgebnisGroesse));
     return liste;
+}
+
+std::string SatzFehler(const unsigned char* p) {
+    for (std::size_t off : {OffBenutzer, OffKlasse, OffSchule})
+        if (p[off] > TextFeld - 1) return "Textlänge " + std::to_string(p[off]) + " über 100";
+    if (p[OffArt] > tm_spezial) return "unbekannte Übungsart " + std::to_string(p[OffArt]);
+    if (p[OffArt] == tm_spezial && p[OffStufe] > SpeznameFeld - 1)
+        return "Auswahlname mit " + std::to_string(p[OffStufe]) + " Zeichen";
+    const double uhrzeit = LiesDouble(p + OffUhrzeit);
+    if (!std::isfinite(uhrzeit) || uhrzeit < 0 || uhrzeit > 1) return "Uhrzeit außerhalb 0..1";
+    bool irgendeiner = false;
+    for (int t = 0; t < 202; ++t) {
+        const unsigned char v = p[OffVorhanden + t];
+        if (v > 1) return "Vorkommen von Typ " + std::to_string(t) + " nicht 0 oder 1";
+        const double erfolg = LiesDouble(p + OffErfolg + 8 * t);
+        if (!std::isfinite(erfolg) || erfolg < 0 || erfolg > 1)
+            return "Erfolg von Typ " + std::to_string(t) + " außerhalb 0..1";
+        irgendeiner = irgendeiner || v != 0;
+    }
+    // Jedes ausgewertete Blatt hat mindestens eine Frage; ein Satz aus lauter Nullen (etwa
+    // eine leere Datei eines anderen Programms) bestünde sonst alle Prüfungen.
+    if (!irgendeiner) return "kein Typ auf dem Blatt";
+    for (int k = 1; k <= MaxFragen; ++k)
+        if (p[OffTypen + k] > ft_keiner) return "Typnummer " + std::to_string(p[OffTypen + k]);
+    return "";
+}
+
+bool SatzUnfertig(const unsigned char* p) {
+    if (p[OffArt] == UnfertigeArt) return true;
+    for (int t = 0; t < 202; ++t)
+        if (p[OffVorhanden + t] != 0) return false;
+    return true;
+}
+
+std::string LeseproblemText(const TLeseproblem& p) {
+    if (p.satz == 0) return p.datei + ": " + p.grund;
+    return p.datei + ", Satz " + std::to_string(p.satz) + ": " + p.grund;
+}
+
+std::string NeueLeseprobleme(const TLeseprobleme& probleme, std::set<std::string>& gemeldet) {
+    std::string liste;
+    std::size_t neu = 0;
+    for (const TLeseproblem& p : probleme) {
+        const std::string text = LeseproblemText(p);
+        if (!gemeldet.insert(text).second) continue;
+        liste += (neu++ == 0 ? "" : "\n") + text;
+    }
+    if (neu == 0) return {};
+    return std::string(neu == 1 ? "+++ Nicht gezählt (die Datei bleibt, wie sie ist): "
+                                : "+++ Nicht gezählt (die Dateien bleiben, wie sie sind):\n") +
+           liste;
 }
 
 TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
@@ -269,7 +324,7 @@ TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, 
 
 namespace {
 
-// Whole records of a file's bytes, each as its 2432 bytes.
+// Die ganzen Sätze von Dateibytes, jeder als seine 2432 Bytes.
 std::vector<std::string> SaetzeAusBytes(std::string_view bytes) {
     std::vector<std::string> saetze;
     for (std::size_t i = 0; i + ErgebnisGroesse <= bytes.size(); i += ErgebnisGroesse)
@@ -277,42 +332,76 @@ std::vector<std::string> SaetzeAusBytes(std::string_view bytes) {
     return saetze;
 }
 
-std::vector<std::string> OffeneDateiSaetze(const std::string& pfad) {
-    std::string bytes;
-    if (!LiesDatei(OffenPfad(pfad), bytes)) return {};
+// Die Sätze der offenen Datei, wie sie dastehen; ein Link oder eine Pipe an ihrer Stelle
+// wird nicht gelesen (und steht in probleme).
+std::vector<std::string> OffeneDateiSaetze(const std::string& pfad,
+                                           TLeseprobleme* probleme = nullptr) {
+    std::string bytes, grund;
+    const std::string offen = OffenPfad(pfad);
+    const Lesestand stand = LiesDateiGeprueft(offen, bytes, &grund, SIZE_MAX, false);
+    if (stand == Lesestand::unlesbar && probleme) probleme->push_back({offen, 0, grund});
+    if (stand != Lesestand::gelesen) return {};
     return SaetzeAusBytes(bytes);
 }
 
-// Hängt die Sätze, die noch nicht im Journal stehen, in einem Schreiben an und
-// synchronisiert; 0 oder der errno-Wert. Ein angebrochener Satz am Ende wird vorher
-// abgeschnitten; scheitert das Schreiben, wird das Angefangene zurückgenommen.
+// Schneidet einen angebrochenen Satz und unfertige Sätze am Ende ab; die Länge danach, oder
+// -1 mit errno.
+off_t SchneideUnfertigeAb(int fd, off_t groesse) {
+    off_t ganz = groesse - groesse % static_cast<off_t>(ErgebnisGroesse);
+    unsigned char satz[ErgebnisGroesse];
+    while (ganz >= static_cast<off_t>(ErgebnisGroesse) &&
+           ::pread(fd, satz, ErgebnisGroesse, ganz - static_cast<off_t>(ErgebnisGroesse)) ==
+               static_cast<ssize_t>(ErgebnisGroesse) &&
+           SatzUnfertig(satz))
+        ganz -= static_cast<off_t>(ErgebnisGroesse);
+    if (ganz != groesse && ::ftruncate(fd, ganz) != 0) return -1;
+    return ganz;
+}
+
+// Hängt die Sätze, die noch nicht im Journal stehen, an; 0 oder der errno-Wert. Ganz oder gar
+// nicht: die Datei wächst in einem Schritt um alle Sätze (ftruncate), die Sätze kommen mit
+// der Übungsart UnfertigeArt hinein und werden synchronisiert, dann erst die Übungsarten, der
+// Reihe nach, und ein zweites Sync. So hat die Datei nach einem Abbruch immer eine Länge aus
+// ganzen Sätzen, und ein Satz zählt erst, wenn er ganz dasteht. Scheitert ein Schritt, wird
+// das Angefangene zurückgenommen.
 int SchreibeSaetzeDazu(const std::string& pfad, const std::vector<std::string>& saetze) {
-    const bool neu = !DateiExistiert(pfad);
-    int fd = DateiOeffnen(pfad, O_RDWR | O_CREAT, 0644);
+    const bool neu = !IstGewoehnlicheDatei(pfad);
+    // Nie durch einen Link und nie in eine Pipe oder ein Gerät.
+    int fd = OeffneGewoehnlicheDatei(pfad, O_RDWR | O_CREAT, 0644);
     if (fd < 0) return errno;
     // Zwei Programme desselben Benutzers sollen sich beim Anhängen nicht ins Wort fallen.
     ::flock(fd, LOCK_EX);
     int grund = 0;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        grund = errno;
         ::close(fd);
-        return errno ? errno : EISDIR;
+        return grund;
     }
-    const off_t ganz = st.st_size - st.st_size % static_cast<off_t>(ErgebnisGroesse);
-    if (ganz != st.st_size && ::ftruncate(fd, ganz) != 0) grund = errno;
-    std::string neue;
+    const off_t ganz = SchneideUnfertigeAb(fd, st.st_size);
+    if (ganz < 0) grund = errno;
     if (grund == 0) {
-        // Nur bei einem Nachtrag (mehr als ein Satz) lohnt der Blick ins ganze Journal;
-        // ein einzelner neuer Satz ist ein Schreiben und sein Sync.
+        // Nur bei einem Nachtrag (mehr als ein Satz) lohnt der Blick ins ganze Journal.
         std::vector<bool> eingetragen(saetze.size(), false);
         if (saetze.size() > 1 && ::lseek(fd, 0, SEEK_SET) == 0)
             SaetzeLesen(fd, [&](const unsigned char* satz) {
                 MerkeEingetragene(satz, saetze, eingetragen);
                 return true;
             });
+        std::string neue;
         for (std::size_t i = 0; i < saetze.size(); ++i)
             if (!eingetragen[i]) neue += saetze[i];
-        if (!DateiSchreiben(fd, neue, ganz) || !DateiSync(fd, true)) {
+        std::string markiert = neue;
+        for (std::size_t i = 0; i < markiert.size(); i += ErgebnisGroesse)
+            markiert[i + OffArt] = static_cast<char>(UnfertigeArt);
+        bool gut = neue.empty() ||
+                   (::ftruncate(fd, ganz + static_cast<off_t>(neue.size())) == 0 &&
+                    DateiSchreiben(fd, markiert, ganz) && DateiSync(fd, true));
+        for (std::size_t i = 0; gut && i < neue.size(); i += ErgebnisGroesse)
+            gut = DateiSchreiben(fd, std::string_view(neue).substr(i + OffArt, 1),
+                                 ganz + static_cast<off_t>(i + OffArt));
+        if (gut && !neue.empty()) gut = DateiSync(fd, true);
+        if (!gut) {
             grund = errno ? errno : EIO;
             (void)::ftruncate(fd, ganz);
         }
@@ -341,8 +430,13 @@ std::string Verkettet(const std::vector<std::string>& saetze) {
 // Nachtrag ihre Sätze im Journal und schriebe sie trotzdem nicht doppelt.
 void RaeumeOffeneAuf(const std::string& pfad) {
     const std::string offen = OffenPfad(pfad);
-    if (!DateiExistiert(offen)) return;
-    if (!LoescheDatei(offen)) (void)::truncate(offen.c_str(), 0);
+    if (!IstGewoehnlicheDatei(offen)) return;
+    if (LoescheDatei(offen)) return;
+    const int fd = OeffneGewoehnlicheDatei(offen, O_WRONLY);
+    if (fd >= 0) {
+        (void)::ftruncate(fd, 0);
+        ::close(fd);
+    }
 }
 
 // Hält die noch offenen Sätze fest: in der offenen Datei, sonst im Speicher.
@@ -358,31 +452,68 @@ void BehalteOffene(const std::string& pfad, const std::vector<std::string>& alle
                                   alle.end());
 }
 
-std::vector<std::string> AlleOffenen(const std::string& pfad, const TOffeneErgebnisse& offen) {
-    std::vector<std::string> alle = OffeneDateiSaetze(pfad);
-    if (auto it = offen.imSpeicher.find(pfad); it != offen.imSpeicher.end())
+// Die offenen Sätze: die der offenen Datei, die die Prüfung bestehen, dann die im Speicher
+// (die das Programm selbst gebaut hat).
+std::vector<std::string> AlleOffenen(const std::string& pfad, const TOffeneErgebnisse* offen,
+                                     TLeseprobleme* probleme = nullptr) {
+    std::vector<std::string> alle;
+    std::size_t nr = 0;
+    for (std::string& satz : OffeneDateiSaetze(pfad, probleme)) {
+        ++nr;
+        const auto* p = reinterpret_cast<const unsigned char*>(satz.data());
+        if (std::string f = SatzFehler(p); !f.empty()) {
+            if (probleme) probleme->push_back({OffenPfad(pfad), nr, f});
+            continue;
+        }
+        alle.push_back(std::move(satz));
+    }
+    if (!offen) return alle;
+    if (auto it = offen->imSpeicher.find(pfad); it != offen->imSpeicher.end())
         alle.insert(alle.end(), it->second.begin(), it->second.end());
     return alle;
+}
+
+std::vector<std::string> AlleOffenen(const std::string& pfad, const TOffeneErgebnisse& offen) {
+    return AlleOffenen(pfad, &offen);
 }
 
 } // namespace
 
 void SaetzeDurchgehen(const std::string& pfad, const TOffeneErgebnisse* offen,
-                      const std::function<bool(const unsigned char*)>& besuch) {
+                      const std::function<bool(const unsigned char*)>& besuch,
+                      TLeseprobleme* probleme) {
     // Offene Sätze zählen, als stünden sie schon im Journal; was ein abgebrochener
     // Nachtrag schon eingetragen hat, zählt nur einmal.
-    const std::vector<std::string> offene =
-        offen ? AlleOffenen(pfad, *offen) : OffeneDateiSaetze(pfad);
+    const std::vector<std::string> offene = AlleOffenen(pfad, offen, probleme);
     std::vector<bool> eingetragen(offene.size(), false);
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    // Ohne Warten und ohne einem Link zu folgen: eine Pipe hielte das Programm an, ein Link
+    // läse eine fremde Datei als Journal.
+    const int fd = OeffneGewoehnlicheDatei(pfad, O_RDONLY);
+    if (fd < 0 && errno != ENOENT && probleme)
+        probleme->push_back({pfad, 0, FehlerInWorten(errno)});
     if (fd >= 0) {
-        struct stat st {};
-        bool weiter = true;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-            weiter = SaetzeLesen(fd, [&](const unsigned char* satz) {
-                MerkeEingetragene(satz, offene, eingetragen);
-                return besuch(satz);
-            });
+        std::size_t nr = 0;
+        // Unfertige Sätze zählen nicht; am Ende der Datei sind sie ein abgebrochenes
+        // Anhängen und werden still übergangen, mitten im Journal sind sie ein Fehler.
+        std::vector<std::size_t> unfertig;
+        auto melde = [&](std::size_t n, const std::string& grund) {
+            if (probleme) probleme->push_back({pfad, n, grund});
+        };
+        const bool weiter = SaetzeLesen(fd, [&](const unsigned char* satz) {
+            ++nr;
+            MerkeEingetragene(satz, offene, eingetragen);
+            if (SatzUnfertig(satz)) {
+                unfertig.push_back(nr);
+                return true;
+            }
+            for (std::size_t u : unfertig) melde(u, "unvollständiger Satz");
+            unfertig.clear();
+            if (std::string f = SatzFehler(satz); !f.empty()) {
+                melde(nr, f);
+                return true;
+            }
+            return besuch(satz);
+        });
         ::close(fd);
         if (!weiter) return;
     }
@@ -391,22 +522,29 @@ void SaetzeDurchgehen(const std::string& pfad, const TOffeneErgebnisse* offen,
             return;
 }
 
-TJournal ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen) {
+TJournal ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen,
+                         TLeseprobleme* probleme) {
     TJournal journal;
-    SaetzeDurchgehen(pfad, offen, [&journal](const unsigned char* satz) {
-        journal.Aufnehmen(satz);
-        return true;
-    });
+    SaetzeDurchgehen(
+        pfad, offen,
+        [&journal](const unsigned char* satz) {
+            journal.Aufnehmen(satz);
+            return true;
+        },
+        probleme);
     return journal;
 }
 
-bool ErsterSatz(const std::string& pfad, TErgebnis& satz) {
+bool ErsterSatz(const std::string& pfad, TErgebnis& satz, TLeseprobleme* probleme) {
     bool gefunden = false;
-    SaetzeDurchgehen(pfad, nullptr, [&](const unsigned char* p) {
-        satz = ErgebnisAusBytes(p);
-        gefunden = true;
-        return false;
-    });
+    SaetzeDurchgehen(
+        pfad, nullptr,
+        [&](const unsigned char* p) {
+            satz = ErgebnisAusBytes(p);
+            gefunden = true;
+            return false;
+        },
+        probleme);
     return gefunden;
 }
 

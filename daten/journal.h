@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,8 +97,46 @@ std::string ErgebnisAlsBytes(const TErgebnis& e);
 // Liest einen Satz aus genau 2432 Bytes (Kurzstrings auf ihr Feld begrenzt).
 TErgebnis ErgebnisAusBytes(const unsigned char* satz);
 
-// Alle ganzen Sätze aus Dateibytes; ein Rest unter 2432 Byte am Ende fällt weg.
+// Alle ganzen Sätze aus Dateibytes; ein Rest unter 2432 Byte am Ende fällt weg. Ungeprüft:
+// so, wie die Bytes dastehen (Prüfprogramme, Tests).
 TErgebnisliste ErgebnisseAusBytes(std::string_view bytes);
+
+// ---- Die eine Prüfung eines Satzes
+//
+// Jeder Leser des Journals (Trainer, Ergebnisdialog, Gewichte, Einstellungsdialog, jeder
+// Werkzeugbefehl und die Klassenübersicht) nimmt nur Sätze, die sie bestehen: Textlängen
+// bis 100 (Auswahlname bis 128), Übungsart 0..2, Vorkommen 0 oder 1, Erfolg endlich in 0..1,
+// Uhrzeit in 0..1, Typnummern bis 201 und mindestens ein Typ auf dem Blatt. Ein Satz, der
+// sie nicht besteht, zählt nirgends und ist nie die Quelle eines Namens, einer Klasse, einer
+// Schule oder einer Zeit; die Sätze um ihn herum zählen überall gleich.
+
+// Leer, wenn der Satz (2432 Bytes) plausibel ist; sonst der Grund in Worten.
+std::string SatzFehler(const unsigned char* satz);
+inline bool SatzPlausibel(const unsigned char* satz) {
+    return SatzFehler(satz).empty();
+}
+
+// Ein Satz, den ein abgebrochenes Anhängen zurückließ: Übungsart noch 0xFF (sie wird als
+// Letztes geschrieben) oder kein Typ. Am Ende des Journals übergehen ihn die Leser still,
+// und der nächste Schreiber schreibt an seine Stelle.
+bool SatzUnfertig(const unsigned char* satz);
+
+// Was beim Lesen nicht zählte: eine Datei, die nicht zu lesen ist (satz 0), oder ein Satz
+// (Nummer in seiner Datei, ab 1), der die Prüfung nicht besteht.
+struct TLeseproblem {
+    std::string datei;
+    std::size_t satz = 0;
+    std::string grund;
+    bool operator==(const TLeseproblem&) const = default;
+};
+using TLeseprobleme = std::vector<TLeseproblem>;
+
+// «/pfad/anna, Satz 2: Erfolg von Typ 5 außerhalb 0..1» bzw. «/pfad/anna: grund».
+std::string LeseproblemText(const TLeseproblem& p);
+
+// Die Meldung an den Benutzer über die Probleme, die noch nicht in gemeldet stehen; sie
+// werden dort vermerkt, so sieht er jedes nur einmal. Leer, wenn es nichts Neues gibt.
+std::string NeueLeseprobleme(const TLeseprobleme& probleme, std::set<std::string>& gemeldet);
 
 // Sätze, die nicht ins Journal geschrieben werden konnten (voller Datenträger, keine
 // Schreibrechte). Sie liegen in einer kleinen Datei neben dem Journal (OffenPfad,
@@ -116,15 +155,20 @@ std::string OffenPfad(const std::string& journalpfad);
 // wenn angegeben, aus dem Speicher) der Reihe nach durch, wie ErgebnisseLaden sie
 // zählt; gelesen wird in einem Puffer fester Größe. besuch bekommt die 2432 Bytes
 // eines Satzes und gibt false zurück, um aufzuhören.
+// Nur Sätze, die die Prüfung bestehen, kommen zu besuch; die anderen und Dateien, die nicht
+// zu lesen sind (ein Link, eine Pipe), stehen danach in probleme. Journal und offene Datei
+// werden ohne Warten und ohne einem Link zu folgen geöffnet.
 void SaetzeDurchgehen(const std::string& pfad, const TOffeneErgebnisse* offen,
-                      const std::function<bool(const unsigned char*)>& besuch);
+                      const std::function<bool(const unsigned char*)>& besuch,
+                      TLeseprobleme* probleme = nullptr);
 
 // Lädt das Journal samt den offenen Sätzen, als wären sie geschrieben; leer, wenn
 // nichts zu lesen ist.
-TJournal ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen = nullptr);
+TJournal ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen = nullptr,
+                         TLeseprobleme* probleme = nullptr);
 
-// Der älteste Satz des Journals (samt offener Datei); false, wenn es keinen gibt.
-bool ErsterSatz(const std::string& pfad, TErgebnis& satz);
+// Der älteste plausible Satz des Journals (samt offener Datei); false, wenn es keinen gibt.
+bool ErsterSatz(const std::string& pfad, TErgebnis& satz, TLeseprobleme* probleme = nullptr);
 
 // Schreibt die ganze Liste atomar (temporäre Datei, rename); false (Grund in fehler) bei
 // Fehlern, die alte Datei bleibt dann ganz.
@@ -135,8 +179,13 @@ bool ErgebnisseSpeichern(const std::string& pfad, const TErgebnisliste& liste,
 TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
                        const TEinstellungen& einstellungen, double uhrzeit, std::int32_t datum = 0);
 
-// Hängt einen Satz an die Datei an (ein angebrochener Satz am Ende wird vorher
-// abgeschnitten): ein Schreiben und sein fsync; false (Grund in fehler) bei Fehlern.
+// Hängt einen Satz an die Datei an, ganz oder gar nicht: die Datei wächst in einem Schritt
+// um einen ganzen Satz, der Satz wird mit der Übungsart 0xFF geschrieben und synchronisiert,
+// erst dann kommt das eine Byte der Übungsart und ein zweites Sync. Bricht das Programm
+// dazwischen ab, hält die Datei nur ganze Sätze, und der unfertige letzte zählt nicht (siehe
+// SatzUnfertig). Ein angebrochener oder unfertiger Rest am Ende wird vorher abgeschnitten.
+// Ein Journal, das ein Link oder keine gewöhnliche Datei ist, wird nicht geschrieben.
+// false (Grund in fehler) bei Fehlern.
 bool HaengeErgebnisAn(const std::string& pfad, const TErgebnis& e, int* fehler = nullptr);
 
 // Baut den Satz des Blatts mit der jetzigen Uhrzeit und hängt ihn an, nach den offenen

@@ -59,7 +59,8 @@ TEST(Einstellungen, LesenMitGrenzfaellen) {
         {"maximalezeit=\r\n", 300, 10},
         {"maximalezeit 60\r\n=60\r\n", 300, 10}, // ohne "=" oder ohne Schlüssel
         {"maximalezeit=+60\r\n", 60, 10},
-        {"maximalezeit=-60\r\n", -60, 10},
+        {"maximalezeit=-60\r\n", 300, 10}, // ohne eine Sekunde Zeit: die Vorgabe bleibt
+        {"maximalezeit=0\r\n", 300, 10},
     };
     for (const Fall& f : faelle) {
         TEinstellungen e = Lies(f.text);
@@ -302,13 +303,13 @@ TEST(Einstellungen, BomMitUngueltigemUtf8) {
     TEinstellungen e = Lies(b);
     for (const std::string* t : {&e.benutzer, &e.klasse, &e.schule, &e.schrift})
         EXPECT_TRUE(IstGueltigesUtf8(*t)) << *t;
-    // "<1", NUL, dreimal 0xFF als «ÿ»; das Steuerzeichen 0x0E am Ende ist weggetrimmt.
-    EXPECT_EQ(e.klasse, std::string("<1\0\xC3\xBF\xC3\xBF\xC3\xBF", 9));
+    // "<1", NUL, dreimal 0xFF als «ÿ»: das NUL und das Steuerzeichen 0x0E am Ende fallen weg.
+    EXPECT_EQ(e.klasse, "<1\xC3\xBF\xC3\xBF\xC3\xBF");
     EXPECT_EQ(e.schrift, std::string("\xC2\x81\0\0%", 5)); // 0x81: unbelegt, wie Latin-1
     const std::string einmal = EinstellungenText(e, "01.01.2020/00:00:00");
     TEinstellungen z = Lies(einmal);
     EXPECT_TRUE(IstGueltigesUtf8(z.klasse));
-    EXPECT_EQ(z.klasse, "<1 \xC3\xBF\xC3\xBF\xC3\xBF"); // NUL beim Schreiben zum Blank
+    EXPECT_EQ(z.klasse, "<1\xC3\xBF\xC3\xBF\xC3\xBF");
     const std::string zweimal = EinstellungenText(z, "01.01.2020/00:00:00");
     EXPECT_EQ(zweimal, einmal);
     EXPECT_EQ(EinstellungenText(Lies(zweimal), "01.01.2020/00:00:00"), zweimal);

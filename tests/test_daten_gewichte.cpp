@@ -124,7 +124,7 @@ TEST(Gewichte, WerkzeugZiehtMitDemJournal) {
     std::filesystem::path ordner = mkdtemp(muster);
     std::filesystem::create_directories(ordner / JournalOrdnerName);
     TErgebnis e;
-    for (int t : {2, 4, 6, 8, 10, 12, 14}) e.erfolg[t] = 1;
+    for (int t : {2, 4, 6, 8, 10, 12, 14}) e.erfolg[t] = e.vorhanden[t] = 1;
     ASSERT_TRUE(ErgebnisseSpeichern((ordner / JournalOrdnerName / "carla").string(), {e, e}));
     auto fragen = WerkzeugFragen("--jahrgang 2 --anzahl 30 --seed 4 --daten '" + ordner.string() +
                                  "' --benutzer Carla");
@@ -231,18 +231,24 @@ TEST(Gewichte, KnappesJournalGibtDieselbenZahlenWieGanzeSaetze) {
     FuerJedeZeile(faelle, name, [&](const Fall& f) {
         TErgebnisliste erwartet;
         std::string bytes;
+        // Beschädigte Sätze stehen in der Datei, zählen aber nirgends: erwartet hält nur die,
+        // die die Prüfung bestehen.
         for (std::size_t j = 0; j < f.saetze; ++j) {
-            erwartet.push_back(ZufallsSatz(z, static_cast<int>(z() % 100) < f.wildJeHundert));
-            bytes += ErgebnisAlsBytes(erwartet.back());
+            const std::string satz =
+                ErgebnisAlsBytes(ZufallsSatz(z, static_cast<int>(z() % 100) < f.wildJeHundert));
+            bytes += satz;
+            const auto* p = reinterpret_cast<const unsigned char*>(satz.data());
+            if (SatzPlausibel(p)) erwartet.push_back(ErgebnisAusBytes(p));
         }
         if (f.rest) bytes += std::string(1 + z() % (ErgebnisGroesse - 1), '\x55');
         ASSERT_TRUE(ErsetzeDateiAtomar(pfad, bytes));
         // Jeder zweite offene Satz steht schon im Journal (ein Nachtrag, der vor dem
         // Aufräumen abbrach) und zählt nur einmal.
         std::string offen;
+        const std::size_t imJournal = erwartet.size();
         for (std::size_t i = 0; i < f.offene; ++i) {
-            if (i % 2 == 1 && f.saetze > 0) {
-                offen += ErgebnisAlsBytes(erwartet[z() % f.saetze]);
+            if (i % 2 == 1 && imJournal > 0) {
+                offen += ErgebnisAlsBytes(erwartet[z() % imJournal]);
             } else {
                 const TErgebnis neu = ZufallsSatz(z, false);
                 offen += ErgebnisAlsBytes(neu);
@@ -281,7 +287,8 @@ TEST(Gewichte, KnappesJournalGibtDieselbenZahlenWieGanzeSaetze) {
             EXPECT_EQ(journal.ErsterBenutzer(), "Gen");
         }
 
-        const Lauf lauf = Werkzeug("gewichte --daten '" + ordner.string() + "' --benutzer Gen");
+        const Lauf lauf = Werkzeug("gewichte --daten '" + ordner.string() + "' --benutzer Gen",
+                                   "/dev/null");
         ASSERT_EQ(lauf.exitcode, 0);
         ASSERT_EQ(lauf.zeilen.size(), static_cast<std::size_t>(AnzahlTypen));
         for (int t = 0; t < AnzahlTypen; ++t) {

@@ -136,6 +136,7 @@ TEST(Journal, DasProgrammSchreibtDieFelderAnIhreStellen) {
     // Hat ein anderes Programm inzwischen angehängt, kommt der neue Satz hinter dessen Satz.
     TErgebnis fremd;
     fremd.punktsumme = 99;
+    fremd.vorhanden[1] = 1;
     ASSERT_TRUE(HaengeErgebnisAn(pfad, fremd));
     ASSERT_EQ(ErgebnisAnhaengen(pfad, liste, offen, *fragen, 4, 4, 13, e), 0);
     ASSERT_EQ(liste.Anzahl(), 4u);
@@ -345,7 +346,7 @@ TEST(Journal, AbsturzBeimAnhaengen) {
                 TErgebnis e;
                 e.benutzer = "kind";
                 e.punktsumme = static_cast<std::int32_t>(n);
-                e.erfolg[7] = 1;
+                e.erfolg[7] = e.vorhanden[7] = 1;
                 if (!HaengeErgebnisAn(journal, e)) _exit(3);
                 TEinstellungen s;
                 s.anzahlfragen = static_cast<int>(n % 150) + 1;
@@ -367,9 +368,18 @@ TEST(Journal, AbsturzBeimAnhaengen) {
         close(rohr[0]);
         if (n == 0) n = static_cast<std::uint32_t>(bisher);
 
-        const std::size_t geladen = ErgebnisseLaden(journal).Anzahl();
-        const TErgebnisliste liste = ErgebnisseAusBytes(Bytes(journal));
-        EXPECT_EQ(geladen, liste.size());
+        // Die Datei selbst, nicht nur das, was der Leser aus ihr macht: nach jedem Abbruch
+        // nur ganze Sätze, und der Leser zählt alle außer einem unfertigen letzten.
+        const std::string bytes = Bytes(journal);
+        ASSERT_EQ(bytes.size() % ErgebnisGroesse, 0u) << "Runde " << runde;
+        TErgebnisliste liste = ErgebnisseAusBytes(bytes);
+        if (!liste.empty() &&
+            SatzUnfertig(reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size() -
+                         ErgebnisGroesse))
+            liste.pop_back();
+        TLeseprobleme probleme;
+        EXPECT_EQ(ErgebnisseLaden(journal, nullptr, &probleme).Anzahl(), liste.size());
+        EXPECT_TRUE(probleme.empty()) << LeseproblemText(probleme.front());
         EXPECT_TRUE(liste.size() == n || liste.size() == n + 1) << liste.size() << " statt " << n;
         for (std::size_t j = 0; j < liste.size(); ++j) {
             ASSERT_EQ(liste[j].punktsumme, static_cast<std::int32_t>(j));
@@ -391,14 +401,15 @@ TEST(Journal, AbsturzBeimAnhaengen) {
         EXPECT_EQ(n, EinstellungsDateiName);
 }
 
-// Ein neuer Satz ist ein Schreiben und sein Sync, wie lang das Journal auch ist: lässt
-// die Dateischicht nur das erste Schreiben und den ersten Sync gelingen, kommt der Satz
-// trotzdem ganz ins Journal. Die geladene Liste wächst mit, ohne neu gelesen zu werden.
-TEST(Journal, AnhaengenIstEinSchreibenUndEinSync) {
+// Ein neuer Satz sind zwei Schreiben und zwei Syncs (der Satz, dann das eine Byte, das ihn
+// gültig macht), wie lang das Journal auch ist: lässt die Dateischicht nur die ersten zwei
+// Schreiben und Syncs gelingen, kommt der Satz trotzdem ganz ins Journal. Die geladene
+// Liste wächst mit, ohne neu gelesen zu werden.
+TEST(Journal, AnhaengenIstZweiSchreibenUndZweiSyncs) {
     TempOrdner ordner;
     const std::string pfad = JournalPfad(ordner.Daten(), "Anna");
     TErgebnis alt;
-    alt.erfolg[3] = 1;
+    alt.erfolg[3] = alt.vorhanden[3] = 1;
     ASSERT_TRUE(ErgebnisseSpeichern(pfad, TErgebnisliste(3000, alt)));
     auto fragen = std::make_unique<TFragen>();
     (*fragen)[1].fragetyp = ft_add1v;
@@ -407,7 +418,7 @@ TEST(Journal, AnhaengenIstEinSchreibenUndEinSync) {
     TOffeneErgebnisse offen;
     int punkte = 1;
     for (const auto schritt : {Dateischritt::schreiben, Dateischritt::sync}) {
-        SetzeDateistoerung({schritt, EIO, 1, false});
+        SetzeDateistoerung({schritt, EIO, 2, false});
         EXPECT_EQ(ErgebnisAnhaengen(pfad, liste, offen, *fragen, 1, punkte, 1, e), 0);
         HebeDateistoerungAuf();
         const std::string b = Bytes(pfad);

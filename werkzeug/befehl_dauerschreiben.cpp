@@ -1,10 +1,11 @@
-// dauerschreiben --daten ORDNER [--pruefe N --mindestens M]: schreibt ohne Ende abwechselnd einen
-// Journalsatz und die Einstellungsdatei, so wie das Programm nach jedem Blatt, und
-// meldet nach jeder Runde ihre Nummer. scripts/kill-soak.sh bricht das mit SIGKILL
-// an zufälliger Stelle ab und prüft dann mit --pruefe N (N = die zuletzt gemeldete
-// Runde), ob Journal und Einstellungen ganz geblieben sind; dann steht dort "gut",
-// die Zahl der Sätze und die Runde der Einstellungen. Ein neuer Schreiber macht nach dem letzten
-// Satz weiter.
+// dauerschreiben --daten ORDNER [--runden R] [--pruefe N --mindestens M]: schreibt ohne Ende
+// (oder R Runden lang) abwechselnd einen Journalsatz und die Einstellungsdatei, so wie das
+// Programm nach jedem Blatt, und meldet nach jeder Runde ihre Nummer. scripts/kill-soak.sh
+// bricht das mit SIGKILL an zufälliger Stelle ab und prüft dann mit --pruefe N (N = die
+// zuletzt gemeldete Runde), ob Journal und Einstellungen ganz geblieben sind: das Journal
+// nur aus ganzen Sätzen, die Einstellungsdatei Byte für Byte die einer Runde; dann steht
+// dort "gut", die Zahl der Sätze und die Runde der Einstellungen. Ein neuer Schreiber macht
+// nach dem letzten Satz weiter.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -21,6 +22,15 @@ namespace {
 // Ein Name mit Umlaut: so wird die Datei in Windows-1252 geschrieben und gelesen.
 const std::string Benutzer = "J\xC3\xB6rg Dauerlauf";
 
+// Die Einstellungen, die Runde runde schreibt.
+TEinstellungen EinstellungenDerRunde(long long runde) {
+    TEinstellungen e;
+    SetzeVorgaben(e);
+    e.benutzer = Benutzer;
+    e.maximalezeit = static_cast<int>(runde);
+    return e;
+}
+
 // n: die zuletzt gemeldete Runde (oder die Zahl der Sätze bei der letzten Prüfung,
 // wenn der Schreiber seitdem nichts gemeldet hat); mindestens: die Runde, deren
 // Einstellungen sicher geschrieben sind. Jede Runde schreibt erst den Satz, dann die
@@ -36,9 +46,18 @@ int Pruefe(const TDatenordner& d, long long n, long long mindestens) {
     // Nur ganze Sätze: ein angebrochener Satz hieße, das Anhängen ist nicht atomar.
     if (groesse % static_cast<long long>(ErgebnisGroesse) != 0)
         return schlecht("Journal mit " + std::to_string(groesse) + " Byte, kein ganzer Satz");
-    std::string bytes;
-    if (!LiesDatei(journal, bytes)) bytes.clear();
-    const TErgebnisliste liste = ErgebnisseAusBytes(bytes);
+    // Gezählt wie im Trainer: ein unfertiger letzter Satz (Abbruch mitten im Anhängen) zählt
+    // nicht und wird nicht gemeldet; jeder andere Satz muss die Prüfung bestehen.
+    TErgebnisliste liste;
+    TLeseprobleme probleme;
+    SaetzeDurchgehen(
+        journal, nullptr,
+        [&](const unsigned char* satz) {
+            liste.push_back(ErgebnisAusBytes(satz));
+            return true;
+        },
+        &probleme);
+    if (!probleme.empty()) return schlecht(LeseproblemText(probleme.front()));
     long long saetze = static_cast<long long>(liste.size());
     if (saetze != n && saetze != n + 1)
         return schlecht(std::to_string(saetze) + " Sätze nach Runde " + std::to_string(n));
@@ -47,9 +66,19 @@ int Pruefe(const TDatenordner& d, long long n, long long mindestens) {
             return schlecht("Satz " + std::to_string(k + 1) + " ist ein anderer");
     TEinstellungen e;
     long long runde = 0;
-    if (EinstellungenLaden(e, d.einstellungsdatei)) {
+    std::string inhalt;
+    if (EinstellungenLaden(e, d.einstellungsdatei) && LiesDatei(d.einstellungsdatei, inhalt)) {
         if (e.benutzer != Benutzer) return schlecht("Einstellungen mit anderem Benutzer");
         runde = e.maximalezeit; // maximalezeit trägt die Runde
+        // Die ganze Datei, nicht nur zwei Zeilen: genau das, was diese Runde schreibt (mit
+        // der Aufrufzeit, die in der Datei steht). Ein halb neu geschriebenes Ende fiele auf.
+        std::string aufruf;
+        FuerJedeZeile(inhalt, [&](std::string_view z) {
+            if (z.substr(0, 14) == "letzteraufruf=") aufruf = z.substr(14);
+        });
+        if (inhalt != EinstellungenText(EinstellungenDerRunde(runde), aufruf))
+            return schlecht("Einstellungsdatei ist nicht die einer Runde (" +
+                            std::to_string(inhalt.size()) + " Byte)");
     } else if (mindestens > 0) {
         return schlecht("Einstellungsdatei fehlt");
     }
@@ -77,12 +106,14 @@ int BefehlDauerschreiben(const Argumente& args) {
                                 "Runde, deren Einstellungen sicher geschrieben sind.");
         return Pruefe(d, n, m);
     }
+    std::string runden;
+    long long bis = -1;
+    if (std::find(args.begin(), args.end(), "--runden") != args.end() &&
+        (!OptionsWert(args, "--runden", runden) || !LiesGanzzahl(runden, 1, 1LL << 40, bis)))
+        return Bedienfehler("--runden R: so viele Runden, dann Ende.");
     const std::string journal = JournalPfad(d.datenordner, Benutzer);
-    TEinstellungen e;
-    SetzeVorgaben(e);
-    e.benutzer = Benutzer;
-    for (long long runde = static_cast<long long>(ErgebnisseLaden(journal).Anzahl()) + 1;;
-         ++runde) {
+    const long long erste = static_cast<long long>(ErgebnisseLaden(journal).Anzahl()) + 1;
+    for (long long runde = erste; bis < 0 || runde < erste + bis; ++runde) {
         TErgebnis satz;
         satz.benutzer = Benutzer;
         satz.klasse = "7A";
@@ -96,10 +127,10 @@ int BefehlDauerschreiben(const Argumente& args) {
         if (!HaengeErgebnisAn(journal, satz, &fehler)) {
             return Fehler("Journal nicht zu schreiben (" + std::to_string(fehler) + ")");
         }
-        e.maximalezeit = static_cast<int>(runde);
-        if (!EinstellungenSpeichern(e, d.einstellungsdatei, &fehler)) {
+        if (!EinstellungenSpeichern(EinstellungenDerRunde(runde), d.einstellungsdatei, &fehler)) {
             return Fehler("Einstellungen nicht zu schreiben (" + std::to_string(fehler) + ")");
         }
         std::cout << runde << std::endl;
     }
+    return 0;
 }

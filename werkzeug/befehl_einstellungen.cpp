@@ -17,7 +17,9 @@ int BefehlEinstellungen(const Argumente& args) {
         if (a == "--neu-schreiben") neuSchreiben = true;
     const std::string datei = ImDatenordner(daten, EinstellungsDateiName);
     TEinstellungen e;
-    EinstellungenLaden(e, datei);
+    std::string meldung;
+    EinstellungenLaden(e, datei, &meldung);
+    if (!meldung.empty()) Meldezeile(meldung);
     std::string s = "{\"maximalezeit\":" + std::to_string(e.maximalezeit);
     s += ",\"benutzer\":" + JsonText(e.benutzer);
     s += ",\"klasse\":" + JsonText(e.klasse);

@@ -15,6 +15,7 @@ int BefehlJournal(const Argumente& args) {
         return Bedienfehler("Es fehlt --benutzer NAME.");
     // Satz für Satz: auch ein Journal von Jahren braucht nur den Lesepuffer.
     const std::string pfad = JournalPfad(ImDatenordner(daten, JournalOrdnerName), benutzer);
+    TLeseprobleme probleme;
     SaetzeDurchgehen(pfad, nullptr, [](const unsigned char* satz) {
         const TErgebnis e = ErgebnisAusBytes(satz);
         std::string s = "{\"benutzer\":" + JsonText(e.benutzer);
@@ -40,6 +41,7 @@ int BefehlJournal(const Argumente& args) {
         s += ",\"maxzeit\":" + std::to_string(e.maxzeit) + "}";
         std::cout << s << "\n";
         return true;
-    });
+    }, &probleme);
+    MeldeLeseprobleme(probleme);
     return 0;
 }

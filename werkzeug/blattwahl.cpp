@@ -4,6 +4,7 @@
 #include "daten/auswahldatei.h"
 #include "daten/datenordner.h"
 #include "daten/journal.h"
+#include "werkzeug/datenjson.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 #include "fragen/zahltext.h"
@@ -101,12 +102,17 @@ int RichteBlattwahlEin(Blattwahl& w) {
     const std::string daten = w.daten.empty() ? std::string(".") : w.daten;
     if (w.spezialordner.empty()) w.spezialordner = daten + "/" + AuswahlOrdnerName;
     // Die Auswahl wird einmal gelesen und gilt für alle Fragen des Befehls.
-    if (w.kontext.betrieb.art == tm_spezial && w.kontext.festerTyp < 0)
-        w.kontext.auswahl = LiesAuswahl(w.spezialordner, w.kontext.betrieb.spezname);
+    if (w.kontext.betrieb.art == tm_spezial && w.kontext.festerTyp < 0) {
+        std::string meldung;
+        w.kontext.auswahl = LiesAuswahl(w.spezialordner, w.kontext.betrieb.spezname, &meldung);
+        if (!meldung.empty()) Meldezeile(meldung);
+    }
     if (!w.benutzer.empty()) {
         // Die Gewichte hängen nur vom Journal ab: einmal berechnet, gelten sie für das ganze Blatt.
-        const TJournal liste =
-            ErgebnisseLaden(JournalPfad(ImDatenordner(daten, JournalOrdnerName), w.benutzer));
+        TLeseprobleme probleme;
+        const TJournal liste = ErgebnisseLaden(
+            JournalPfad(ImDatenordner(daten, JournalOrdnerName), w.benutzer), nullptr, &probleme);
+        MeldeLeseprobleme(probleme);
         w.gewichte = std::make_unique<TGewichte>(BerechneGewichte(liste));
         w.kontext.gewichte = w.gewichte.get();
         w.kontext.ergebnisanzahl = static_cast<int>(liste.Anzahl());

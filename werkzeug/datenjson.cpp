@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "werkzeug/befehle.h"
 #include "werkzeug/json.h"
 
 std::string BetriebAlsJson(const TBetrieb& b) {
@@ -22,4 +23,9 @@ std::string DoubleAlsJson(double d) {
     char p[40];
     std::snprintf(p, sizeof p, "%.17g", d);
     return p;
+}
+
+void MeldeLeseprobleme(const TLeseprobleme& probleme) {
+    for (const TLeseproblem& p : probleme)
+        Meldezeile("Hinweis: " + LeseproblemText(p) + (p.satz > 0 ? " (zählt nicht)" : ""));
 }

@@ -10,15 +10,12 @@
 #include <fstream>
 #include <set>
 
+#include "daten/dateien.h"
 #include "daten/journal.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 
 namespace {
-
-// Die Bytes, die ErgebnisAusBytes nicht unverändert weitergibt (es kürzt die Längen und
-// liest eine unbekannte Art als Jahrgang); Lage wie in daten/journal.cpp.
-constexpr std::size_t LaengeBenutzer = 4, LaengeKlasse = 105, LaengeSchule = 206, ArtByte = 307;
 
 std::string Getrimmt(const std::string& s) {
     const auto a = s.find_first_not_of(" \t");
@@ -66,30 +63,33 @@ std::string Sortierschluessel(const std::string& name) {
     return k;
 }
 
-// Liest einen Schüler: der Journalleser geht Journal und offene Sätze durch, jeder Satz wird
-// geprüft. Leer, wenn alles gut ging; sonst der Grund, die Datei zu überspringen.
-std::string LiesSchueler(const std::string& pfad, const TKlassenwahl& wahl, TSchueler& s) {
+// Liest einen Schüler: der Journalleser geht Journal und offene Sätze durch und gibt nur
+// Sätze weiter, die die Prüfung bestehen; die anderen stehen danach in probleme und zählen
+// nicht, die guten um sie herum zählen wie im Trainer. Leer, wenn der Schüler zählt; sonst
+// der Grund, die Datei zu überspringen.
+std::string LiesSchueler(const std::string& pfad, const TKlassenwahl& wahl, TSchueler& s,
+                         TLeseprobleme& probleme) {
     TJournal journal;
-    std::string fehler;
-    std::size_t nr = 0;
     bool gefunden = false;
-    SaetzeDurchgehen(pfad, nullptr, [&](const unsigned char* satz) {
-        ++nr;
-        if (std::string f = SatzFehler(satz); !f.empty()) {
-            fehler = "Satz " + std::to_string(nr) + ": " + f;
-            return false;
-        }
-        const TErgebnis e = ErgebnisAusBytes(satz);
-        // Name und Klasse gelten, wie sie zuletzt gespeichert wurden.
-        s.name = e.benutzer;
-        s.klasse = e.klasse;
-        gefunden = true;
-        if (wahl.seit > 0 && e.datum < wahl.seit) return true;
-        journal.Aufnehmen(satz);
-        return true;
-    });
-    if (!fehler.empty()) return "kein Journal: " + fehler;
-    if (!gefunden) return "kein Journal: keine Sätze";
+    SaetzeDurchgehen(
+        pfad, nullptr,
+        [&](const unsigned char* satz) {
+            const TErgebnis e = ErgebnisAusBytes(satz);
+            // Name und Klasse gelten, wie sie zuletzt gespeichert wurden.
+            s.name = e.benutzer;
+            s.klasse = e.klasse;
+            gefunden = true;
+            if (wahl.seit > 0 && e.datum < wahl.seit) return true;
+            journal.Aufnehmen(satz);
+            return true;
+        },
+        &probleme);
+    // Eine Datei, die sich nicht lesen lässt (ein Link, eine Pipe), nennt ihr Problem selbst.
+    for (const TLeseproblem& p : probleme)
+        if (p.satz == 0 && p.datei == pfad) return "nicht lesbar: " + p.grund;
+    if (!gefunden)
+        return probleme.empty() ? "kein Journal: keine Sätze"
+                                : "kein Journal: kein Satz besteht die Prüfung";
     s.blaetter = journal.Anzahl();
     if (!journal.Leer()) {
         s.letztesDatum = journal.Datum(journal.Anzahl() - 1);
@@ -103,14 +103,15 @@ std::string LiesSchueler(const std::string& pfad, const TKlassenwahl& wahl, TSch
     return "";
 }
 
-// Der Stand der Datei: Größe, ob lesbar. Leer, wenn sie als Journal in Frage kommt.
+// Der Stand der Datei: Größe, ob sie als Journal in Frage kommt. Leer, wenn ja. Gelesen wird
+// sie hier nicht: eine Pipe hielte den Befehl sonst an.
 std::string DateiFehler(const std::string& pfad, long long& groesse) {
     groesse = 0;
     struct stat st {};
-    if (::stat(pfad.c_str(), &st) != 0) return ""; // nur offene Sätze, kein Journal daneben
+    if (::lstat(pfad.c_str(), &st) != 0) return ""; // nur offene Sätze, kein Journal daneben
+    if (S_ISLNK(st.st_mode)) return "nicht lesbar: " + FehlerInWorten(ELOOP);
+    if (!S_ISREG(st.st_mode)) return "nicht lesbar: " + FehlerInWorten(FehlerKeineDatei);
     groesse = st.st_size;
-    std::ifstream f(pfad, std::ios::binary);
-    if (!f) return "nicht lesbar";
     if (st.st_size == 0) return "kein Journal: leere Datei";
     if (st.st_size < static_cast<long long>(ErgebnisGroesse))
         return "kein Journal: " + std::to_string(st.st_size) + " Byte, kürzer als ein Satz";
@@ -153,28 +154,6 @@ std::string Kopfzeile(const TKlasse& klasse, const TKlassenwahl& wahl) {
 
 } // namespace
 
-std::string SatzFehler(const unsigned char* p) {
-    for (std::size_t off : {LaengeBenutzer, LaengeKlasse, LaengeSchule})
-        if (p[off] > 100) return "Textlänge " + std::to_string(p[off]) + " über 100";
-    if (p[ArtByte] > 2) return "unbekannte Übungsart " + std::to_string(p[ArtByte]);
-    const TErgebnis e = ErgebnisAusBytes(p);
-    if (!std::isfinite(e.uhrzeit) || e.uhrzeit < 0 || e.uhrzeit > 1)
-        return "Uhrzeit außerhalb 0..1";
-    bool irgendeiner = false;
-    for (int t = 0; t < 202; ++t) {
-        if (e.vorhanden[t] > 1) return "Vorkommen von Typ " + std::to_string(t) + " nicht 0 oder 1";
-        if (!std::isfinite(e.erfolg[t]) || e.erfolg[t] < 0 || e.erfolg[t] > 1)
-            return "Erfolg von Typ " + std::to_string(t) + " außerhalb 0..1";
-        irgendeiner = irgendeiner || e.vorhanden[t];
-    }
-    // Jedes ausgewertete Blatt hat mindestens eine Frage; ein Satz aus lauter Nullen (etwa
-    // eine leere Datei eines anderen Programms) bestünde sonst alle Prüfungen.
-    if (!irgendeiner) return "kein Typ auf dem Blatt";
-    for (int k = 1; k <= MaxFragen; ++k)
-        if (e.typen[k] > AnzahlTypen) return "Typnummer " + std::to_string(e.typen[k]);
-    return "";
-}
-
 TKlasse LiesKlasse(const std::string& ordner, const TKlassenwahl& wahl) {
     namespace fs = std::filesystem;
     TKlasse klasse;
@@ -185,15 +164,18 @@ TKlasse LiesKlasse(const std::string& ordner, const TKlassenwahl& wahl) {
     for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) {
         const std::string n = eintrag.path().filename().string();
         std::error_code f2;
-        if (n.empty() || !eintrag.is_regular_file(f2)) continue;
+        // Auch Links, Pipes und Geräte kommen in die Liste: sie werden nicht gelesen, aber
+        // genannt, damit niemand einen Schüler stillschweigend vermisst.
+        if (n.empty() || eintrag.is_directory(f2)) continue;
         if (n[0] != '.') {
             namen.insert(n);
-        } else if (n.size() > 7 && n.compare(n.size() - 6, 6, ".offen") == 0 && n[1] != '.') {
+        } else if (n.size() > 7 && n.compare(n.size() - 6, 6, ".offen") == 0 && n[1] != '.' &&
+                   eintrag.is_regular_file(f2)) {
             offeneOhne.insert(n.substr(1, n.size() - 7));
         }
     }
     for (const auto& n : offeneOhne)
-        if (!fs::exists(fs::path(ordner) / n)) namen.insert(n);
+        if (!fs::exists(fs::symlink_status(fs::path(ordner) / n))) namen.insert(n);
 
     const std::string gesucht = Getrimmt(wahl.klasse);
     std::set<std::string> andereKlassen;
@@ -203,7 +185,16 @@ TKlasse LiesKlasse(const std::string& ordner, const TKlassenwahl& wahl) {
         std::string grund = DateiFehler(pfad, groesse);
         TSchueler s;
         s.datei = n;
-        if (grund.empty()) grund = LiesSchueler(pfad, wahl, s);
+        TLeseprobleme probleme;
+        if (grund.empty()) grund = LiesSchueler(pfad, wahl, s, probleme);
+        // Jeder Satz, der nicht zählt, einmal, mit Datei und Nummer; die Pfade relativ zum
+        // Journalordner, wie die übrigen Meldungen.
+        for (const TLeseproblem& p : probleme) {
+            if (p.satz == 0 && p.datei == pfad) continue;
+            TLeseproblem kurz = p;
+            kurz.datei = fs::path(p.datei).filename().string();
+            klasse.meldungen.push_back("Hinweis: " + LeseproblemText(kurz) + " (zählt nicht)");
+        }
         if (!grund.empty()) {
             klasse.meldungen.push_back("Übersprungen: " + n + " (" + grund + ")");
             continue;

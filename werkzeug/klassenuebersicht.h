@@ -38,9 +38,6 @@ struct TKlasse {
 // Ändert nichts im Ordner.
 TKlasse LiesKlasse(const std::string& journalordner, const TKlassenwahl& wahl);
 
-// Leer, wenn der Satz (2432 Bytes) plausibel ist; sonst der Grund in Worten.
-std::string SatzFehler(const unsigned char* satz);
-
 // Eine Spalte der Schülertabelle: ein Thema (seine Typen) oder ein Typ.
 struct TSpalte {
     std::string kopf;  // Nummer des Themas oder Kürzel des Typs

@@ -120,7 +120,8 @@ std::string NameAusDateiname(const std::string& datei) {
             name += datei[i];
         }
     }
-    return IstGueltigesUtf8(name) ? name : datei;
+    // Ein Steuerzeichen im Dateinamen (%00) wird nie Teil eines Namens.
+    return EntferneSteuerzeichen(IstGueltigesUtf8(name) ? name : datei);
 }
 
 // Ein getippter Text, der genau einem Eintrag gleicht, zählt wie dessen Wahl.
@@ -328,12 +329,14 @@ void TForm3::ComboBox4Change(int index) {
 
 void TForm3::Anwenden(TEinstellungen& e, Meldungen& meldungen,
                       const std::function<void(int von, int bis)>& felderAnlegen) {
-    const std::string name = SchneideZeichen(Trimme(benutzername), MaxBenutzerLaenge);
+    // Namen ohne Steuerzeichen, wie sie auch aus jeder Datei kommen.
+    const std::string name =
+        SchneideZeichen(Trimme(EntferneSteuerzeichen(benutzername)), MaxBenutzerLaenge);
     if (!name.empty()) e.benutzer = name;
     e.betrieb = betriebsart;
-    const std::string klasse = Trimme(Edit2->text().toStdString());
+    const std::string klasse = Trimme(EntferneSteuerzeichen(Edit2->text().toStdString()));
     if (!klasse.empty()) e.klasse = SchneideZeichen(klasse, MaxKlassenLaenge);
-    const std::string schule = Trimme(Edit3->text().toStdString());
+    const std::string schule = Trimme(EntferneSteuerzeichen(Edit3->text().toStdString()));
     if (!schule.empty()) e.schule = SchneideZeichen(schule, MaxSchulLaenge);
 
     // Die Zeit nur mit 1 bis 5 Zeichen; längere Eingaben fallen still weg.

@@ -3,6 +3,7 @@
 // wird, wenn seine Seite zu sehen ist.
 #include "app/fenster/ergebnisse.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -30,6 +31,7 @@
 #include "app/fenster/schnittstellen.h"
 #include "app/fenster/verlauf.h"
 #include "daten/auswahldatei.h"
+#include "daten/dateien.h"
 #include "daten/einstellungen.h"
 #include "fragen/katalog.h"
 #include "fragen/zahltext.h"
@@ -347,7 +349,12 @@ QString TForm2::Zelle(int spalte, int zeile) const {
 }
 
 void TForm2::FormShow() {
-    z_.journal = z_.LadeJournal();
+    TLeseprobleme probleme;
+    z_.journal = z_.LadeJournal(&probleme);
+    if (const std::string m = NeueLeseprobleme(probleme, z_.gemeldet); !m.empty()) {
+        TMeldungsfenster eigene(this);
+        (meldungen ? *meldungen : static_cast<Meldungen&>(eigene)).Zeige(m);
+    }
     const TJournal& liste = z_.journal;
     const int n = static_cast<int>(liste.Anzahl());
     TStringGrid* g = StringGrid1;
@@ -558,7 +565,13 @@ bool TForm2::SpeichereBild(const QString& pfad) {
         p.scale(faktor, faktor);
         Verlaufsbild->Male(p, QRectF(10, 10, Bildbreite - 20, hoehe - 20), Bildschrift, Titel());
     }
-    if (bild.save(pfad, "PNG")) return true;
+    // Über die eine Stelle, die Dateien ersetzt: nie durch einen Link, nie halb geschrieben.
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (bild.save(&puffer, "PNG") &&
+        ErsetzeDateiAtomar(pfad.toStdString(), std::string_view(bytes.constData(), bytes.size())))
+        return true;
     TMeldungsfenster eigene(this);
     (meldungen ? *meldungen : static_cast<Meldungen&>(eigene))
         .Zeige("+++ Das Bild ließ sich nicht speichern: " + pfad.toStdString());

@@ -245,7 +245,11 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 }
 
 bool TForm1::LadeEinstellungen() {
-    if (!EinstellungenLaden(z_.einstellungen, z_.ordner.einstellungsdatei)) {
+    std::string meldung;
+    const bool gelesen = EinstellungenLaden(z_.einstellungen, z_.ordner.einstellungsdatei, &meldung);
+    // Eine Einstellungsdatei, die keine ist (eine Pipe, zu groß), einmal nennen.
+    MeldeEinmal(meldung);
+    if (!gelesen) {
         EinstellungenBearbeiten();
         return false;
     }
@@ -254,10 +258,17 @@ bool TForm1::LadeEinstellungen() {
     return true;
 }
 
+void TForm1::MeldeEinmal(const std::string& meldung) {
+    if (!meldung.empty() && z_.gemeldet.insert(meldung).second) ui_.meldungen->Zeige(meldung);
+}
+
 void TForm1::FormShow() {
     Timer1->stop();
     z_.ausgewertet = false;
     DrawGrid1->auswahlZeigen = false;
+    // Ein Datenordner, der sich nur lesen lässt, bleibt der Datenordner; gesagt wird das
+    // einmal, bevor etwas nicht gespeichert wird.
+    MeldeEinmal(DatenordnerMeldung(z_.ordner));
     LadeEinstellungen();
     const int anzahl = z_.Anzahl();
     FelderAnlegen(1, anzahl);
@@ -270,14 +281,20 @@ void TForm1::FormShow() {
     // Was beim letzten Mal nicht geschrieben werden konnte, kommt jetzt ins Journal; gelingt
     // es wieder nicht, zählt es trotzdem wie geschrieben.
     ErgebnisseNachtragen(z_.Journalpfad(), z_.offen);
-    z_.journal = z_.LadeJournal();
+    TLeseprobleme probleme;
+    z_.journal = z_.LadeJournal(&probleme);
     z_.gewichte = BerechneGewichte(z_.journal);
+    MeldeEinmal(NeueLeseprobleme(probleme, z_.gemeldet));
     TKontext kontext;
     kontext.betrieb = z_.einstellungen.betrieb;
     kontext.zufall = z_.zufall.get();
     // Die Auswahldatei wird einmal je Blatt gelesen, nicht für jede Frage.
-    if (kontext.betrieb.art == tm_spezial)
-        kontext.auswahl = LiesAuswahl(z_.ordner.spezialordner, kontext.betrieb.spezname);
+    if (kontext.betrieb.art == tm_spezial) {
+        std::string meldung;
+        kontext.auswahl =
+            LiesAuswahl(z_.ordner.spezialordner, kontext.betrieb.spezname, &meldung);
+        MeldeEinmal(meldung);
+    }
     kontext.meldungen = ui_.meldungen;
     kontext.gewichte = &z_.gewichte;
     kontext.ergebnisanzahl = static_cast<int>(z_.journal.Anzahl());
@@ -431,7 +448,8 @@ void TForm1::ButtonFertigClick() {
     // Das nächste Jahrgangsblatt wählt seine Typen schon nach diesem Ergebnis, auch wenn es
     // noch nicht geschrieben ist.
     z_.gewichte = BerechneGewichte(z_.journal);
-    if (grund != 0)
+    // Lässt sich im ganzen Datenordner nichts speichern, ist das schon gesagt.
+    if (grund != 0 && z_.ordner.schreibgrund == 0)
         ui_.meldungen->Zeige(
             "+++ Das Ergebnis konnte nicht gespeichert werden: " + z_.Journalpfad() + " (" +
             FehlerInWorten(grund) + "). Es wird beim nächsten Mal erneut versucht.");
@@ -570,6 +588,7 @@ void TForm1::EinstellungenSpeichern(bool beimBeenden) {
     // Die alte Datei bleibt ganz. Gemeldet wird ein Fehler einmal, bis das Speichern
     // wieder gelingt, und immer beim Beenden, bevor das Fenster zugeht.
     if (einstellungsfehlerGemeldet_ && !beimBeenden) return;
+    if (z_.ordner.schreibgrund != 0) return; // der Datenordner ist schon als solcher gemeldet
     einstellungsfehlerGemeldet_ = true;
     ui_.meldungen->Zeige("+++ Die Einstellungen konnten nicht gespeichert werden: " +
                          z_.ordner.einstellungsdatei + " (" + FehlerInWorten(grund) + ").");

@@ -109,6 +109,8 @@ class TForm1 : public QMainWindow {
     void FensterplaetzeAnwenden();
     void FensterplaetzeMerken();
     bool LadeEinstellungen();
+    // Zeigt die Meldung, wenn sie nicht leer ist und noch nicht gezeigt wurde.
+    void MeldeEinmal(const std::string& meldung);
     std::string SchriftTextVon(const QFont& f) const;
     void SchriftFesthalten();
     int FertigBreite() const;

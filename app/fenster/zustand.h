@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "daten/datenordner.h"
 #include "daten/einstellungen.h"
@@ -29,6 +31,10 @@ struct TZustand {
         return JournalPfad(ordner.datenordner, einstellungen.benutzer);
     }
     // Das Journal des Benutzers, wie Gewichte und Auswertung es sehen: mit den Sätzen,
-    // die noch auf ihr Schreiben warten.
-    TJournal LadeJournal() const { return ErgebnisseLaden(Journalpfad(), &offen); }
+    // die noch auf ihr Schreiben warten. Was dabei nicht zählte, steht in probleme.
+    TJournal LadeJournal(TLeseprobleme* probleme = nullptr) const {
+        return ErgebnisseLaden(Journalpfad(), &offen, probleme);
+    }
+    // Was dem Benutzer über Dateien schon gesagt wurde (jedes nur einmal).
+    std::set<std::string> gemeldet;
 };

@@ -2,6 +2,9 @@
 #include "werkzeug/qt/blattausgabe.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +15,7 @@
 #include "app/zeichnen_qt/druck.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "app/zeichnen_qt/schriftgroesse.h"
+#include "daten/dateien.h"
 #include "werkzeug/blattwahl.h"
 #include "zeichnen/zeichnen.h"
 
@@ -103,7 +107,12 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
     if (zoom > 1)
         bild = bild.scaled(bild.width() * zoom, bild.height() * zoom, Qt::IgnoreAspectRatio,
                            Qt::FastTransformation);
-    return bild.save(QString::fromStdString(png), "PNG");
+    // Über die eine Stelle, die Dateien ersetzt: nie durch einen Link, nie halb geschrieben.
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, "PNG")) return false;
+    return ErsetzeDateiAtomar(png, std::string_view(bytes.constData(), bytes.size()));
 }
 
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
@@ -113,9 +122,20 @@ bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf
     char* argv[] = {ProgrammName, nullptr};
     QApplication app(argc, argv);
 
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(QString::fromStdString(pdf));
-    Zeichenlage lage;
-    return DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(), lage);
+    // Der Drucker schreibt in eine eigene temporäre Datei; ans Ziel kommt das PDF über die
+    // eine Stelle, die Dateien ersetzt (nie durch einen Link, nie halb geschrieben).
+    QTemporaryFile temp(QDir::tempPath() + QStringLiteral("/morvella-drucke-XXXXXX.pdf"));
+    if (!temp.open()) return false;
+    temp.close();
+    bool gut;
+    {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(temp.fileName());
+        Zeichenlage lage;
+        gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(), lage);
+    }
+    std::string bytes;
+    return gut && LiesDatei(temp.fileName().toStdString(), bytes) &&
+           ErsetzeDateiAtomar(pdf, bytes);
 }
