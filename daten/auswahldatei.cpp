@@ -33,7 +33,7 @@ TAuswahlCodes AuswahlCodesAusText(std::string_view bytes) {
     const bool bom = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
     std::optional<bool> version;
     std::vector<std::string> codes;
-    FuerJedeZeile(bom ? bytes.substr(3) : bytes, [&](std::string_view roh) {
+    FuerJedeTextzeile(bom ? bytes.substr(3) : bytes, [&](std::string_view roh) {
         auto utf8 = [&] { return bom ? Utf8MitErsatz(roh) : DateitextNachUtf8(roh); };
         if (!version) {
             version = Trimme(utf8()) == AuswahlVersionszeile;

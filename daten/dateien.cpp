@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -107,7 +107,6 @@ bool Gestoert(Dateischritt schritt) {
     errno = z.s.fehler;
     return true;
 }
-
 
 // 0, wenn an der Stelle nichts oder eine gewöhnliche Datei steht; sonst der Fehler, mit dem
 // ein Schreiben dorthin abgelehnt wird.
@@ -281,9 +280,8 @@ bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt, int* f
 int OeffneGewoehnlicheDatei(const std::string& pfad, int flags, unsigned modus) {
     // Nur wer schreiben will, geht über die Stelle, an der Tests Schreibfehler einspeisen.
     flags |= O_NOFOLLOW | O_NONBLOCK;
-    const int fd = (flags & O_ACCMODE) == O_RDONLY
-                       ? ::open(pfad.c_str(), flags | O_CLOEXEC)
-                       : DateiOeffnen(pfad, flags, modus);
+    const int fd = (flags & O_ACCMODE) == O_RDONLY ? ::open(pfad.c_str(), flags | O_CLOEXEC)
+                                                   : DateiOeffnen(pfad, flags, modus);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -305,8 +303,8 @@ Lesestand LiesDateiGeprueft(const std::string& pfad, std::string& inhalt, std::s
         return Lesestand::unlesbar;
     };
     // Ohne zu warten: eine Pipe ohne Schreiber hielte ein blockierendes open für immer an.
-    const int fd = ::open(pfad.c_str(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | (folgeLink ? 0 : O_NOFOLLOW));
+    const int fd =
+        ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (folgeLink ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         if (errno == ENOENT) return Lesestand::fehlt;
         return unlesbar(errno);
@@ -325,16 +323,16 @@ Lesestand LiesDateiGeprueft(const std::string& pfad, std::string& inhalt, std::s
         return Lesestand::zuGross;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    // Ein Durchgang in einen Puffer der Dateigröße; wächst die Datei währenddessen, wird
-    // weitergelesen (bis zur Grenze).
+    // Ein Durchgang in einen Puffer der Dateigröße. Wächst die Datei währenddessen, wird der
+    // Rest angehängt (bis zur Grenze); das Ende erkennt ein Lesen in einen kleinen Puffer, so
+    // wächst der große nicht auf Verdacht.
     inhalt.resize(static_cast<std::size_t>(st.st_size));
     std::size_t gelesen = 0;
+    char rest[4096];
     for (;;) {
-        if (gelesen == inhalt.size()) {
-            if (inhalt.size() >= grenze) break;
-            inhalt.resize(std::min(grenze, inhalt.size() + 4096));
-        }
-        const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+        const bool voll = gelesen == inhalt.size();
+        const ssize_t n = voll ? ::read(fd, rest, sizeof rest)
+                               : ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int fehler = errno;
@@ -343,6 +341,10 @@ Lesestand LiesDateiGeprueft(const std::string& pfad, std::string& inhalt, std::s
             return unlesbar(fehler);
         }
         if (n == 0) break;
+        if (voll) {
+            if (inhalt.size() + static_cast<std::size_t>(n) > grenze) break;
+            inhalt.append(rest, static_cast<std::size_t>(n));
+        }
         gelesen += static_cast<std::size_t>(n);
     }
     ::close(fd);
@@ -508,10 +510,9 @@ std::string Utf8NachDateitext(std::string_view utf8) {
     if (!Utf8NachCp1252(utf8, z)) return std::string(utf8);
     if (z == utf8) return z;
     bool eindeutig = true;
-    FuerJedeZeile(z, [&](std::string_view zeile) {
-        const bool hoch = std::any_of(zeile.begin(), zeile.end(), [](char c) {
-            return static_cast<unsigned char>(c) >= 0x80;
-        });
+    FuerJedeTextzeile(z, [&](std::string_view zeile) {
+        const bool hoch = std::any_of(zeile.begin(), zeile.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
         if (hoch && IstGueltigesUtf8(zeile)) eindeutig = false;
     });
     return eindeutig ? z : std::string(utf8);

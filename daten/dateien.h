@@ -126,7 +126,7 @@ std::string Utf8NachDateitext(std::string_view utf8);
 
 // Ruft zeile(z) für jede Zeile des Texts (an LF getrennt, CR am Ende weg, eine leere letzte
 // Zeile entfällt), ohne die Zeilen zu kopieren.
-template <typename F> void FuerJedeZeile(std::string_view text, F zeile) {
+template <typename F> void FuerJedeTextzeile(std::string_view text, F zeile) {
     std::size_t a = 0;
     while (a < text.size()) {
         const std::size_t e = text.find('\n', a);

@@ -190,7 +190,7 @@ void SetzeVorgaben(TEinstellungen& e) {
 void EinstellungenAusText(TEinstellungen& e, std::string_view bytes) {
     // Ein BOM gilt für die ganze Datei; sonst entscheidet jede Zeile ihre Kodierung.
     const bool bom = bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF";
-    FuerJedeZeile(bom ? bytes.substr(3) : bytes, [&](std::string_view zeile) {
+    FuerJedeTextzeile(bom ? bytes.substr(3) : bytes, [&](std::string_view zeile) {
         // Nur Zeilen mit "=" tragen einen Schlüssel; die anderen (auch Millionen leerer
         // Zeilen) kosten nichts.
         if (zeile.find('=') == std::string_view::npos) return;

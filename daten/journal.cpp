@@ -394,9 +394,8 @@ int SchreibeSaetzeDazu(const std::string& pfad, const std::vector<std::string>& 
         std::string markiert = neue;
         for (std::size_t i = 0; i < markiert.size(); i += ErgebnisGroesse)
             markiert[i + OffArt] = static_cast<char>(UnfertigeArt);
-        bool gut = neue.empty() ||
-                   (::ftruncate(fd, ganz + static_cast<off_t>(neue.size())) == 0 &&
-                    DateiSchreiben(fd, markiert, ganz) && DateiSync(fd, true));
+        bool gut = neue.empty() || (::ftruncate(fd, ganz + static_cast<off_t>(neue.size())) == 0 &&
+                                    DateiSchreiben(fd, markiert, ganz) && DateiSync(fd, true));
         for (std::size_t i = 0; gut && i < neue.size(); i += ErgebnisGroesse)
             gut = DateiSchreiben(fd, std::string_view(neue).substr(i + OffArt, 1),
                                  ganz + static_cast<off_t>(i + OffArt));

@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (const std::string& z : inhalt.zeilen)
         if (z.find('\n') != std::string::npos) std::abort();
     auto codes = AuswahlCodes(inhalt);
+    // Der Leser des Blatts (ein Durchgang über die Bytes) und der des Editors sind sich einig.
+    if (AuswahlCodesAusText(bytes) != codes) std::abort();
     if (!codes) return 0;
     for (const std::string& c : *codes) {
         if (c.empty() || c[0] == '%') std::abort();

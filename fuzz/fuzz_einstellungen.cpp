@@ -11,6 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     SetzeVorgaben(e);
     EinstellungenAusText(e, bytes);
     if (e.anzahlfragen < 1 || e.anzahlfragen > 150) std::abort();
+    // Was der Leser nicht nimmt: keine Zeit unter einer Sekunde, keine Fenster ohne Bildschirm,
+    // keine Steuerzeichen in Namen.
+    if (e.maximalezeit < 1) std::abort();
+    for (const TFensterplatz* f : {&e.form1, &e.form2, &e.form4, &e.form5})
+        if (f->width < 1 || f->width > MaxFenstermass || f->height < 1 ||
+            f->height > MaxFenstermass || f->left < -MaxFensterlage || f->left > MaxFensterlage ||
+            f->top < -MaxFensterlage || f->top > MaxFensterlage)
+            std::abort();
+    for (const std::string* t : {&e.benutzer, &e.klasse, &e.schule})
+        if (EntferneSteuerzeichen(*t) != *t) std::abort();
     if (!IstGueltigesUtf8(e.benutzer) || !IstGueltigesUtf8(e.schule) || !IstGueltigesUtf8(e.klasse))
         std::abort();
     TSchrift s = SchriftAusText(e.schrift);

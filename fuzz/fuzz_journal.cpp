@@ -1,7 +1,11 @@
 // Der Leser des Ergebnisjournals mit beliebigen Bytes, dazu die Gewichte und die
-// gewichtete Ziehung eines Jahrgangstyps (sie muss immer enden).
+// gewichtete Ziehung eines Jahrgangstyps (sie muss immer enden). Jeder Satz, der die
+// Prüfung besteht, liest sich nach dem Zurückschreiben genauso wieder und besteht sie
+// wieder; seine Texte sind gültiges UTF-8 ohne Steuerzeichen.
 #include <cstdlib>
+#include <cstring>
 
+#include "daten/dateien.h"
 #include "daten/journal.h"
 #include "fragen/erzeugen.h"
 
@@ -14,6 +18,28 @@ class FesteFolge : public Zufall {
         return static_cast<int>((x >> 8) % static_cast<unsigned>(n));
     }
 };
+bool GleicheBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool Gleich(const TErgebnis& a, const TErgebnis& b) {
+    if (a.benutzer != b.benutzer || a.klasse != b.klasse || a.schule != b.schule ||
+        a.betrieb.art != b.betrieb.art || a.datum != b.datum || a.typen != b.typen ||
+        a.vorhanden != b.vorhanden || a.punktsumme != b.punktsumme || a.dauer != b.dauer ||
+        a.maxzeit != b.maxzeit || !GleicheBits(a.uhrzeit, b.uhrzeit))
+        return false;
+    if (a.betrieb.art == tm_spezial && a.betrieb.spezname != b.betrieb.spezname) return false;
+    if (a.betrieb.art == tm_basis && a.betrieb.thema != b.betrieb.thema) return false;
+    if (a.betrieb.art == tm_jahrgang && a.betrieb.jahrgang != b.betrieb.jahrgang) return false;
+    for (int t = 0; t < 202; ++t)
+        if (!GleicheBits(a.erfolg[t], b.erfolg[t])) return false;
+    return true;
+}
+
+bool OhneSteuerzeichen(const std::string& s) {
+    return IstGueltigesUtf8(s) && EntferneSteuerzeichen(s) == s;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -37,6 +63,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             std::abort();
         if (ErgebnisAlsBytes(z) != b) std::abort();
     }
+    // Die eine Prüfung: was sie besteht, kommt beim Zurückschreiben und Lesen gleich wieder.
+    std::size_t plausibel = 0;
+    for (std::size_t i = 0; i + ErgebnisGroesse <= groesse; i += ErgebnisGroesse) {
+        const unsigned char* p = daten + i;
+        if (!SatzPlausibel(p)) continue;
+        ++plausibel;
+        const TErgebnis e = ErgebnisAusBytes(p);
+        if (!OhneSteuerzeichen(e.benutzer) || !OhneSteuerzeichen(e.klasse) ||
+            !OhneSteuerzeichen(e.schule))
+            std::abort();
+        const std::string b = ErgebnisAlsBytes(e);
+        const auto* q = reinterpret_cast<const unsigned char*>(b.data());
+        if (!SatzPlausibel(q) || !Gleich(ErgebnisAusBytes(q), e)) std::abort();
+    }
+    (void)plausibel;
     FesteFolge zufall;
     TKontext k;
     k.zufall = &zufall;

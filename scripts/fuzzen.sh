@@ -9,8 +9,10 @@
 # Repository); Absturzeingaben bleiben als Dateien in fuzz/funde/<ziel>/, damit sie
 # als Testdaten unter tests/daten/ einen Regressionstest bekommen. Nach einem Absturz
 # läuft das Ziel bis zum Ende seiner Zeit weiter. Am Ende steht je Ziel eine Zeile mit
-# Läufen, Kanten (cov) und Abstürzen. Umgebung: BUILD (Bauordner, Vorgabe build-fuzz),
-# ZIELE (Auswahl, z. B. "fuzz_journal").
+# Läufen, Kanten (cov) und Abstürzen. Ein Ziel, das nie lief (0 Läufe, etwa wegen eines
+# kaputten Wörterbuchs) oder mit einem Fehler endete, ohne eine Absturzeingabe zu
+# hinterlassen, zählt als Fehlschlag: seine Zeile sagt es, und das Skript endet mit 1.
+# Umgebung: BUILD (Bauordner, Vorgabe build-fuzz), ZIELE (Auswahl, z. B. "fuzz_journal").
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 minuten="${1:-5}"
@@ -41,6 +43,7 @@ maxlaenge() {
 }
 
 zusammenfassung=()
+fehlgeschlagen=0
 for ziel in $ziele; do
     korpus="$bau/korpus/$ziel"
     funde="fuzz/funde/$ziel"
@@ -48,7 +51,7 @@ for ziel in $ziele; do
     protokoll="$bau/$ziel.log"
     : >"$protokoll"
     ende=$(($(date +%s) + minuten * 60))
-    laeufe=0 kanten=0 abstuerze=0 starts=0
+    laeufe=0 kanten=0 abstuerze=0 starts=0 fehler=
     while :; do
         rest=$((ende - $(date +%s)))
         [ "$rest" -le 0 ] && break
@@ -61,9 +64,16 @@ for ziel in $ziele; do
             -max_len="$(maxlaenge "$ziel")" -timeout=10 -rss_limit_mb=2048 \
             -print_final_stats=1 -artifact_prefix="$funde/" "${woerter[@]}" \
             >"$lauf" 2>&1
+        rc=$?
         cat "$lauf" >>"$protokoll"
         nachher=$(find "$funde" -type f | wc -l)
         abstuerze=$((abstuerze + nachher - vorher))
+        # Ein Ende mit Fehler ohne neue Absturzeingabe ist kein Fund, sondern ein Lauf, der
+        # nicht lief (Wörterbuch, Korpus, Optionen): nicht weiter versuchen, melden.
+        if [ "$rc" -ne 0 ] && [ "$nachher" -eq "$vorher" ]; then
+            fehler="endete mit $rc ohne Absturzeingabe: $(grep -m1 -iE 'error|fehler' "$lauf" || tail -n1 "$lauf")"
+            break
+        fi
         # Läufe: die Schlussstatistik dieses Starts, sonst seine letzte Statuszeile "#N".
         n=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$lauf" | tail -n1 | grep -oE '[0-9]+$')
         [ -z "$n" ] && n=$(grep -oE '^#[0-9]+' "$lauf" | tail -n1 | tr -d '#')
@@ -75,6 +85,13 @@ for ziel in $ziele; do
         [ "$starts" -ge 50 ] && break
     done
     zeile="$ziel: $laeufe Läufe, $kanten Kanten, $abstuerze Abstürze"
+    if [ -n "$fehler" ]; then
+        zeile="$zeile; FEHLER: $fehler"
+        fehlgeschlagen=1
+    elif [ "$laeufe" -eq 0 ]; then
+        zeile="$zeile; FEHLER: das Ziel lief kein einziges Mal"
+        fehlgeschlagen=1
+    fi
     echo "$zeile"
     zusammenfassung+=("$zeile")
 done
@@ -85,3 +102,4 @@ if [ "$gesamt" -gt 0 ]; then
     echo "Absturzeingaben in fuzz/funde/ ($gesamt): als Testdaten nach tests/daten/ übernehmen."
     exit 1
 fi
+[ "$fehlgeschlagen" -eq 0 ]

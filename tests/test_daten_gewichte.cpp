@@ -287,8 +287,8 @@ TEST(Gewichte, KnappesJournalGibtDieselbenZahlenWieGanzeSaetze) {
             EXPECT_EQ(journal.ErsterBenutzer(), "Gen");
         }
 
-        const Lauf lauf = Werkzeug("gewichte --daten '" + ordner.string() + "' --benutzer Gen",
-                                   "/dev/null");
+        const Lauf lauf =
+            Werkzeug("gewichte --daten '" + ordner.string() + "' --benutzer Gen", "/dev/null");
         ASSERT_EQ(lauf.exitcode, 0);
         ASSERT_EQ(lauf.zeilen.size(), static_cast<std::size_t>(AnzahlTypen));
         for (int t = 0; t < AnzahlTypen; ++t) {

@@ -357,7 +357,7 @@ TEST(Journal, AbsturzBeimAnhaengen) {
             }
         }
         close(rohr[1]);
-        usleep(2000 + zufall() % 30000);
+        usleep(5000 + zufall() % 60000);
         kill(kind, SIGKILL);
         int status;
         waitpid(kind, &status, 0);
@@ -373,9 +373,8 @@ TEST(Journal, AbsturzBeimAnhaengen) {
         const std::string bytes = Bytes(journal);
         ASSERT_EQ(bytes.size() % ErgebnisGroesse, 0u) << "Runde " << runde;
         TErgebnisliste liste = ErgebnisseAusBytes(bytes);
-        if (!liste.empty() &&
-            SatzUnfertig(reinterpret_cast<const unsigned char*>(bytes.data()) + bytes.size() -
-                         ErgebnisGroesse))
+        if (!liste.empty() && SatzUnfertig(reinterpret_cast<const unsigned char*>(bytes.data()) +
+                                           bytes.size() - ErgebnisGroesse))
             liste.pop_back();
         TLeseprobleme probleme;
         EXPECT_EQ(ErgebnisseLaden(journal, nullptr, &probleme).Anzahl(), liste.size());

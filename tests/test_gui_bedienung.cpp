@@ -39,6 +39,9 @@ TErgebnis Satz(const std::string& benutzer) {
     r.schule = "Südschule";
     r.betrieb = {tm_basis, 7, 3, ""};
     r.maxzeit = 200;
+    // Eine Frage ohne Typ (ft_keiner): der Satz besteht die Prüfung, ohne Gewichte zu ändern.
+    r.typen[1] = ft_keiner;
+    r.vorhanden[ft_keiner] = 1;
     return r;
 }
 

@@ -31,6 +31,10 @@ TErgebnis Satz(const std::string& benutzer, int punkte, int dauer) {
     r.punktsumme = punkte;
     r.dauer = dauer;
     r.maxzeit = 240;
+    // Eine Frage ohne Typ (ft_keiner), wie sie ein Blatt hinterlassen kann: der Satz besteht
+    // die Prüfung, und in keiner Zeile der Tabelle steht etwas von ihr.
+    r.typen[1] = ft_keiner;
+    r.vorhanden[ft_keiner] = 1;
     return r;
 }
 

@@ -73,7 +73,7 @@ int Pruefe(const TDatenordner& d, long long n, long long mindestens) {
         // Die ganze Datei, nicht nur zwei Zeilen: genau das, was diese Runde schreibt (mit
         // der Aufrufzeit, die in der Datei steht). Ein halb neu geschriebenes Ende fiele auf.
         std::string aufruf;
-        FuerJedeZeile(inhalt, [&](std::string_view z) {
+        FuerJedeTextzeile(inhalt, [&](std::string_view z) {
             if (z.substr(0, 14) == "letzteraufruf=") aufruf = z.substr(14);
         });
         if (inhalt != EinstellungenText(EinstellungenDerRunde(runde), aufruf))

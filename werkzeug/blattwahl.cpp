@@ -4,10 +4,10 @@
 #include "daten/auswahldatei.h"
 #include "daten/datenordner.h"
 #include "daten/journal.h"
-#include "werkzeug/datenjson.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 #include "fragen/zahltext.h"
+#include "werkzeug/datenjson.h"
 #include "zeichnen/leinwand.h"
 
 namespace {

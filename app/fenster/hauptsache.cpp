@@ -246,7 +246,8 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 bool TForm1::LadeEinstellungen() {
     std::string meldung;
-    const bool gelesen = EinstellungenLaden(z_.einstellungen, z_.ordner.einstellungsdatei, &meldung);
+    const bool gelesen =
+        EinstellungenLaden(z_.einstellungen, z_.ordner.einstellungsdatei, &meldung);
     // Eine Einstellungsdatei, die keine ist (eine Pipe, zu groß), einmal nennen.
     MeldeEinmal(meldung);
     if (!gelesen) {
@@ -291,8 +292,7 @@ void TForm1::FormShow() {
     // Die Auswahldatei wird einmal je Blatt gelesen, nicht für jede Frage.
     if (kontext.betrieb.art == tm_spezial) {
         std::string meldung;
-        kontext.auswahl =
-            LiesAuswahl(z_.ordner.spezialordner, kontext.betrieb.spezname, &meldung);
+        kontext.auswahl = LiesAuswahl(z_.ordner.spezialordner, kontext.betrieb.spezname, &meldung);
         MeldeEinmal(meldung);
     }
     kontext.meldungen = ui_.meldungen;

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QTemporaryFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <vector>
 
@@ -136,6 +136,5 @@ bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf
         gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(), lage);
     }
     std::string bytes;
-    return gut && LiesDatei(temp.fileName().toStdString(), bytes) &&
-           ErsetzeDateiAtomar(pdf, bytes);
+    return gut && LiesDatei(temp.fileName().toStdString(), bytes) && ErsetzeDateiAtomar(pdf, bytes);
 }
