@@ -132,7 +132,7 @@ bool IstTempVon(const std::string& datei, const std::string& name) {
 }
 
 // Ein Lauf, der zwischen dem Anlegen der temporären Datei und dem Umbenennen abbrach, ließ
-// sie liegen; nach dem nächsten gelungenen Ersetzen wird sie weggeräumt.
+// sie liegen; das nächste Ersetzen räumt sie weg.
 void RaeumeTempAuf(const std::string& ordner, const std::string& name) {
     DIR* d = ::opendir(ordner.c_str());
     if (!d) return;
@@ -243,6 +243,9 @@ bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt, int* f
     // Was an der Stelle steht und keine gewöhnliche Datei ist, gehört nicht uns: ein Link
     // würde ersetzt statt geschrieben, eine Pipe oder ein Ordner verschwände.
     if (const int art = KeineGewoehnlicheDatei(pfad); art != 0) return scheitert(art);
+    // Was ein abgebrochener Lauf liegen ließ, kommt vorher weg: so gibt es zu jeder Zeit
+    // höchstens die eine temporäre Datei des Schreibers, der gerade schreibt.
+    RaeumeTempAuf(ordner, name);
     // Die temporäre Datei beginnt mit ".", so gerät sie nie in eine Namensliste
     // (SichererDateiname erzeugt keinen führenden Punkt).
     static std::mt19937_64 zufall{std::random_device{}()};
@@ -271,7 +274,6 @@ bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt, int* f
         ::unlink(temp.c_str());
         return scheitert(grund);
     }
-    RaeumeTempAuf(ordner, name);
     SyncOrdner(ordner);
     if (fehler) *fehler = 0;
     return true;

@@ -25,8 +25,8 @@
 // Ersetzt die Datei atomar: temporäre Datei im selben Ordner, fsync, rename, fsync des Ordners.
 // Scheitert ein Schritt, bleibt die alte Datei ganz; fehler bekommt dann den errno-Wert.
 // Steht an der Stelle ein symbolischer Link (ELOOP), ein Ordner (EISDIR) oder eine Datei
-// anderer Art (FehlerKeineDatei), wird nichts geschrieben. Nach dem Ersetzen verschwinden
-// temporäre Dateien desselben Namens, die ein abgebrochener Lauf hinterlassen hat.
+// anderer Art (FehlerKeineDatei), wird nichts geschrieben. Temporäre Dateien desselben
+// Namens, die ein abgebrochener Lauf hinterlassen hat, räumt das nächste Ersetzen weg.
 bool ErsetzeDateiAtomar(const std::string& pfad, std::string_view inhalt, int* fehler = nullptr);
 
 // Der Fehler für eine Pipe, ein Gerät oder einen Socket an der Stelle einer Datei.

@@ -11,7 +11,7 @@
 # Byte), n oder n+1 (n = zuletzt gemeldete Runde), und die Einstellungsdatei muss Byte für
 # Byte die Datei sein, die eine Runde schreibt, aus einer Runde, die nicht hinter der
 # gemeldeten und nicht vor dem Journal liegt. Temporäre Dateien der Einstellungen darf
-# höchstens der eben abgebrochene Lauf hinterlassen (eine); die davor räumt das nächste
+# höchstens der eben abgebrochene Lauf hinterlassen (eine); die davor räumt jedes
 # Speichern weg, und am Ende bleibt nach einer letzten Runde keine. Der nächste Schreiber
 # macht auf denselben Dateien weiter, so wird auch das Weiterschreiben nach einem Abbruch
 # geprüft; alle 50 Abbrüche beginnt ein frischer Datenordner. Umgebung: BUILD (Bauordner mit bin/morvella-werkzeug,
