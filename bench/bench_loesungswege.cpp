@@ -1,6 +1,9 @@
-// Was die Lösungswege ein Blatt kosten: der Bau eines Blatts mit 150 Fragen ohne und
-// mit dem Lösungsweg jeder Frage (so viel rechnet ein Druck mit Lösungswegen), dazu der
-// Speicher des Blatts und der, den alle Wege zusammen bräuchten, hielte man sie fest.
+// Was die Lösungswege ein Blatt kosten. Das Blatt hält nur die gezogenen Zahlen jeder
+// Frage (TFrage::wegzahlen); der Weg entsteht, wenn ihn jemand sehen will. Gemessen:
+// der Bau eines Blatts mit 150 Fragen und sein Speicher mit und ohne diese Zahlen (die
+// Zeit ohne sie misst bench_blatt eines Stands ohne Lösungswege), ein einzelner Weg (das
+// Feld unter dem Gitter) und alle 150 Wege eines Blatts (ein Druck mit Lösungswegen),
+// dazu der Speicher, den alle Wege bräuchten, hielte man sie fest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,15 +49,33 @@ std::size_t Wegbytes(const TLoesungsweg& w) {
     return n;
 }
 
-void OhneWege(benchmark::State& state) {
+void Blatt(benchmark::State& state) {
     UhrZufall z(42);
     TKontext k = Kontext(z, static_cast<int>(state.range(0)));
     auto fragen = std::make_unique<TFragen>();
     for (auto _ : state) benchmark::DoNotOptimize(BaueBlatt(*fragen, 150, k));
-    state.counters["Blatt_Bytes"] = static_cast<double>(Blattbytes(*fragen, 150));
+    const double mit = static_cast<double>(Blattbytes(*fragen, 150));
+    const double ohne = mit - static_cast<double>((MaxFragen + 1) * sizeof(TFrage::wegzahlen));
+    state.counters["Blatt_Bytes"] = mit;
+    state.counters["ohne_Wegzahlen_Bytes"] = ohne;
+    state.counters["Verhaeltnis"] = mit / ohne;
 }
 
-void MitWegen(benchmark::State& state) {
+// Ein Weg für eine Frage, reihum über die Fragen des Blatts.
+void EinWeg(benchmark::State& state) {
+    UhrZufall z(42);
+    TKontext k = Kontext(z, static_cast<int>(state.range(0)));
+    auto fragen = std::make_unique<TFragen>();
+    BaueBlatt(*fragen, 150, k);
+    int i = 0;
+    for (auto _ : state) {
+        const TLoesungsweg w = Loesungsweg((*fragen)[i % 150 + 1]);
+        benchmark::DoNotOptimize(w.zeilen.data());
+        ++i;
+    }
+}
+
+void BlattUndAlleWege(benchmark::State& state) {
     UhrZufall z(42);
     TKontext k = Kontext(z, static_cast<int>(state.range(0)));
     auto fragen = std::make_unique<TFragen>();
@@ -79,7 +100,8 @@ void MitWegen(benchmark::State& state) {
 } // namespace
 
 // Jahrgang 5 und 7: fast nur Typen mit Lösungsweg; 9: gemischt.
-BENCHMARK(OhneWege)->Arg(5)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(MitWegen)->Arg(5)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(Blatt)->Arg(5)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(EinWeg)->Arg(5)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BlattUndAlleWege)->Arg(5)->Arg(7)->Arg(9)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -418,4 +418,36 @@ TEST(Loesungswege, TypischeFehlerJeFamilie) {
     }
 }
 
+// Das Werkzeug gibt für dieselbe Saat dieselbe Frage mit ihrem Weg aus, und pruefe mit
+// Saat nennt den Fehler dieser Frage; ohne Saat vergleicht es wie bisher zwei Texte.
+TEST(Loesungswege, WerkzeugZeigtWegUndFehler) {
+    const std::vector<Json> fragen =
+        WerkzeugFragen("--typ lingleich1 --einzeln --anzahl 2 --seed 5 --weg --dezimal ,");
+    ASSERT_EQ(fragen.size(), 2u);
+    UhrZufall zufall(5);
+    TFrage f;
+    for (const Json& j : fragen) {
+        ErzeugeFrageVomTyp(f, ft_lingleich1, zufall);
+        const TLoesungsweg weg = Loesungsweg(f);
+        ASSERT_EQ(j["weg_linear"].Liste().size(), weg.zeilen.size());
+        ASSERT_EQ(j["weg"].Liste().size(), weg.zeilen.size());
+        for (std::size_t i = 0; i < weg.zeilen.size(); ++i) {
+            EXPECT_EQ(j["weg_linear"].Liste()[i].Text(), weg.zeilen[i].linear);
+            EXPECT_EQ(j["weg"].Liste()[i].Liste().size(), weg.zeilen[i].stuecke.size());
+        }
+    }
+    // Die erste Frage noch einmal: x und y vertauscht.
+    UhrZufall nochmal(5);
+    ErzeugeFrageVomTyp(f, ft_lingleich1, nochmal);
+    const Lauf lauf =
+        Werkzeug("pruefe --typ lingleich1 --seed 5 " + f.antwtext2 + " " + f.antwtext1);
+    EXPECT_EQ(lauf.exitcode, 0);
+    if (f.antwtext1 != f.antwtext2)
+        EXPECT_EQ(lauf.ausgabe, "falsch\nFehler: Du hast x und y vertauscht. (Schritt 5)\n");
+    EXPECT_EQ(
+        Werkzeug("pruefe --typ lingleich1 --seed 5 " + f.antwtext1 + " " + f.antwtext2).ausgabe,
+        "richtig\n");
+    EXPECT_EQ(Werkzeug("pruefe --typ bruchadd1v 5/4 10/8").ausgabe, "richtig\n");
+}
+
 } // namespace
