@@ -65,13 +65,18 @@ void WegGleichungssystem(const TFrage& f, Wegentwurf& w) {
 void WegVerhaeltnis(const TFrage& f, Wegentwurf& w) {
     const long long a = f.wegzahlen[0], b = f.wegzahlen[1], c = f.wegzahlen[2];
     auto br = [](long long z, long long n) { return T(z) + "/" + K(n); };
+    // Der Bruch, wie er beim Rechnen entsteht, und gekürzt, wenn das etwas ändert.
+    auto ergebnis = [&br](long long z, long long n) {
+        const std::string roh = br(z, n), gekuerzt = T(Rat(z, n));
+        return roh == gekuerzt ? roh : roh + " = " + gekuerzt;
+    };
     Q x;
     int schritt = 1;
     switch (f.fragetyp) {
     case ft_verhgleich1: // x/a = b/c
         x = Rat(a * b, c);
         w.Rechnung("x/" + K(a) + " = " + br(b, c) + " | * " + K(a));
-        w.Rechnung("x = " + br(b, c) + " * " + K(a) + " = " + br(a * b, c) + " = " + T(x));
+        w.Rechnung("x = " + br(b, c) + " * " + K(a) + " = " + ergebnis(a * b, c));
         w.Fehler("Du hast durch " + T(a) + " geteilt statt mit " + T(a) + " malgenommen.", 1,
                  Rat(b, c * a));
         w.Fehler("Du hast über Kreuz mit den falschen Zahlen gerechnet.", 1, Rat(a * c, b));
@@ -80,14 +85,14 @@ void WegVerhaeltnis(const TFrage& f, Wegentwurf& w) {
         x = Rat(a * c, b);
         w.Rechnung(T(a) + "/x = " + br(b, c) + " | Kehrwerte auf beiden Seiten");
         w.Rechnung("x/" + K(a) + " = " + br(c, b) + " | * " + K(a));
-        w.Rechnung("x = " + br(c, b) + " * " + K(a) + " = " + br(a * c, b) + " = " + T(x));
+        w.Rechnung("x = " + br(c, b) + " * " + K(a) + " = " + ergebnis(a * c, b));
         w.Fehler("Du hast den Kehrwert vergessen.", 1, Rat(a * b, c));
         schritt = 2;
         break;
     case ft_verhgleich3: // a/b = x/c
         x = Rat(a * c, b);
         w.Rechnung(br(a, b) + " = x/" + K(c) + " | * " + K(c));
-        w.Rechnung("x = " + br(a, b) + " * " + K(c) + " = " + br(a * c, b) + " = " + T(x));
+        w.Rechnung("x = " + br(a, b) + " * " + K(c) + " = " + ergebnis(a * c, b));
         w.Fehler("Du hast durch " + T(c) + " geteilt statt mit " + T(c) + " malgenommen.", 1,
                  Rat(a, b * c));
         w.Fehler("Du hast den Kehrwert genommen, wo keiner hingehört.", 1, Rat(b * c, a));
@@ -96,7 +101,7 @@ void WegVerhaeltnis(const TFrage& f, Wegentwurf& w) {
         x = Rat(b * c, a);
         w.Rechnung(br(a, b) + " = " + T(c) + "/x | Kehrwerte auf beiden Seiten");
         w.Rechnung(br(b, a) + " = x/" + K(c) + " | * " + K(c));
-        w.Rechnung("x = " + br(b, a) + " * " + K(c) + " = " + br(b * c, a) + " = " + T(x));
+        w.Rechnung("x = " + br(b, a) + " * " + K(c) + " = " + ergebnis(b * c, a));
         w.Fehler("Du hast den Kehrwert vergessen.", 1, Rat(a * c, b));
         schritt = 2;
         break;
