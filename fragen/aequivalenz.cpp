@@ -49,6 +49,7 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         int a = NichtNull(zufall);
         int b = NichtNull(zufall);
         int x = NichtNull(zufall);
+        frage.wegzahlen = {a, b, x};
         EineLoesung(frage, Ganz(a) + "x " + VorzeichenZahl(b) + " = " + Ganz(a * x + b) + genauDann,
                     x);
         break;
@@ -61,6 +62,7 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         do c = NichtNull(zufall);
         while (c == a);
         int x = NichtNull(zufall);
+        frage.wegzahlen = {a, b, c, x};
         // Ist die Konstante rechts 0, fällt ihr Term weg (dann drei Leerzeichen).
         EineLoesung(frage,
                     Ganz(a) + "x " + VorzeichenZahl(b) + " = " + Ganz(c) + "x " +
@@ -71,6 +73,7 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_aequiv3: {
         // x² - n² = 0: die Lösungen -n und n.
         int n = zufall.Von(1, 20);
+        frage.wegzahlen = {n};
         ZweiLoesungen(frage, "x² - " + Ganz(n * n) + " = 0" + genauDann, -n, n);
         break;
     }
@@ -78,6 +81,7 @@ void ErzeugeAequivalenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_aequiv5: {
         // x² ± n·x = 0: x ausklammern, die Lösungen 0 und ∓n.
         int n = zufall.Von(1, 30);
+        frage.wegzahlen = {n};
         bool plus = typ == ft_aequiv4;
         ZweiLoesungen(frage, std::string(plus ? "x² + " : "x² - ") + Ganz(n) + "·x = 0" + genauDann,
                       0, plus ? -n : n);

@@ -74,6 +74,8 @@ void ErzeugeBruchrechnung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         frage.antwtext1 = GekuerzterBruch(c, d);
     }
     frage.ausgabetext = frage.antwtext1;
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
+                       static_cast<int>(d)};
 }
 
 void ErzeugeGemischteZahl(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
@@ -83,6 +85,7 @@ void ErzeugeGemischteZahl(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     while (b >= c) c = zufall.Von(2, 10); // echter Bruchteil
     const long long zaehler = a * c + b;
     const long long g = Ggt(zaehler, c);
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)};
     if (typ == ft_gembruchv) {
         frage.fragetext1 = std::to_string(a);
         frage.fragetext2 = GekuerzterBruch(b, c);

@@ -2,6 +2,7 @@
 // Antworten, Punkten und dem Platz, den sie im Gitter braucht.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -52,6 +53,10 @@ struct TFrage {
     Antwortfeld* edit2 = nullptr;
     std::uint8_t editleer = 8;
     TPlatz platz;
+    // Die Zahlen, die die Familie gezogen hat, in ihrer eigenen Reihenfolge. Aus ihnen
+    // entsteht der Lösungsweg erst, wenn jemand ihn sehen will (fragen/loesungsweg.h):
+    // so kostet er jede Frage nur diese paar Bytes und nie eine zweite Ziehung.
+    std::array<std::int32_t, 8> wegzahlen{};
 };
 
 // Das Blatt hat Platz für so viele Fragen.

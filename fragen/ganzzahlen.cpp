@@ -68,4 +68,5 @@ void ErzeugeGanzzahl(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     frage.fragetext2 = Fuelle(g.text2, mitVorzeichen);
     frage.antwtext1 = Fuelle(g.antwort, schlicht);
     frage.ausgabetext = frage.antwtext1;
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b)};
 }

@@ -23,6 +23,8 @@ void ErzeugeGeradeVorwaerts(TFrage& frage, Zufall& zufall) {
     long long c = zufall.Von(0, 4);
     while (c == a) c = zufall.Von(0, 4); // keine senkrechte Gerade
     const long long d = zufall.Von(0, 5);
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
+                       static_cast<int>(d)};
     frage.fragetext1 = "Die Gleichung von PQ mit P(" + std::to_string(a) + "|" + std::to_string(b) +
                        ") und Q(" + std::to_string(c) + "|" + std::to_string(d) + ") lautet:  y = ";
     frage.fragetext2 = " · x + ";
@@ -42,6 +44,8 @@ void ErzeugeGeradeRueckwaerts(TFrage& frage, Zufall& zufall) {
     while (c == a) c = zufall.Von(0, 5);
     long long d = zufall.Von(0, 6);
     while (d == b) d = zufall.Von(0, 6); // Q soll sich in beiden Koordinaten von P unterscheiden
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
+                       static_cast<int>(d)};
     frage.fragetext1 = "Auf einer Geraden mit y = " + Steigungsterm(a, b, c, d) + " · x " +
                        Abschnittsterm(a, b, c, d) + " liegen die Punkte:  P(" + std::to_string(a) +
                        "|";

@@ -8,6 +8,7 @@ void ErzeugeGleichungssystem(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const int x = zufall.Von(1, 5);
     const int y = zufall.Von(1, 5);
     const int m = zufall.Von(2, 5); // ab 2 ist die Lösung eindeutig
+    frage.wegzahlen = {x, y, m};
 
     const std::string summe = "x + y = " + std::to_string(x + y);
     const std::string mx = std::to_string(m) + "x + y = " + std::to_string(m * x + y);

@@ -56,4 +56,5 @@ void ErzeugeGrundrechnen(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     frage.fragetext2 = Fuelle(g.text2, werte);
     frage.antwtext1 = Fuelle(g.antwort, werte);
     frage.ausgabetext = frage.antwtext1;
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b)};
 }

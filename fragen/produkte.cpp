@@ -47,6 +47,7 @@ void ErzeugeProdukt(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     } else {
         a = zufall.Von(1, 20);
     }
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b)};
     const Platzhalter werte[] = {{"a", a},     {"b", b},     {"s", a + b},
                                  {"m", a * b}, {"z", 2 * a}, {"q", a * a}};
     frage.fragetext1 = Fuelle(t.text1, werte);

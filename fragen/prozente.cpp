@@ -28,6 +28,7 @@ void ErzeugeProzentsatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const long long g = zufall.Random(12) * 100 + 200; // volle Hunderter: w bleibt ganz
     const std::string einheit = ZufallsEinheit(zufall);
     const long long w = p * g / 100;
+    frage.wegzahlen = {static_cast<int>(p), static_cast<int>(g)};
     const Platzhalter werte[] = {{"p", p}, {"g", g}, {"w", w}, {"u", einheit}};
     frage.fragetext1 = Fuelle(t.text1, werte);
     frage.fragetext2 = Fuelle(t.text2, werte);
@@ -42,6 +43,7 @@ void ErzeugeDreisatz(TFrage& frage, Zufall& zufall) {
     int c = zufall.Von(2, 6);
     while (c == a) c = zufall.Von(2, 6); // sonst steht der Preis schon da
     const std::string ware = ZufallsWare(zufall);
+    frage.wegzahlen = {a, b, c};
     frage.fragetext1 = std::to_string(a) + " " + ware + " kosten " + std::to_string(b) + " Euro. " +
                        std::to_string(c) + " " + ware + " kosten ";
     frage.fragetext2 = " Euro.";

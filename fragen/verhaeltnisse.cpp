@@ -28,6 +28,7 @@ void ErzeugeVerhaeltnis(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     const long long a = Ziehe(zufall, aOhneEins);
     const long long b = Ziehe(zufall, bOhneEins);
     const long long c = Ziehe(zufall, cOhneEins);
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)};
 
     long long p, q; // x = p/q, ungekürzt
     switch (typ) {

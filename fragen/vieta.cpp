@@ -50,6 +50,7 @@ void ErzeugeVieta(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         break;
     }
     frage.fragetext2 = " oder x = ";
+    frage.wegzahlen = {a, b};
     frage.antwtext1 = Ganz(-a);
     frage.antwtext2 = Ganz(-b);
     frage.ausgabetext = "x=" + frage.antwtext1 + " oder x=" + frage.antwtext2;

@@ -5,6 +5,7 @@
 #include "fragen/katalog.h"
 #include "werkzeug/blattwahl.h"
 #include "werkzeug/json.h"
+#include "werkzeug/wegjson.h"
 
 int BefehlCodes(const Argumente& args) {
     if (!args.empty()) return Bedienfehler("codes nimmt keine Argumente.");
@@ -15,7 +16,11 @@ int BefehlCodes(const Argumente& args) {
 
 int BefehlFragen(const Argumente& args) {
     Blattwahl wahl;
-    if (int rc = LiesBlattbefehl(args, wahl); rc != 0) return rc;
+    bool weg = false; // --weg: der Lösungsweg jeder Frage dazu
+    if (int rc = LiesBlattbefehl(args, wahl, {Schalter("--weg", weg)}); rc != 0) return rc;
+    auto json = [weg](const TFrage& f) {
+        return weg ? MitLoesungsweg(FrageAlsJson(f), f) : FrageAlsJson(f);
+    };
     if (int rc = RichteBlattwahlEin(wahl); rc != 0) return rc;
     Stdoutpuffer aus;
     if (wahl.einzeln) {
@@ -23,13 +28,13 @@ int BefehlFragen(const Argumente& args) {
         TFrage f;
         for (int i = 0; i < wahl.anzahl; ++i) {
             ErzeugeFrage(f, wahl.kontext);
-            aus += FrageAlsJson(f) + "\n";
+            aus += json(f) + "\n";
         }
         return 0;
     }
     if (int rc = PruefeBlattgroesse(wahl, " (oder --einzeln)"); rc != 0) return rc;
     auto fragen = std::make_unique<TFragen>();
     if (int rc = BaueBlattAusWahl(wahl, *fragen); rc != 0) return rc;
-    for (int i = 1; i <= wahl.anzahl; ++i) aus += FrageAlsJson((*fragen)[i]) + "\n";
+    for (int i = 1; i <= wahl.anzahl; ++i) aus += json((*fragen)[i]) + "\n";
     return 0;
 }

@@ -1,0 +1,84 @@
+// Innen: was die Lösungswege der Familien gemeinsam brauchen. Eine Familie schreibt
+// ihre Zeilen in einer knappen Rechenschrift (die lineare Schreibweise mit wenigen
+// Zusätzen, siehe loesungsweg.cpp) und nennt ihre typischen Fehler mit den Antworten,
+// die sie ergäben; Anzeige, lineare Form und Vorlesetext macht loesungsweg.cpp daraus.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fragen/frage.h"
+
+// Eine rationale Zahl, gekürzt, Nenner positiv. Die Zahlen der Fragen sind klein.
+struct Q {
+    long long z = 0;
+    long long n = 1;
+};
+Q Rat(long long z, long long n = 1);
+Q operator+(Q a, Q b);
+Q operator-(Q a, Q b);
+Q operator*(Q a, Q b);
+Q operator/(Q a, Q b);
+inline bool operator==(Q a, Q b) {
+    return a.z == b.z && a.n == b.n;
+}
+inline bool Ganz(Q q) {
+    return q.n == 1;
+}
+
+// "(" s ")", ohne die Verkettung mit einem Literal vorn (gcc 12 warnt dort grundlos).
+inline std::string InKlammern(const std::string& s) {
+    std::string k;
+    k.reserve(s.size() + 2);
+    k += '(';
+    k += s;
+    k += ')';
+    return k;
+}
+
+// "3", "-3/4": Rechenschrift und Antworttext zugleich.
+std::string T(Q q);
+std::string T(long long n);
+// Negative Werte in Klammern, wie man sie hinter ein Rechenzeichen schreibt: "(-3)".
+std::string K(Q q);
+std::string K(long long n);
+
+// Ein typischer Fehler: sein Satz, die Zeile, an der er passiert, und die Antworten,
+// zu denen er führt (bei einem Feld nur die erste).
+struct Wegfehler {
+    std::string satz;
+    int schritt;
+    Q antwort1;
+    Q antwort2;
+};
+
+struct Wegentwurf {
+    struct Zeile {
+        std::string schrift; // die Rechenschrift, "# " vor einem Satz
+        std::string anzeige; // leer: wie die Schrift; sonst ein eigener Text der Anzeige
+    };
+    std::vector<Zeile> zeilen;
+    std::vector<Wegfehler> fehler;
+
+    void Rechnung(std::string schrift, std::string anzeige = {}) {
+        zeilen.push_back({std::move(schrift), std::move(anzeige)});
+    }
+    void Satz(const std::string& text) { zeilen.push_back({"# " + text, {}}); }
+    // Ein Fehler an der zuletzt geschriebenen Zeile oder an einer gegebenen.
+    void Fehler(std::string satz, int schritt, Q a1, Q a2 = {}) {
+        fehler.push_back({std::move(satz), schritt, a1, a2});
+    }
+};
+
+// Die Wege der Familien. Jede liest die Zahlen aus frage.wegzahlen in der Reihenfolge,
+// in der ihre Quelle sie zieht.
+void WegGrundrechnen(const TFrage&, Wegentwurf&);
+void WegBruch(const TFrage&, Wegentwurf&);
+void WegGanzzahl(const TFrage&, Wegentwurf&);
+void WegProzent(const TFrage&, Wegentwurf&);
+void WegGerade(const TFrage&, Wegentwurf&);
+void WegProdukt(const TFrage&, Wegentwurf&);
+void WegGleichungssystem(const TFrage&, Wegentwurf&);
+void WegVerhaeltnis(const TFrage&, Wegentwurf&);
+void WegAequivalenz(const TFrage&, Wegentwurf&);
+void WegVieta(const TFrage&, Wegentwurf&);

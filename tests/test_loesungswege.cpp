@@ -1,0 +1,453 @@
+// Lösungswege und typische Fehler: jede Kette der linearen Form gilt genau (mit
+// rationalen Zahlen; wo ein freier Name steht, an drei Stellen), die letzte Zeile endet
+// mit der erwarteten Antwort nach der Regel der Auswertung, und die Zahlen der Frage
+// stehen in der ersten Zeile. Dazu je Familie ein benannter Fehler und eine falsche
+// Antwort, zu der nichts geraten wird.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fragen/antwort.h"
+#include "fragen/erzeugen.h"
+#include "fragen/katalog.h"
+#include "fragen/loesungsweg.h"
+#include "fragen_testhilfe.h"
+#include "wegrechner.h"
+
+namespace {
+
+// Woran die letzte Zeile die erwartete Antwort zeigt.
+enum class Antwortart {
+    Werte,      // je Feld ein Teil der Zeile, sein letztes Glied ist der Wert
+    Koeff,      // ein Polynom in x; die Felder sind Koeffizienten (muster: "c1 c0", "-c0")
+    Faktoren,   // das letzte Glied ist gleich dem muster mit {1}, {2} = den Antworten
+    Bruchteile, // ein Bruch: Feld 1 Zähler, Feld 2 Nenner (gekürzt)
+    Gemischt,   // eine gemischte Zahl: Feld 1 die Ganzen, Feld 2 der Zähler
+};
+
+struct Typzeile {
+    int von, bis;
+    Antwortart art;
+    std::string muster;
+};
+
+const std::vector<Typzeile> typzeilen = {
+    {ft_add1v, ft_div2ru, Antwortart::Werte, ""},
+    {ft_bruchadd1v, ft_bruchdiv1r, Antwortart::Werte, ""},
+    {ft_gembruchv, ft_gembruchv, Antwortart::Bruchteile, ""},
+    {ft_gembruchr, ft_gembruchr, Antwortart::Gemischt, ""},
+    {ft_ganzzadd1v, ft_ganzzdiv1ru, Antwortart::Werte, ""},
+    {ft_proz1v, ft_dreisatz1, Antwortart::Werte, ""},
+    {ft_gerade1v, ft_gerade1v, Antwortart::Koeff, "c1 c0"},
+    {ft_gerade1r, ft_gerade1r, Antwortart::Werte, ""},
+    {ft_prodsum1v, ft_prodsum1v, Antwortart::Koeff, "c1 c0"},
+    {ft_prodsum1r, ft_prodsum1r, Antwortart::Faktoren, "(x+{1})*(x+{2})"},
+    {ft_proddiff1v, ft_proddiff1v, Antwortart::Koeff, "-c1 c0"},
+    {ft_proddiff1r, ft_proddiff1r, Antwortart::Faktoren, "(x-{1})*(x-{2})"},
+    {ft_binform1v, ft_binform1v, Antwortart::Koeff, "c1 c0"},
+    {ft_binform1r, ft_binform1r, Antwortart::Faktoren, "(x+{1})^2"},
+    {ft_binform2v, ft_binform2v, Antwortart::Koeff, "-c1 c0"},
+    {ft_binform2r, ft_binform2r, Antwortart::Faktoren, "(x-{1})^2"},
+    {ft_binform3v, ft_binform3v, Antwortart::Koeff, "-c0"},
+    {ft_binform3r, ft_binform3r, Antwortart::Faktoren, "(x+{1})*(x-{2})"},
+    {ft_lingleich1, ft_verhgleich4, Antwortart::Werte, ""},
+    {ft_aequiv1, ft_vieta3, Antwortart::Werte, ""},
+};
+
+std::string Trim(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::vector<std::string> Teile(const std::string& s, char trenner) {
+    std::vector<std::string> teile;
+    std::size_t a = 0;
+    for (std::size_t p; (p = s.find(trenner, a)) != std::string::npos; a = p + 1)
+        teile.push_back(Trim(s.substr(a, p - a)));
+    teile.push_back(Trim(s.substr(a)));
+    return teile;
+}
+
+bool IstName(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c));
+    });
+}
+
+Rational Werte(const std::string& text, const std::map<std::string, Rational>& belegung) {
+    return Wegrechner(text, belegung).Wert();
+}
+
+// Drei Stellen je freiem Namen, für jeden Namen andere.
+std::map<std::string, Rational> Stelle(const std::set<std::string>& freie, int k) {
+    static const Rational stellen[] = {Rational::Von(2, 3), Rational::Von(-7, 2), Rational::Von(5),
+                                       Rational::Von(11, 5), Rational::Von(-1, 9)};
+    std::map<std::string, Rational> b;
+    int i = 0;
+    for (const std::string& n : freie) b[n] = stellen[(k + i++) % 5];
+    return b;
+}
+
+// Die Ziffernfolgen eines Texts.
+std::set<std::string> Zahlen(const std::string& t) {
+    std::set<std::string> z;
+    for (std::size_t i = 0; i < t.size();) {
+        if (t[i] < '0' || t[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < t.size() && t[j] >= '0' && t[j] <= '9') ++j;
+        z.insert(t.substr(i, j - i));
+        i = j;
+    }
+    return z;
+}
+
+// Prüft einen Lösungsweg; gibt den ersten Fehler als Text zurück, leer, wenn alles stimmt.
+std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
+    const TLoesungsweg weg = Loesungsweg(f);
+    if (weg.zeilen.size() < 2 || weg.zeilen.size() > 6)
+        return std::to_string(weg.zeilen.size()) + " Zeilen";
+    std::vector<std::vector<std::vector<std::string>>> ketten; // Zeile, Teil, Glied
+    for (const TWegZeile& z : weg.zeilen) {
+        if (z.stuecke.empty() || z.gesprochen.empty())
+            return "Zeile ohne Anzeige oder Vorlesetext: " + z.linear;
+        ketten.emplace_back();
+        if (z.satz) {
+            if (z.linear.rfind("# ", 0) != 0) return "Satz ohne #: " + z.linear;
+            continue;
+        }
+        const std::string rechnung = z.linear.substr(0, z.linear.find('#'));
+        for (const std::string& teil : Teile(rechnung, ';'))
+            ketten.back().push_back(Teile(teil, '='));
+    }
+    if (weg.zeilen.back().satz) return "die letzte Zeile ist ein Satz";
+
+    // Namen, denen eine Kette "name = ..." einen Wert gibt; zwei Werte: zwei Lösungen.
+    std::map<std::string, std::vector<Rational>> werte;
+    for (int durchgang = 0; durchgang < 4; ++durchgang) {
+        std::map<std::string, Rational> fest;
+        for (auto& [n, w] : werte)
+            if (w.size() == 1) fest[n] = w[0];
+        for (const auto& zeile : ketten)
+            for (const auto& glieder : zeile) {
+                if (glieder.size() < 2 || !IstName(glieder[0])) continue;
+                try {
+                    const Rational w = Werte(glieder[1], fest);
+                    auto& liste = werte[glieder[0]];
+                    if (std::find(liste.begin(), liste.end(), w) == liste.end()) liste.push_back(w);
+                } catch (const FreierName&) {
+                }
+            }
+    }
+    std::map<std::string, Rational> fest;
+    std::map<std::string, std::vector<Rational>> mehrfach;
+    for (auto& [n, w] : werte) (w.size() == 1 ? (void)(fest[n] = w[0]) : (void)(mehrfach[n] = w));
+
+    // Die Antwortzeile darf mit dem Namen des Gesuchten beginnen (x = -4; x = 4).
+    for (auto& glieder : ketten.back())
+        if (glieder.size() >= 2 && IstName(glieder[0]) && !fest.count(glieder[0]))
+            glieder.erase(glieder.begin());
+
+    try {
+        for (std::size_t zi = 0; zi < ketten.size(); ++zi)
+            for (const auto& glieder : ketten[zi]) {
+                std::set<std::string> namen, freie;
+                for (const std::string& g : glieder)
+                    for (const std::string& n : Wegrechner::Namen(g)) namen.insert(n);
+                std::string mehr;
+                for (const std::string& n : namen) {
+                    if (fest.count(n)) continue;
+                    if (mehrfach.count(n))
+                        mehr = n;
+                    else
+                        freie.insert(n);
+                }
+                const std::vector<Rational> mwerte =
+                    mehr.empty() ? std::vector<Rational>{Rational{}} : mehrfach[mehr];
+                for (const Rational& mw : mwerte)
+                    for (int k = 0; k < (freie.empty() ? 1 : 3); ++k) {
+                        std::map<std::string, Rational> b = Stelle(freie, k);
+                        for (auto& [n, w] : fest) b[n] = w;
+                        if (!mehr.empty()) b[mehr] = mw;
+                        const Rational erstes = Werte(glieder[0], b);
+                        for (const std::string& g : glieder)
+                            if (!(Werte(g, b) == erstes))
+                                return "Kette gilt nicht: " + weg.zeilen[zi].linear;
+                    }
+            }
+    } catch (const std::exception& e) {
+        return std::string("nicht lesbar (") + e.what() + "): " + weg.zeilen.back().linear;
+    }
+
+    // Die Antwort nach der Regel der Auswertung.
+    auto ok = [&f](const std::string& x, const std::string& e) {
+        return AntwortRichtig(f.fragetyp, x, e);
+    };
+    std::vector<std::string> gefunden;
+    const auto& letzte = ketten.back();
+    try {
+        switch (zeile.art) {
+        case Antwortart::Werte:
+            for (const auto& glieder : letzte)
+                gefunden.push_back(Werte(glieder.back(), fest).Text());
+            break;
+        case Antwortart::Bruchteile: {
+            const Rational v = Werte(letzte[0].back(), fest);
+            gefunden = {Rational::Von(v.z).Text(), Rational::Von(v.n).Text()};
+            break;
+        }
+        case Antwortart::Gemischt: {
+            const Rational v = Werte(letzte[0].back(), fest);
+            gefunden = {Rational::Von(v.z / v.n).Text(), Rational::Von(v.z % v.n).Text()};
+            break;
+        }
+        case Antwortart::Koeff: {
+            auto p = [&](long long t) {
+                auto b = fest;
+                b["x"] = Rational::Von(t);
+                return Werte(letzte[0].back(), b);
+            };
+            const Rational c0 = p(0), c1 = (p(1) - p(-1)) / Rational::Von(2);
+            for (const std::string& k : Teile(zeile.muster, ' '))
+                gefunden.push_back((k == "c1"    ? c1
+                                    : k == "-c1" ? Rational{} - c1
+                                    : k == "c0"  ? c0
+                                                 : Rational{} - c0)
+                                       .Text());
+            break;
+        }
+        case Antwortart::Faktoren: {
+            std::string m = zeile.muster;
+            m.replace(m.find("{1}"), 3, "(" + f.antwtext1 + ")");
+            if (m.find("{2}") != std::string::npos)
+                m.replace(m.find("{2}"), 3, "(" + f.antwtext2 + ")");
+            for (int k = 0; k < 3; ++k) {
+                auto b = Stelle({"x"}, k);
+                if (!(Werte(letzte[0].back(), b) == Werte(m, b))) return "Faktoren ungleich " + m;
+            }
+            gefunden = {f.antwtext1, f.antwtext2};
+            break;
+        }
+        }
+    } catch (const std::exception& e) {
+        return std::string("Antwort nicht lesbar: ") + e.what();
+    }
+    const std::string g1 = gefunden.empty() ? "" : gefunden[0],
+                      g2 = gefunden.size() > 1 ? gefunden[1] : "";
+    bool richtig = false;
+    switch (f.loesfolge) {
+    case fw_keine:
+        richtig = ok(g1, f.antwtext1) || (!f.antwtext2.empty() && ok(g1, f.antwtext2));
+        break;
+    case fw_nichtegal:
+        richtig = ok(g1, f.antwtext1) && ok(g2, f.antwtext2);
+        break;
+    case fw_egal:
+        richtig = (ok(g1, f.antwtext1) && ok(g2, f.antwtext2)) ||
+                  (ok(g1, f.antwtext2) && ok(g2, f.antwtext1));
+        break;
+    }
+    if (!richtig)
+        return "endet mit " + g1 + "; " + g2 + " statt " + f.antwtext1 + "; " + f.antwtext2;
+
+    // Die Zahlen der Frage in der ersten Zeile.
+    const std::set<std::string> erste = Zahlen(weg.zeilen[0].linear);
+    for (const std::string* t : {&f.fragetext1, &f.fragetext2, &f.fragetext3})
+        for (const std::string& z : Zahlen(*t))
+            if (!erste.count(z))
+                return "die Zahl " + z + " fehlt in der ersten Zeile: " + weg.zeilen[0].linear;
+    return "";
+}
+
+TEST(Loesungswege, JedeKetteGiltUndEndetMitDerAntwort) {
+    TrennerWiederherstellen trenner;
+    SetzeDezimaltrenner(',');
+    for (const Typzeile& zeile : typzeilen)
+        for (int typ = zeile.von; typ <= zeile.bis; ++typ) {
+            ASSERT_TRUE(HatLoesungsweg(typ)) << TypCode(typ);
+            int fehler = 0;
+            std::string erster;
+            // Gleiche Zahlen geben denselben Weg: jeder Satz Zahlen wird einmal geprüft.
+            std::set<std::array<std::int32_t, 8>> gesehen;
+            for (unsigned saat : {1u, 2u, 3u}) {
+                UhrZufall zufall(saat);
+                TFrage f;
+                for (int i = 0; i < 1000; ++i) {
+                    ErzeugeFrageVomTyp(f, typ, zufall);
+                    if (!gesehen.insert(f.wegzahlen).second) continue;
+                    const std::string befund = PruefeWeg(f, zeile);
+                    if (!befund.empty() && fehler++ == 0)
+                        erster = f.fragetext1 + f.fragetext2 + f.fragetext3 + ": " + befund;
+                }
+            }
+            EXPECT_EQ(fehler, 0) << TypCode(typ) << ", zuerst " << erster;
+        }
+}
+
+// Eine Frage aus gegebenen Ziehungen, eine Antwort und der Fehler, den der Weg nennt
+// ("" für keinen).
+struct Fehlerfall {
+    const char* name;
+    int typ;
+    std::vector<SkriptZufall::Ziehung> ziehungen;
+    std::string antwort1, antwort2;
+    std::string fehler;
+};
+
+TEST(Loesungswege, TypischeFehlerJeFamilie) {
+    TrennerWiederherstellen trenner;
+    SetzeDezimaltrenner(',');
+    const std::vector<Fehlerfall> faelle = {
+        // 8 + 7
+        {"Zehneruebergang",
+         ft_add1v,
+         {{18, 6}, {18, 5}},
+         "5",
+         "",
+         "Du hast den Zehnerübergang vergessen."},
+        {"KopfrechnenZufaellig", ft_add1v, {{18, 6}, {18, 5}}, "13", "", ""},
+        // 3/4 + 5/6
+        {"BruchEinzelnAddiert",
+         ft_bruchadd1v,
+         {{6, 1}, {5, 2}, {5, 3}, {6, 4}},
+         "8/10",
+         "",
+         "Du hast Zähler und Nenner einzeln addiert."},
+        {"BruchRichtig", ft_bruchadd1v, {{6, 1}, {5, 2}, {5, 3}, {6, 4}}, "19/12", "", ""},
+        {"BruchZufaellig", ft_bruchadd1v, {{6, 1}, {5, 2}, {5, 3}, {6, 4}}, "7/5", "", ""},
+        // 3 gemischt 2/4, gekürzt 3 1/2, in einen Bruch
+        {"GemischtGanzeAddiert",
+         ft_gembruchv,
+         {{10, 1}, {7, 0}, {9, 2}},
+         "4",
+         "2",
+         "Du hast die Ganzen zum Zähler addiert, ohne sie mit dem Nenner malzunehmen."},
+        // (+3) - (-4)
+        {"GanzzahlVorzeichen",
+         ft_ganzzsub1v,
+         {{40, 23}, {40, 16}},
+         "-1",
+         "",
+         "Beim Abziehen der negativen Zahl hast du das Vorzeichen verloren."},
+        {"GanzzahlZufaellig", ft_ganzzsub1v, {{40, 23}, {40, 16}}, "5", "", ""},
+        // □ Prozent von 700 Euro sind 35 Euro
+        {"ProzentVertauscht",
+         ft_proz1r,
+         {{6, 3}, {12, 5}, {14, 0}},
+         "2000",
+         "",
+         "Du hast Grundwert und Prozentwert vertauscht."},
+        {"ProzentZufaellig", ft_proz1r, {{6, 3}, {12, 5}, {14, 0}}, "7", "", ""},
+        // P(0|1), Q(2|2)
+        {"GeradeKehrwert",
+         ft_gerade1v,
+         {{5, 0}, {6, 1}, {5, 2}, {6, 2}},
+         "2",
+         "1",
+         "Du hast die x-Differenz durch die y-Differenz geteilt."},
+        {"GeradeZufaellig", ft_gerade1v, {{5, 0}, {6, 1}, {5, 2}, {6, 2}}, "3", "4", ""},
+        // (x + 3)(x + 4)
+        {"ProduktNurAussen",
+         ft_prodsum1v,
+         {{16, 2}, {16, 3}},
+         "0",
+         "12",
+         "Du hast nur die ersten und die letzten Glieder malgenommen."},
+        {"ProduktZufaellig", ft_prodsum1v, {{16, 2}, {16, 3}}, "5", "9", ""},
+        // x + y = 4 und 2x + y = 7
+        {"SystemAbgeschrieben",
+         ft_lingleich1,
+         {{5, 2}, {5, 0}, {4, 0}},
+         "3",
+         "4",
+         "Du hast x richtig berechnet, für y aber die Summe abgeschrieben."},
+        {"SystemVertauscht",
+         ft_lingleich1,
+         {{5, 2}, {5, 0}, {4, 0}},
+         "1",
+         "3",
+         "Du hast x und y vertauscht."},
+        {"SystemZufaellig", ft_lingleich1, {{5, 2}, {5, 0}, {4, 0}}, "2", "2", ""},
+        // x/4 = -3/2
+        {"VerhaeltnisVorzeichen",
+         ft_verhgleich1,
+         {{15, 9}, {15, 2}, {15, 7}},
+         "6",
+         "",
+         "Dein Ergebnis hat das falsche Vorzeichen."},
+        {"VerhaeltnisZufaellig", ft_verhgleich1, {{15, 9}, {15, 2}, {15, 7}}, "5", "", ""},
+        // 3x - 2 = 10
+        {"AequivalenzSeite",
+         ft_aequiv1,
+         {{10, 8}, {10, 3}, {10, 9}},
+         "8/3",
+         "",
+         "Du hast 2 mit dem falschen Vorzeichen auf die andere Seite gebracht."},
+        {"AequivalenzZufaellig", ft_aequiv1, {{10, 8}, {10, 3}, {10, 9}}, "5", "", ""},
+        // x² + 7x + 12 = 0
+        {"VietaVorzeichen",
+         ft_vieta1,
+         {{10, 2}, {10, 3}},
+         "3",
+         "4",
+         "Du hast die Vorzeichen der Lösungen vertauscht."},
+        {"VietaVorzeichenAndersRum",
+         ft_vieta1,
+         {{10, 2}, {10, 3}},
+         "4",
+         "3",
+         "Du hast die Vorzeichen der Lösungen vertauscht."},
+        {"VietaZufaellig", ft_vieta1, {{10, 2}, {10, 3}}, "1", "2", ""},
+    };
+    for (const Fehlerfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const TFrage f = Erzeuge(fall.typ, fall.ziehungen);
+        const auto fehler = TypischerFehler(f, fall.antwort1, fall.antwort2);
+        EXPECT_EQ(fehler ? fehler->satz : "", fall.fehler) << f.fragetext1 << f.fragetext2;
+        if (fehler) {
+            EXPECT_GE(fehler->schritt, 0);
+            EXPECT_LT(fehler->schritt, static_cast<int>(Loesungsweg(f).zeilen.size()));
+        }
+    }
+}
+
+// Das Werkzeug gibt für dieselbe Saat dieselbe Frage mit ihrem Weg aus, und pruefe mit
+// Saat nennt den Fehler dieser Frage; ohne Saat vergleicht es wie bisher zwei Texte.
+TEST(Loesungswege, WerkzeugZeigtWegUndFehler) {
+    const std::vector<Json> fragen =
+        WerkzeugFragen("--typ lingleich1 --einzeln --anzahl 2 --seed 5 --weg --dezimal ,");
+    ASSERT_EQ(fragen.size(), 2u);
+    UhrZufall zufall(5);
+    TFrage f;
+    for (const Json& j : fragen) {
+        ErzeugeFrageVomTyp(f, ft_lingleich1, zufall);
+        const TLoesungsweg weg = Loesungsweg(f);
+        ASSERT_EQ(j["weg_linear"].Liste().size(), weg.zeilen.size());
+        ASSERT_EQ(j["weg"].Liste().size(), weg.zeilen.size());
+        for (std::size_t i = 0; i < weg.zeilen.size(); ++i) {
+            EXPECT_EQ(j["weg_linear"].Liste()[i].Text(), weg.zeilen[i].linear);
+            EXPECT_EQ(j["weg"].Liste()[i].Liste().size(), weg.zeilen[i].stuecke.size());
+        }
+    }
+    // Die erste Frage noch einmal: x und y vertauscht.
+    UhrZufall nochmal(5);
+    ErzeugeFrageVomTyp(f, ft_lingleich1, nochmal);
+    const Lauf lauf =
+        Werkzeug("pruefe --typ lingleich1 --seed 5 " + f.antwtext2 + " " + f.antwtext1);
+    EXPECT_EQ(lauf.exitcode, 0);
+    if (f.antwtext1 != f.antwtext2)
+        EXPECT_EQ(lauf.ausgabe, "falsch\nFehler: Du hast x und y vertauscht. (Schritt 5)\n");
+    EXPECT_EQ(
+        Werkzeug("pruefe --typ lingleich1 --seed 5 " + f.antwtext1 + " " + f.antwtext2).ausgabe,
+        "richtig\n");
+    EXPECT_EQ(Werkzeug("pruefe --typ bruchadd1v 5/4 10/8").ausgabe, "richtig\n");
+}
+
+} // namespace
