@@ -28,6 +28,7 @@
 #include "daten/journal.h"
 #include "fragen/version.h"
 #include "test_gui_hilfe.h"
+#include "zeichnen/ausmass.h"
 #include "zeichnen_testhilfe.h"
 
 namespace {
@@ -175,7 +176,7 @@ TEST(Feldtext, LangeAntwortBleibtAufBildschirmUndPapierInIhremFeld) {
 
 // ---- Druck: eine Frage, die breiter ist als ihre Spalte
 
-TEST(Druckbreite, BreiteFragenDruckenKleinerBisSieInIhreSpaltePassen) {
+TEST(Druckbreite, BreiteFragenDruckenVerkleinertBisSieInIhreSpaltePassen) {
     App();
     SetzeDezimaltrenner(',');
     auto fragen = std::make_unique<TFragen>();
@@ -199,15 +200,26 @@ TEST(Druckbreite, BreiteFragenDruckenKleinerBisSieInIhreSpaltePassen) {
     p.setFont(schrift);
     QtLeinwand l(p);
     const int faktor = 4960 / 800;
-    ASSERT_GT(BreitesteDruckfrage(l, *fragen, 1), 330 * faktor);
-    const int groesse = PasseDruckschriftAn(l, *fragen, 1);
-    EXPECT_LT(groesse, 16);
-    EXPECT_GE(groesse, KleinsteDruckschrift);
-    EXPECT_LE(BreitesteDruckfrage(l, *fragen, 1), 330 * faktor);
-    // Eine schmale Frage lässt die Schrift, wie sie ist.
+    // Die rechte Kante der gedruckten Frage, ohne ihre Nummer.
+    auto rechts = [&](Zeichenlage& lage) {
+        Ausmass mass(l);
+        mass.ohneTexteBeiX = 40 * faktor;
+        lage.druckseite = 0;
+        ZeichneFrage(mass, lage, Rechteck{}, *fragen, 1, true);
+        return mass.Rechts();
+    };
+    Zeichenlage voll;
+    ASSERT_GT(rechts(voll), 410 * faktor);
+    Zeichenlage lage;
+    BerechneDruckverkleinerung(l, lage, *fragen, 1);
+    EXPECT_LT(lage.Verkleinerung(1), 1.0);
+    EXPECT_LE(rechts(lage), 410 * faktor);
+    // Die Schrift selbst bleibt; kleiner wird die ganze Frage.
+    EXPECT_EQ(l.Schriftgroesse(), 16);
+    // Eine schmale Frage bleibt, wie sie ist.
     f.fragetext1 = "x = ";
-    l.SetzeSchriftgroesse(12);
-    EXPECT_EQ(PasseDruckschriftAn(l, *fragen, 1), 12);
+    BerechneDruckverkleinerung(l, lage, *fragen, 1);
+    EXPECT_EQ(lage.Verkleinerung(1), 1.0);
 }
 
 // ---- Tastatur im Hauptfenster

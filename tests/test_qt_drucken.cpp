@@ -6,21 +6,32 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/zeichnen_qt/druck.h"
+#include "app/zeichnen_qt/qtleinwand.h"
+#include "app/zeichnen_qt/schriftgroesse.h"
 #include "daten/einstellungen.h"
 #include "fragen/antwortfeld.h"
+#include "fragen/erzeugen.h"
+#include "fragen/katalog.h"
 #include "fragen/zahltext.h"
+#include "fragen/zufall.h"
 #include "werkzeug_lauf.h"
 #include "zeichnen/aufzeichnung.h"
+#include "zeichnen/zeichnen.h"
 
 namespace {
 
@@ -324,6 +335,220 @@ TEST(DruckeBlatt, SchriftInPixelnWirdUmgerechnet) {
     const double soll = kopfhoehe(punkte);
     EXPECT_GT(soll, 10.0);
     EXPECT_NEAR(kopfhoehe(pixel), soll, 1.0);
+}
+
+// ---- Jede gedruckte Figur ist ihre Figur vom Bildschirm, nur größer
+
+namespace {
+
+// Eine mitschreibende Fläche mit den Maßen einer echten Schrift: die Zeichen wachsen mit
+// der Punktgröße (bei 10 Punkt 8 x 16), auf Papier mal den Faktoren der Seite, wie die
+// Druckschrift es tut (DruckSchriftmassstab).
+class Schriftflaeche : public Aufzeichnung {
+  public:
+    Schriftflaeche(int breite, int hoehe, int mx, int my)
+        : Aufzeichnung(breite, hoehe), mx_(mx), my_(my) {}
+    Textgroesse TextGroesse(const std::string& text) override {
+        const Textgroesse z = Zelle(Schriftgroesse());
+        zeichenbreite = z.cx;
+        zeichenhoehe = z.cy;
+        return Aufzeichnung::TextGroesse(text);
+    }
+    Textgroesse Zelle(int punkte) const {
+        const int p = std::max(1, punkte);
+        return {mx_ * ((8 * p + 5) / 10), my_ * ((16 * p + 5) / 10)};
+    }
+
+  private:
+    int mx_, my_;
+};
+
+// Alle Koordinaten eines Befehls als (x, y)-Paare.
+std::vector<std::pair<int, int>> Punkte(const Zeichenbefehl& b) {
+    if (b.art == Zeichenbefehl::text) return {{b.x1, b.y1}};
+    if (b.art == Zeichenbefehl::bogen)
+        return {{b.x1, b.y1}, {b.x2, b.y2}, {b.x3, b.y3}, {b.x4, b.y4}};
+    return {{b.x1, b.y1}, {b.x2, b.y2}};
+}
+
+// Die beste Gerade druck = a + s * schirm durch die Paare und ihre größte Abweichung.
+struct Ausgleich {
+    double s = 0, a = 0, abweichung = 0;
+};
+Ausgleich Gleiche(const std::vector<std::pair<double, double>>& paare) {
+    Ausgleich g;
+    double mx = 0, my = 0;
+    for (const auto& [x, y] : paare) mx += x, my += y;
+    mx /= double(paare.size());
+    my /= double(paare.size());
+    double sxy = 0, sxx = 0;
+    for (const auto& [x, y] : paare) sxy += (x - mx) * (y - my), sxx += (x - mx) * (x - mx);
+    g.s = sxx > 0 ? sxy / sxx : 1.0;
+    g.a = my - g.s * mx;
+    for (const auto& [x, y] : paare)
+        g.abweichung = std::max(g.abweichung, std::abs(g.a + g.s * x - y));
+    return g;
+}
+
+struct Druckfall {
+    const char* name;
+    int breite, hoehe; // die Seite bei 1200 dpi
+    int punkte;
+};
+
+} // namespace
+
+// Jeder Typ auf gemischten Blättern (je 34 Typen der Reihe nach), auf A4 und A5, in 8, 10
+// und 16 Punkt: jede Frage zeichnet nur in ihrem Streifen der Seite, und ihre Figur ist die
+// vom Bildschirm, in jeder Richtung mit einem Maß vergrößert (bis auf Rundung).
+TEST(Druckfiguren, JedeFigurIstIhrBildschirmbildVergroessertUndBleibtInIhremStreifen) {
+    SetzeDezimaltrenner(',');
+    const Druckfall faelle[] = {
+        {"A4_8pt", 9917, 14033, 8}, {"A4_10pt", 9917, 14033, 10}, {"A4_16pt", 9917, 14033, 16},
+        {"A5_8pt", 6992, 9917, 8},  {"A5_10pt", 6992, 9917, 10},  {"A5_16pt", 6992, 9917, 16},
+    };
+    constexpr int JeBlatt = 34;
+    for (int erster = 0; erster <= ft_integr3v; erster += JeBlatt) {
+        const int anzahl = std::min(JeBlatt, ft_integr3v + 1 - erster);
+        auto fragen = std::make_unique<TFragen>();
+        std::vector<EinfachesAntwortfeld> felder(2 * std::size_t(anzahl) + 2);
+        UhrZufall zufall(std::uint64_t(28 + erster));
+        for (int i = 1; i <= anzahl; ++i) {
+            TFrage& f = (*fragen)[i];
+            ErzeugeFrageVomTyp(f, erster + i - 1, zufall);
+            f.edit1 = &felder[2 * std::size_t(i)];
+            f.edit2 = &felder[2 * std::size_t(i) + 1];
+        }
+        for (const Druckfall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + ", Typen ab " + std::to_string(erster));
+            const int fx = fall.breite / DruckseiteBreite, fy = fall.hoehe / DruckseiteHoehe;
+            Schriftflaeche papier(fall.breite, fall.hoehe, fx, fy);
+            papier.SetzeSchriftgroesse(fall.punkte);
+            Zeichenlage lage;
+            DruckeBlatt(papier, lage, *fragen, anzahl, "Test");
+
+            // Die Befehle jeder Frage: nach ihrer Nummer bis zur nächsten Nummer oder zur
+            // Lösungsseite; Seitenwechsel gehören keiner Frage.
+            std::vector<std::size_t> nummer(std::size_t(anzahl) + 2, papier.befehle.size());
+            for (std::size_t k = 0, i = 1; k < papier.befehle.size(); ++k) {
+                const Zeichenbefehl& b = papier.befehle[k];
+                char text[16];
+                std::snprintf(text, sizeof text, "%3d)", int(i));
+                if (b.art == Zeichenbefehl::text && i <= std::size_t(anzahl) && b.inhalt == text)
+                    nummer[i++] = k;
+                else if (b.art == Zeichenbefehl::text && b.inhalt == "Lösungen:" && i > 1)
+                    nummer[std::size_t(anzahl) + 1] = std::min(nummer[std::size_t(anzahl) + 1], k);
+            }
+            // Jede Frage mit ihren Ecken auf dem Papier; die Nummer gehört dazu.
+            auto ecken = [&](const Zeichenbefehl& b) {
+                std::vector<std::pair<int, int>> e = Punkte(b);
+                if (b.art == Zeichenbefehl::text) {
+                    const Textgroesse z = papier.Zelle(b.schriftgroesse);
+                    int n = 0;
+                    for (unsigned char c : b.inhalt) n += (c & 0xC0) != 0x80;
+                    e.push_back({b.x1 + int(std::lround(n * z.cx * b.massstab)),
+                                 b.y1 + int(std::lround(z.cy * b.massstab)) - 1});
+                }
+                return e;
+            };
+            std::vector<int> oberkante(std::size_t(anzahl) + 2, INT_MAX);
+            std::vector<int> unterkante(std::size_t(anzahl) + 2, INT_MIN);
+            for (int i = 1; i <= anzahl; ++i)
+                for (std::size_t k = nummer[std::size_t(i)]; k < nummer[std::size_t(i) + 1]; ++k) {
+                    if (papier.befehle[k].art == Zeichenbefehl::neue_seite) continue;
+                    for (const auto& [x, y] : ecken(papier.befehle[k])) {
+                        oberkante[std::size_t(i)] = std::min(oberkante[std::size_t(i)], y);
+                        unterkante[std::size_t(i)] = std::max(unterkante[std::size_t(i)], y);
+                    }
+                }
+            for (int i = 1; i <= anzahl; ++i) {
+                SCOPED_TRACE(TypCode(erster + i - 1));
+                ASSERT_LT(nummer[std::size_t(i)], papier.befehle.size()) << "keine Nummer";
+                const Zeichenbefehl& kopf = papier.befehle[nummer[std::size_t(i)]];
+                std::vector<Zeichenbefehl> druck;
+                for (std::size_t k = nummer[std::size_t(i)] + 1; k < nummer[std::size_t(i) + 1];
+                     ++k)
+                    if (papier.befehle[k].art != Zeichenbefehl::neue_seite)
+                        druck.push_back(papier.befehle[k]);
+
+                // Der Streifen: zwischen der tiefsten Stelle der vorigen und der höchsten der
+                // nächsten Frage derselben Spalte (sonst den Seitenrändern), von der Nummer bis
+                // zur Nummer der rechten Spalte bzw. zum Seitenrand.
+                const int rechteSpalte = ((fall.breite / 2) / fx + 20) * fx;
+                auto gleicheSpalte = [&](int j) {
+                    const Zeichenbefehl& nr = papier.befehle[nummer[std::size_t(j)]];
+                    return j >= 1 && j <= anzahl && nr.seite == kopf.seite && nr.x1 == kopf.x1;
+                };
+                const int oben = gleicheSpalte(i - 1) ? unterkante[std::size_t(i) - 1] : 0;
+                const int unten = gleicheSpalte(i + 1) ? oberkante[std::size_t(i) + 1] : fall.hoehe;
+                const int links = kopf.x1;
+                const int rechts = kopf.x1 < rechteSpalte ? rechteSpalte : fall.breite;
+                for (const Zeichenbefehl& b : druck) {
+                    for (const auto& [x, y] : ecken(b)) {
+                        EXPECT_TRUE(x >= links && x <= rechts && y >= oben && y <= unten)
+                            << "(" << x << "," << y << ") außerhalb von (" << links << "," << oben
+                            << ")-(" << rechts << "," << unten << "): " << b.art << " " << b.inhalt;
+                    }
+                }
+
+                // Dieselbe Frage auf dem Bildschirm, in ihrer Zelle.
+                Schriftflaeche schirm(DruckseiteBreite, DruckseiteHoehe, 1, 1);
+                schirm.SetzeSchriftgroesse(fall.punkte);
+                Zeichenlage schirmlage;
+                ZeichneFrage(schirm, schirmlage, Rechteck{0, 0, 600, 400}, *fragen, i, false);
+                const std::vector<Zeichenbefehl>& bild = schirm.befehle;
+                ASSERT_EQ(druck.size(), bild.size()) << "andere Befehle auf Papier";
+                std::vector<std::pair<double, double>> xs, ys;
+                for (std::size_t k = 0; k < bild.size(); ++k) {
+                    ASSERT_EQ(druck[k].art, bild[k].art) << "Befehl " << k;
+                    const auto d = Punkte(druck[k]), s = Punkte(bild[k]);
+                    for (std::size_t j = 0; j < d.size(); ++j) {
+                        xs.push_back({s[j].first, d[j].first});
+                        ys.push_back({s[j].second, d[j].second});
+                    }
+                }
+                if (xs.empty()) continue;
+                // Rundung: die Layouts teilen Gerätepixel durch die Faktoren und nehmen Teile
+                // der Zeichenmaße; das verschiebt um wenige Faktoren.
+                // Beide Richtungen schrumpfen gleich, wenn die Frage verkleinert steht.
+                const Ausgleich gx = Gleiche(xs), gy = Gleiche(ys);
+                EXPECT_GT(gy.s, 0) << "Figur steht auf dem Kopf";
+                EXPECT_NEAR(gx.s / fx, gy.s / fy, 0.05) << "Maße " << gx.s << " und " << gy.s;
+                EXPECT_LE(gx.abweichung, 4.0 * fx) << "Figur in x verzerrt";
+                EXPECT_LE(gy.abweichung, 4.0 * fy) << "Figur in y verzerrt";
+            }
+        }
+    }
+}
+
+// Auf Papier ist die Schrift die des Bildschirms mal den Faktoren der Seite: auf A4 und auf A5
+// (Faktoren 8 und 9 bei 1200 dpi), sonst passten Texte und Striche einer Figur nicht zueinander.
+TEST(DruckeBlatt, SchriftWieAufDemBildschirmMalDenFaktorenDerSeite) {
+    App();
+    QTemporaryDir ordner;
+    QImage schirm(800, 200, QImage::Format_RGB32);
+    schirm.setDotsPerMeterX(qRound(96 / 0.0254));
+    schirm.setDotsPerMeterY(qRound(96 / 0.0254));
+    QPainter sp(&schirm);
+    sp.setFont(GitterEntwurfsschrift());
+    QtLeinwand sl(sp);
+    const Textgroesse soll = sl.TextGroesse("8888888888");
+    for (const auto seite : {QPageSize::A4, QPageSize::A5}) {
+        QPdfWriter pdf(ordner.filePath("s.pdf"));
+        pdf.setResolution(1200);
+        pdf.setPageSize(QPageSize(seite));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&pdf);
+        p.setFont(GitterEntwurfsschrift());
+        QtLeinwand l(p);
+        const int fx = l.Seitenbreite() / DruckseiteBreite, fy = l.Seitenhoehe() / DruckseiteHoehe;
+        const Schriftmassstab m = DruckSchriftmassstab(fx, fy, 96, pdf.logicalDpiY());
+        l.SetzeSchriftmassstab(m.massstab, m.dehnung);
+        const Textgroesse ist = l.TextGroesse("8888888888");
+        EXPECT_NEAR(ist.cx, soll.cx * fx, 0.06 * soll.cx * fx) << fx << " x " << fy;
+        EXPECT_NEAR(ist.cy, soll.cy * fy, 0.1 * soll.cy * fy) << fx << " x " << fy;
+        EXPECT_EQ(l.Schriftgroesse(), GitterschriftGroesse);
+    }
 }
 
 // Der Werkzeugbefehl: dasselbe Blatt wie "fragen" mit gleicher Saat, mit

@@ -117,11 +117,92 @@ TEST(WerkzeugAufzeichnung, DruckauftragUeberZweiSeiten) {
     EXPECT_EQ(gross[0]["befehle"].Liste()[0]["text"].Text(), "Morvella - Bruchrechnung");
 }
 
+// Mit --zeichen hat der Druck eine eigene Zeichenzelle. Ist sie zwölfmal die des Bildschirms,
+// ist jede gedruckte Frage ihr Bild vom Bildschirm mal 12, Befehl für Befehl und Feld für Feld
+// (eine Frage, die so nicht in ihre Spalte passt, mal 12 und ihre Verkleinerung). Ist die Zelle
+// so groß, dass keine Frage mehr in ihre Spalte passt, steht jede als Ganzes in einem kleineren
+// Maß da, jeder Befehl unter demselben, und alles bleibt in ihrer Spalte.
+TEST(WerkzeugAufzeichnung, ZeichenzelleDesDrucksVergroessertJedeFigurGleichmaessig) {
+    const std::string wahl = "--jahrgang 10 --anzahl 30 --seed 3";
+    const auto schirm = Aufzeichnung(wahl);
+    for (const char* zelle : {"96,192", "600,1200"}) {
+        SCOPED_TRACE(zelle);
+        const bool zwoelffach = std::string(zelle) == "96,192";
+        const auto druck = Aufzeichnung(wahl + " --druck --zeichen " + zelle);
+        ASSERT_EQ(druck.size(), schirm.size());
+        int verkleinert = 0;
+        for (std::size_t k = 0; k < druck.size(); ++k) {
+            SCOPED_TRACE("Frage " + std::to_string(k + 1));
+            const double r = druck[k].Hat("verkleinerung") ? druck[k]["verkleinerung"].Zahl() : 1.0;
+            verkleinert += r < 1.0;
+            // Ohne Kopf, Nummer und Seitenwechsel; die Nummer ist der Anker (x0 - 40, y0).
+            std::vector<Json> befehle;
+            int ankerx = 0, ankery = 0;
+            char nummer[8];
+            std::snprintf(nummer, sizeof nummer, "%3d)", int(k + 1));
+            bool nachNummer = false;
+            for (const auto& b : druck[k]["befehle"].Liste()) {
+                if (b["art"].Text() == "text" && b["text"].Text() == nummer) {
+                    nachNummer = true;
+                    ankerx = int(b["x"].Ganz());
+                    ankery = int(b["y"].Ganz());
+                } else if (nachNummer && b["art"].Text() != "neue_seite") {
+                    befehle.push_back(b);
+                }
+            }
+            const auto& bild = schirm[k]["befehle"].Liste();
+            ASSERT_EQ(befehle.size(), bild.size());
+            // Bildschirm: x0 = y0 = 2; Druck: x0 = 80, also 40 rechts vom Anker.
+            auto x = [&](double sx) { return ankerx + r * (12 * (sx - 2) + 480); };
+            auto y = [&](double sy) { return ankery + r * 12 * (sy - 2); };
+            // Die Layouts runden Gerätepixel auf logische Einheiten: höchstens zwei davon.
+            const double genau = 24;
+            for (std::size_t j = 0; j < bild.size(); ++j) {
+                const Json &d = befehle[j], &s = bild[j];
+                ASSERT_EQ(d["art"].Text(), s["art"].Text()) << "Befehl " << j;
+                if (d.Hat("stift"))
+                    EXPECT_EQ(d.Hat("massstab") ? d["massstab"].Zahl() : 1.0, r) << "Befehl " << j;
+                for (const char* n : {"x", "x1", "x2", "x3", "x4"}) {
+                    if (!s.Hat(n)) continue;
+                    if (zwoelffach)
+                        EXPECT_NEAR(d[n].Zahl(), x(s[n].Zahl()), genau) << n << " Befehl " << j;
+                    EXPECT_GE(d[n].Zahl(), ankerx);
+                    EXPECT_LE(d[n].Zahl(), ankerx + 370 * 12);
+                }
+                for (const char* n : {"y", "y1", "y2", "y3", "y4"}) {
+                    if (!s.Hat(n)) continue;
+                    if (zwoelffach)
+                        EXPECT_NEAR(d[n].Zahl(), y(s[n].Zahl()), genau) << n << " Befehl " << j;
+                    EXPECT_GE(d[n].Zahl(), 0);
+                    EXPECT_LE(d[n].Zahl(), 12 * DruckseiteHoehe);
+                }
+            }
+            if (!zwoelffach) continue;
+            const auto& felder = druck[k]["felder"].Liste();
+            const auto& schirmfelder = schirm[k]["felder"].Liste();
+            ASSERT_EQ(felder.size(), schirmfelder.size());
+            for (std::size_t j = 0; j < felder.size(); ++j) {
+                const Json &d = felder[j], &s = schirmfelder[j];
+                EXPECT_NEAR(d["left"].Zahl(), x(s["left"].Zahl()), genau);
+                EXPECT_NEAR(d["top"].Zahl(), y(s["top"].Zahl()), genau);
+                EXPECT_NEAR(d["width"].Zahl(), r * 12 * s["width"].Zahl(), genau);
+                EXPECT_NEAR(d["height"].Zahl(), r * 12 * s["height"].Zahl(), genau);
+            }
+        }
+        // Die zwölffache Zelle passt fast überall in die Spalte, die große nirgends.
+        if (zwoelffach)
+            EXPECT_LT(verkleinert, int(druck.size()) / 2);
+        else
+            EXPECT_EQ(verkleinert, int(druck.size()));
+    }
+}
+
 TEST(WerkzeugAufzeichnung, FalscheArgumente) {
     for (const char* args :
          {"", "--typ add1v --seite 10,10 --druck", "--typ add1v --druck --einzeln",
           "--typ add1v --breite", "--typ add1v --zoom 2", "--typ gibtsnicht",
-          "--typ add1v --breite 12"}) {
+          "--typ add1v --breite 12", "--typ add1v --zeichen 8,16",
+          "--typ add1v --druck --zeichen 0,16", "--typ add1v --druck --zeichen 8"}) {
         Lauf lauf = Werkzeug(std::string("aufzeichnung ") + args, "/dev/null");
         EXPECT_EQ(lauf.exitcode, 2) << args;
         EXPECT_TRUE(lauf.ausgabe.empty()) << args;

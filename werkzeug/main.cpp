@@ -29,7 +29,7 @@ const char* const Gebrauch =
     "                              Fragenspalte des Blatts als PNG\n"
     "  aufzeichnung (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
     "         [--anzahl N] [--seed S] [--einzeln] [--dezimal ,|.] [--breite B]\n"
-    "         [--druck [--seite B,H]]\n"
+    "         [--druck [--seite B,H] [--zeichen B,H]]\n"
     "                              was jede Frage zeichnet, Befehl für Befehl, als\n"
     "                              JSON (Zeichen 8 x 16; Felder an der Stelle des Satzes)\n"
     "  pruefe --typ KÜRZEL GEGEBEN ERWARTET   richtig oder falsch\n"

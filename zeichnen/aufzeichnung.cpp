@@ -2,6 +2,8 @@
 // ohne Drucker.
 #include "zeichnen/aufzeichnung.h"
 
+#include <cmath>
+
 std::vector<Zeichenbefehl> Aufzeichnung::Alle(Zeichenbefehl::Art art) const {
     std::vector<Zeichenbefehl> aus;
     for (const auto& b : befehle)
@@ -25,13 +27,28 @@ Zeichenbefehl Aufzeichnung::Neu(Zeichenbefehl::Art art) const {
     b.schriftgroesse = schriftgroesse_;
     b.schriftstil = schriftstil_;
     b.seite = seite_;
+    b.massstab = faktor_;
     return b;
+}
+
+void Aufzeichnung::SetzeVerkleinerung(int ankerx, int ankery, double faktor) {
+    ankerx_ = ankerx;
+    ankery_ = ankery;
+    faktor_ = faktor;
+}
+
+// Ohne Verkleinerung bleibt jede Koordinate genau, wie der Satz sie ausrechnet.
+int Aufzeichnung::X(int x) const {
+    return faktor_ == 1.0 ? x : ankerx_ + int(std::lround((x - ankerx_) * faktor_));
+}
+int Aufzeichnung::Y(int y) const {
+    return faktor_ == 1.0 ? y : ankery_ + int(std::lround((y - ankery_) * faktor_));
 }
 
 void Aufzeichnung::TextOut(int x, int y, const std::string& text) {
     Zeichenbefehl b = Neu(Zeichenbefehl::text);
-    b.x1 = x;
-    b.y1 = y;
+    b.x1 = X(x);
+    b.y1 = Y(y);
     b.inhalt = text;
     befehle.push_back(b);
 }
@@ -50,10 +67,10 @@ void Aufzeichnung::MoveTo(int x, int y) {
 
 void Aufzeichnung::LineTo(int x, int y) {
     Zeichenbefehl b = Neu(Zeichenbefehl::linie);
-    b.x1 = x_;
-    b.y1 = y_;
-    b.x2 = x;
-    b.y2 = y;
+    b.x1 = X(x_);
+    b.y1 = Y(y_);
+    b.x2 = X(x);
+    b.y2 = Y(y);
     befehle.push_back(b);
     x_ = x;
     y_ = y;
@@ -67,31 +84,32 @@ void Aufzeichnung::Polyline(const std::vector<Punkt>& punkte) {
 
 void Aufzeichnung::Ellipse(int x1, int y1, int x2, int y2) {
     Zeichenbefehl b = Neu(Zeichenbefehl::ellipse);
-    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    b.x1 = X(x1), b.y1 = Y(y1), b.x2 = X(x2), b.y2 = Y(y2);
     befehle.push_back(b);
 }
 
 void Aufzeichnung::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     Zeichenbefehl b = Neu(Zeichenbefehl::bogen);
-    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2, b.x3 = x3, b.y3 = y3, b.x4 = x4, b.y4 = y4;
+    b.x1 = X(x1), b.y1 = Y(y1), b.x2 = X(x2), b.y2 = Y(y2);
+    b.x3 = X(x3), b.y3 = Y(y3), b.x4 = X(x4), b.y4 = Y(y4);
     befehle.push_back(b);
 }
 
 void Aufzeichnung::Rectangle(int x1, int y1, int x2, int y2) {
     Zeichenbefehl b = Neu(Zeichenbefehl::rechteck);
-    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    b.x1 = X(x1), b.y1 = Y(y1), b.x2 = X(x2), b.y2 = Y(y2);
     befehle.push_back(b);
 }
 
 void Aufzeichnung::FillRect(int x1, int y1, int x2, int y2) {
     Zeichenbefehl b = Neu(Zeichenbefehl::flaeche);
-    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    b.x1 = X(x1), b.y1 = Y(y1), b.x2 = X(x2), b.y2 = Y(y2);
     befehle.push_back(b);
 }
 
 void Aufzeichnung::SetzeAusschnitt(int x1, int y1, int x2, int y2) {
     Zeichenbefehl b = Neu(Zeichenbefehl::ausschnitt);
-    b.x1 = x1, b.y1 = y1, b.x2 = x2, b.y2 = y2;
+    b.x1 = X(x1), b.y1 = Y(y1), b.x2 = X(x2), b.y2 = Y(y2);
     befehle.push_back(b);
 }
 

@@ -32,6 +32,9 @@ struct Zeichenbefehl {
     int schriftgroesse = 0;
     int schriftstil = 0; // Bitmaske wie Schriftstil
     int seite = 0;       // wie viele Seitenwechsel vorher kamen
+    // Die Verkleinerung, unter der der Befehl kam (1: keine). Die Koordinaten sind schon
+    // verkleinert; ein Text ist auf der Fläche so viel kleiner als seine Zeichenmaße.
+    double massstab = 1.0;
 };
 
 class Aufzeichnung : public LeinwandMitZustand {
@@ -74,13 +77,20 @@ class Aufzeichnung : public LeinwandMitZustand {
     void SetzeAusschnitt(int x1, int y1, int x2, int y2) override;
     void AusschnittAufheben() override;
     void NeueSeite() override;
+    void SetzeVerkleinerung(int ankerx, int ankery, double faktor) override;
+    void VerkleinerungAufheben() override { faktor_ = 1.0; }
 
   private:
     Zeichenbefehl Neu(Zeichenbefehl::Art art) const;
+    // Ein Punkt, wie er unter der Verkleinerung auf der Fläche steht.
+    int X(int x) const;
+    int Y(int y) const;
 
     int x_ = 0, y_ = 0;
     std::string schriftname_ = "Arial";
     int schriftgroesse_ = 10;
     int schriftstil_ = ss_normal;
     int seite_ = 0;
+    int ankerx_ = 0, ankery_ = 0;
+    double faktor_ = 1.0;
 };

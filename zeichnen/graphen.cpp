@@ -275,7 +275,8 @@ void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>&
     ZeichneAchsen(l, z.lage, x0, U, Q, R, S, 5);
 
     long long V = Hundertstel(f(-R));
-    l.MoveTo(z.skalx(x0 + 5), Hoehe(z, Rund(U - (V / 100.0 - R) * S), U));
+    l.MoveTo(z.skalx(x0 + 5),
+             Hoehe(z, std::clamp<long long>(Rund(U - (V / 100.0 - R) * S), U, unten), U));
     for (int i = -100 * R; i <= 100 * R; ++i) {
         if (i == 100 * auslassen) continue;
         const double x = i / 100.0;
@@ -284,11 +285,13 @@ void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>&
         const long long gezeichnet = potenz ? y : Rund(U - (V / 100.0 - R) * S);
         const int p = static_cast<int>(Rund((x + R) * S + x0 + 5));
         // Nur ein Punkt echt innerhalb des Blocks wird verbunden; einer auf dem Rand oder
-        // darüber hinaus hebt den Stift, so überbrückt der Graph keinen Pol.
+        // darüber hinaus hebt den Stift, so überbrückt der Graph keinen Pol. Der Stift wartet
+        // dann am Rand des Blocks: kommt die Kurve zurück, beginnt ihr Strich dort statt an
+        // einem Punkt weit über oder unter der Frage.
         if (U < y && y < unten)
             l.LineTo(z.skalx(p), Hoehe(z, gezeichnet, U));
         else
-            l.MoveTo(z.skalx(p), Hoehe(z, gezeichnet, U));
+            l.MoveTo(z.skalx(p), Hoehe(z, std::clamp<long long>(gezeichnet, U, unten), U));
     }
 }
 

@@ -114,6 +114,16 @@ class Leinwand {
     }
     virtual void AusschnittAufheben() {}
 
+    // Verkleinerung: was danach gezeichnet wird, erscheint um den Anker (ankerx, ankery) mit
+    // faktor (0 < faktor <= 1) verkleinert, Striche und Schrift mitsamt den Abständen, bis
+    // VerkleinerungAufheben. Gemessen wird weiter in voller Größe: ein Layout rechnet, als
+    // gäbe es die Verkleinerung nicht, und die Figur bleibt sich ähnlich. Eine Fläche, die
+    // nicht verkleinern kann, zeichnet in voller Größe.
+    virtual void SetzeVerkleinerung(int ankerx, int ankery, double faktor) {
+        (void)ankerx, (void)ankery, (void)faktor;
+    }
+    virtual void VerkleinerungAufheben() {}
+
     // Seite in Gerätepixeln (beim Drucker die Seite, sonst die ganze Fläche) und der
     // Seitenwechsel des Druckers; eine Fläche ohne Seiten tut dabei nichts.
     virtual int Seitenbreite() const = 0;

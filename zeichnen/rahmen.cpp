@@ -2,16 +2,26 @@
 // Verteilung nach Typ, das Standardlayout und die Antwortfelder am Schluss.
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "fragen/text.h"
+#include "zeichnen/ausmass.h"
 #include "zeichnen/rahmen.h"
 
 namespace {
 
 // Der Kopf und der Abstand jeder Spalte von oben hängen an der Höhe dieses Worts.
 const char* const KopfWort = "Morvella";
+
+// Eine Höhe von Frage k in voller Größe, wie sie verkleinert auf der Seite steht. Ohne
+// Verkleinerung genau die Höhe selbst.
+int Verkleinert(const Zeichenlage& lage, int k, int hoehe) {
+    const double faktor = lage.Verkleinerung(k);
+    return faktor == 1.0 ? hoehe : int(std::lround(hoehe * faktor));
+}
 
 // Beim Druck: wo Frage i steht. Die Lage wird jedes Mal aus den Höhen der Fragen
 // 1..i neu bestimmt; eine neue Druckseite beginnt nur, wenn keine frühere Frage sie
@@ -22,9 +32,18 @@ void DruckLage(FrageZeichnung& z, const TFragen& fragen, int i) {
     const int spaltenanfang = l.TextHoehe(KopfWort) + z.skaly(40);
     z.y0 = spaltenanfang;
     int s = 0, q = 0;
+    // Frage k steht skaly(5) unter den Zeilen der vorigen. Reicht die vorige Figur weiter
+    // nach unten, als die nächste über ihrer Nummer Platz lässt, rückt die nächste so weit
+    // tiefer, dass sich beide nicht berühren. Ohne solche Figuren genau die Zeilen.
+    auto zeilen = [&](int k) { return Verkleinert(z.lage, k, fragen[k].platz.cy * z.ch); };
+    auto unterNummer = [&](int k) {
+        return std::max(zeilen(k) + z.skaly(20), Verkleinert(z.lage, k, z.lage.Platz(k).unten));
+    };
     for (int k = 1; k <= i - 1; ++k) {
-        z.y0 += z.skaly(5) + fragen[k].platz.cy * z.ch;
-        if (z.skaly(20) + fragen[k + 1].platz.cy * z.ch + z.y0 >= hoehe) {
+        const int beruehrung = Verkleinert(z.lage, k, z.lage.Platz(k).unten) +
+                               Verkleinert(z.lage, k + 1, z.lage.Platz(k + 1).oben);
+        z.y0 += std::max(z.skaly(5) + zeilen(k), beruehrung);
+        if (unterNummer(k + 1) + z.y0 >= hoehe) {
             ++s;
             if (s % 2 == 1) {
                 z.x0 = (breite / 2) / z.lage.faktorx + 60;
@@ -145,6 +164,7 @@ void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, cons
     if (i < 1 || i > MaxFragen) return;
     const TFrage& frage = fragen[i];
     FrageZeichnung z(l, lage, frage, drucken);
+    double verkleinerung = 1.0;
     // Das Eingabefeld steht auf dem Bildschirm FeldVersatz links und über der Stelle,
     // die der Satz ausrechnet; ein Feld, das ein Layout nicht anfasst, bleibt, wo es ist.
     const int versatz = drucken ? 0 : FeldVersatz;
@@ -174,6 +194,11 @@ void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, cons
         DruckLage(z, fragen, i);
         if (frage.edit1) frage.edit1->SetzeVisible(false);
         if (frage.edit2) frage.edit2->SetzeVisible(false);
+        // Eine zu breite Frage schrumpft als Ganzes um die linke obere Ecke ihrer Nummer:
+        // Nummer, Figur und Felder in einem Maß, so dass ihre Form bleibt.
+        const Druckplatz platz = lage.Platz(i);
+        verkleinerung = platz.verkleinerung;
+        if (verkleinerung != 1.0) l.SetzeVerkleinerung(z.skalx(z.x0 - 40), z.y0, verkleinerung);
         char nummer[16];
         std::snprintf(nummer, sizeof nummer, "%3d)", i);
         l.TextOut(z.skalx(z.x0 - 40), z.y0, nummer);
@@ -191,6 +216,19 @@ void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, cons
     MaleFeld(z, z.box1, frage.edit1);
     if (frage.einganzahl == 2) MaleFeld(z, z.box2, frage.edit2);
     l.SetzeStiftfarbe(farben::Schwarz);
+    if (verkleinerung != 1.0) {
+        l.VerkleinerungAufheben();
+        // Die Felder stehen dort, wo ihr Rahmen gedruckt ist.
+        const int ax = z.skalx(z.x0 - 40), ay = z.y0;
+        for (Feldlage* b : {&z.box1, &z.box2}) {
+            const int rechts = ax + int(std::lround((b->left + b->width - ax) * verkleinerung));
+            const int unten = ay + int(std::lround((b->top + b->height - ay) * verkleinerung));
+            b->left = ax + int(std::lround((b->left - ax) * verkleinerung));
+            b->top = ay + int(std::lround((b->top - ay) * verkleinerung));
+            b->width = rechts - b->left;
+            b->height = unten - b->top;
+        }
+    }
 
     if (frage.edit1)
         frage.edit1->SetzeRechteck(z.box1.left - versatz, z.box1.top - versatz, z.box1.width,
@@ -198,6 +236,59 @@ void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, cons
     if (frage.edit2)
         frage.edit2->SetzeRechteck(z.box2.left - versatz, z.box2.top - versatz, z.box2.width,
                                    z.box2.height);
+}
+
+void BerechneDruckverkleinerung(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl) {
+    anzahl = std::clamp(anzahl, 0, MaxFragen);
+    lage.druckplatz.assign(std::size_t(anzahl) + 1, Druckplatz{});
+    const int fx = std::max(1, l.Seitenbreite() / DruckseiteBreite);
+    const int fy = std::max(1, l.Seitenhoehe() / DruckseiteHoehe);
+    // Eine Spalte reicht von der Nummer (x0 - 40) bis vor die Nummern der rechten Spalte
+    // bzw. den Seitenrand: 370 logische Einheiten, davon 10 Luft. In der Höhe hat eine
+    // Frage die ganze Spalte unter dem Kopf, bis skaly(20) über dem Seitenrand.
+    const int breit = 370 * fx;
+    const int hoch = l.Seitenhoehe() - l.TextHoehe(KopfWort) - 60 * fy - 1;
+    const int ch = l.TextHoehe("8");
+    // Jede Frage wird als erste eines Auftrags gemessen, in voller Größe: dann steht sie
+    // bei x0 = 80 und y0 = Höhe des Kopfworts + skaly(40); Kopf und Nummer (beide bei 40)
+    // zählen nicht mit.
+    const int y0 = l.TextHoehe(KopfWort) + 40 * fy;
+    auto kopie = std::make_unique<TFragen>();
+    EinfachesAntwortfeld feld1, feld2;
+    Zeichenlage messlage;
+    for (int i = 1; i <= anzahl; ++i) {
+        (*kopie)[1] = fragen[i];
+        (*kopie)[1].edit1 = &feld1;
+        (*kopie)[1].edit2 = &feld2;
+        Ausmass mass(l);
+        mass.ohneTexteBeiX = 40 * fx;
+        messlage.druckseite = 0;
+        ZeichneFrage(mass, messlage, Rechteck{}, *kopie, 1, true);
+        Druckplatz& platz = lage.druckplatz[std::size_t(i)];
+        const int zeilen = fragen[i].platz.cy * ch;
+        if (mass.Rechts() == INT_MIN) continue;
+        // Eine Zeile unter 8 logischen Einheiten hat keine Bildschirmschrift; so klein sind
+        // nur die festen Zeichen einer Aufzeichnung (8 x 16 auf einer Seite mit Faktor 12).
+        // Dort passen die Abstände der Layouts ohnehin nicht zur Schrift, und die Fragen
+        // stehen, wie ihre Zeilen es sagen.
+        const bool echteSchrift = ch >= 8 * fy;
+        // Wie weit die Figur über ihre Nummer und unter sie reicht, mit skaly(1) Luft: die
+        // Layouts runden y0 auf logische Einheiten ab, und im Auftrag steht die Frage woanders
+        // als hier.
+        if (echteSchrift) {
+            platz.oben = std::max(0, y0 - mass.Oben() + fy);
+            platz.unten = std::max(0, mass.Unten() - y0 + fy);
+        }
+        if (mass.Rechts() - 40 * fx > breit)
+            platz.verkleinerung = double(breit) / (mass.Rechts() - 40 * fx);
+        // Unter der Nummer braucht sie ihre Zeilen und skaly(20) bis zum Seitenrand, und
+        // Platz für alles, was sie zeichnet.
+        if (zeilen > hoch && hoch > 0)
+            platz.verkleinerung = std::min(platz.verkleinerung, double(hoch) / zeilen);
+        if (platz.unten > hoch + 20 * fy && hoch > 0)
+            platz.verkleinerung =
+                std::min(platz.verkleinerung, double(hoch + 20 * fy) / platz.unten);
+    }
 }
 
 void ZeichneLoesung(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, const TFrage& frage,

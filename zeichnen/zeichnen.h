@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "fragen/blatt.h"
 #include "fragen/frage.h"
@@ -14,10 +15,29 @@
 // sind beide Faktoren 1, beim Druck Seitenbreite div DruckseiteBreite und Seitenhöhe
 // div DruckseiteHoehe.
 // druckseite ist die Nummer der zuletzt begonnenen Druckseite: vor dem Druck 0.
+//
+// druckplatz[i] (beim Druck) sagt, wie Frage i auf der Seite steht, wenn sie in voller Größe
+// nicht in ihre Spalte passt oder über ihre Zeilen hinaus zeichnet; BerechneDruckverkleinerung
+// setzt die Liste, ohne Eintrag steht die Frage, wie die Zeilen es sagen.
+struct Druckplatz {
+    // Figur und Schrift zusammen verkleinert (1 oder kleiner).
+    double verkleinerung = 1.0;
+    // Wie weit die Figur in voller Größe über ihre Nummer (oben) und unter sie (unten)
+    // reicht, in Gerätepixeln; danach rückt die nächste Frage tiefer, wenn sie die vorige
+    // sonst berührte.
+    int oben = 0, unten = 0;
+};
+
 struct Zeichenlage {
     int faktorx = 1;
     int faktory = 1;
     int druckseite = 0;
+    std::vector<Druckplatz> druckplatz;
+
+    Druckplatz Platz(int i) const {
+        return i >= 0 && i < int(druckplatz.size()) ? druckplatz[std::size_t(i)] : Druckplatz{};
+    }
+    double Verkleinerung(int i) const { return Platz(i).verkleinerung; }
 };
 
 inline int skalx(const Zeichenlage& lage, int n) {
@@ -79,6 +99,13 @@ int AnzahlMinus(const std::string& text);
 // ausgerechnete Lage ohne Versatz.
 void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, const TFragen& fragen,
                   int i, bool drucken, const std::string& betriebname = {});
+
+// Wie jede der Fragen 1..anzahl beim Druck auf der Seite der Fläche l steht
+// (lage.druckplatz): eine Frage, die in voller Größe breiter ist als ihre Spalte oder höher
+// als eine Spalte, wird als Ganzes so weit verkleinert, dass sie passt; jede andere bleibt,
+// wie sie ist. Reicht eine Figur über ihre Zeilen hinaus, bekommt sie den Platz dafür.
+// Gemessen wird mit der Schrift, die l gerade hat.
+void BerechneDruckverkleinerung(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl);
 
 // Die erwartete Antwort von Frage i. Bildschirm: in die Zelle rechteck der
 // Antwortspalte, Brüche der Bruch- und Verhältnistypen übereinander. Druck: eine

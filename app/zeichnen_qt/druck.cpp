@@ -19,45 +19,6 @@
 #include "app/zeichnen_qt/schriftgroesse.h"
 #include "fragen/antwortfeld.h"
 
-int BreitesteDruckfrage(Leinwand& l, const TFragen& fragen, int anzahl) {
-    // Jede Frage wird als erste eines Auftrags gemessen: dann steht sie bei x0 = 80, und
-    // Kopf und Nummer (beide bei 40) zählen nicht mit.
-    auto kopie = std::make_unique<TFragen>();
-    EinfachesAntwortfeld feld1, feld2;
-    Zeichenlage lage;
-    const int faktorx = std::max(1, l.Seitenbreite() / DruckseiteBreite);
-    int breiteste = 0;
-    for (int i = 1; i <= std::clamp(anzahl, 0, MaxFragen); ++i) {
-        (*kopie)[1] = fragen[i];
-        (*kopie)[1].edit1 = &feld1;
-        (*kopie)[1].edit2 = &feld2;
-        Ausmass mass(l);
-        mass.ohneTexteBeiX = 40 * faktorx;
-        lage.druckseite = 0;
-        ZeichneFrage(mass, lage, Rechteck{}, *kopie, 1, true);
-        if (mass.Rechts() != INT_MIN) breiteste = std::max(breiteste, mass.Rechts() - 80 * faktorx);
-    }
-    return breiteste;
-}
-
-int PasseDruckschriftAn(Leinwand& l, const TFragen& fragen, int anzahl) {
-    // Jede Spalte reicht von x0 bis vor die Nummern der rechten Spalte (bzw. bis zum
-    // Seitenrand): 340 logische Einheiten, davon 10 Luft.
-    const int platz = 330 * std::max(1, l.Seitenbreite() / DruckseiteBreite);
-    const int anfang = l.Schriftgroesse();
-    int breite = BreitesteDruckfrage(l, fragen, anzahl);
-    while (breite > platz && l.Schriftgroesse() > KleinsteDruckschrift) {
-        l.SetzeSchriftgroesse(l.Schriftgroesse() - 1);
-        const int neu = BreitesteDruckfrage(l, fragen, anzahl);
-        // Eine Fläche, deren Texte mit der Schrift nicht schmaler werden, bleibt, wie sie war.
-        if (neu >= breite) {
-            l.SetzeSchriftgroesse(anfang);
-            break;
-        }
-        breite = neu;
-    }
-    return l.Schriftgroesse();
-}
 #include "fragen/antwortform.h"
 
 namespace {
@@ -151,8 +112,9 @@ void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anza
                  const std::string& betriebname) {
     anzahl = std::clamp(anzahl, 0, MaxFragen);
     // Eine Frage, die breiter ist als ihre Spalte, liefe in die rechte Spalte oder über den
-    // Seitenrand, und ihre Felder gingen verloren: lieber das ganze Blatt etwas kleiner.
-    PasseDruckschriftAn(l, fragen, anzahl);
+    // Seitenrand, und ihre Felder gingen verloren: sie wird als Ganzes kleiner, die übrigen
+    // bleiben in ihrer Größe.
+    BerechneDruckverkleinerung(l, lage, fragen, anzahl);
     // Die Lage jeder Frage wird aus den Höhen der früheren neu gerechnet; damit jede
     // Seite genau einmal beginnt, muss der Zähler am Anfang des Auftrags auf 0 stehen.
     lage.druckseite = 0;
@@ -168,6 +130,19 @@ void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anza
     ZeichneFormlegende(l, lage, fragen, anzahl);
 }
 
+Schriftmassstab DruckSchriftmassstab(int faktorx, int faktory, double bildschirmdpi,
+                                     double geraetedpi) {
+    if (!(bildschirmdpi > 0)) bildschirmdpi = 96;
+    if (!(geraetedpi > 0)) return {};
+    // Die Layouts legen ihre Abstände in Bildschirmpixeln an, die der Druck mal faktorx und
+    // faktory nimmt; die Schrift muss genauso wachsen, sonst passen Texte und Striche nicht
+    // mehr zueinander (bei 1200 dpi und A4 wäre sie sonst 4 %, bei A5 gut ein Drittel zu groß).
+    Schriftmassstab s;
+    s.massstab = faktory * bildschirmdpi / geraetedpi;
+    s.dehnung = int(std::lround(100.0 * faktorx / std::max(1, faktory)));
+    return s;
+}
+
 bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,
                  const std::string& betriebname, const QFont& fragenschrift, Zeichenlage& lage) {
     QPainter painter;
@@ -180,6 +155,11 @@ bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,
     painter.setFont(schrift);
     {
         QtLeinwand leinwand(painter);
+        const Schriftmassstab s = DruckSchriftmassstab(
+            std::max(1, leinwand.Seitenbreite() / DruckseiteBreite),
+            std::max(1, leinwand.Seitenhoehe() / DruckseiteHoehe),
+            bildschirm ? bildschirm->logicalDotsPerInchY() : 96.0, geraet.logicalDpiY());
+        leinwand.SetzeSchriftmassstab(s.massstab, s.dehnung);
         DruckeBlatt(leinwand, lage, fragen, anzahl, betriebname);
     }
     return painter.end();

@@ -16,25 +16,28 @@ class QPagedPaintDevice;
 inline constexpr const char* LoesungsSchrift = "Arial";
 inline constexpr int LoesungsSchriftgroesse = 11;
 
-// Kleiner als so wird die Schrift der Fragen auf Papier nicht, auch wenn eine Frage dann
-// noch breiter ist als ihre Spalte.
-inline constexpr int KleinsteDruckschrift = 6;
-
-// Die Breite der breitesten der Fragen 1..anzahl auf dieser Fläche im Druck, von x0 an.
-int BreitesteDruckfrage(Leinwand& l, const TFragen& fragen, int anzahl);
-// Verkleinert die Schrift der Fläche in ganzen Punkten, bis die breiteste Frage in ihre
-// Druckspalte passt (höchstens bis KleinsteDruckschrift); gibt die Größe zurück.
-int PasseDruckschriftAn(Leinwand& l, const TFragen& fragen, int anzahl);
-
-// Der Ablauf auf einer schon geöffneten Fläche (Schrift der Fragen schon gesetzt):
-// Schrift an die Spaltenbreite angepasst, Fragen 1..anzahl, Seitenwechsel, Lösungen. Setzt
+// Der Ablauf auf einer schon geöffneten Fläche (Schrift der Fragen schon gesetzt): jede
+// Frage, die nicht in ihre Spalte passt, als Ganzes verkleinert (BerechneDruckverkleinerung),
+// Fragen 1..anzahl, Seitenwechsel, Lösungen. Setzt
 // lage.druckseite vorher auf 0; danach ist sie die Nummer der letzten Fragenseite (die erste hat
 // 0).
 void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl,
                  const std::string& betriebname);
 
 // Druckt auf ein Seitengerät (QPrinter, QPdfWriter): Dokument beginnen, Fragen in
-// der Schrift fragenschrift, Lösungsseite, Dokument beenden. Gibt false zurück, wenn
+// der Schrift fragenschrift, Lösungsseite, Dokument beenden. Die Schrift steht auf Papier
+// so groß wie auf dem Bildschirm mal die Faktoren der Seite (DruckSchriftmassstab), damit
+// jede Figur auf Papier ihr Bild vom Bildschirm ist, nur größer. Gibt false zurück, wenn
 // das Gerät sich nicht öffnen ließ (etwa eine PDF-Datei ohne Schreibrecht).
+// Der Maßstab der Schrift auf dem Gerät: Punkte mal massstab ergeben auf dem Gerät so viele
+// Pixel wie auf dem Bildschirm (bildschirmdpi) mal faktory; dehnung in Prozent gleicht eine
+// Seite mit faktorx ungleich faktory in der Breite aus.
+struct Schriftmassstab {
+    double massstab = 1.0;
+    int dehnung = 100;
+};
+Schriftmassstab DruckSchriftmassstab(int faktorx, int faktory, double bildschirmdpi,
+                                     double geraetedpi);
+
 bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,
                  const std::string& betriebname, const QFont& fragenschrift, Zeichenlage& lage);

@@ -10,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -35,6 +36,7 @@ QtLeinwand::QtLeinwand(QPainter& painter) : painter_(painter), schrift_(painter.
     // Der Satz rechnet in Punkten (Hochzahlen drei Punkte kleiner); eine Schrift in
     // Pixeln wird dafür umgerechnet.
     if (painter_.device()) schrift_ = InPunkten(schrift_, painter_.device()->logicalDpiY());
+    punkte_ = schrift_.pointSize();
     painter_.setFont(schrift_);
     StiftSetzen();
 }
@@ -128,12 +130,23 @@ std::string QtLeinwand::Schriftname() const {
 void QtLeinwand::SetzeSchriftgroesse(int punkte) {
     // Eine Größe unter 1 Punkt kennt Qt nicht; die kleine Schrift der Hochzahlen
     // kann bei sehr kleiner Grundschrift dorthin fallen.
-    schrift_.setPointSize(std::max(1, punkte));
+    punkte_ = std::max(1, punkte);
+    if (schriftmassstab_ == 1.0)
+        schrift_.setPointSize(punkte_);
+    else
+        schrift_.setPointSizeF(punkte_ * schriftmassstab_);
     painter_.setFont(schrift_);
 }
 
 int QtLeinwand::Schriftgroesse() const {
-    return schrift_.pointSize();
+    return punkte_;
+}
+
+void QtLeinwand::SetzeSchriftmassstab(double massstab, int dehnung) {
+    schriftmassstab_ = massstab > 0 ? massstab : 1.0;
+    if (dehnung != 100 || schrift_.stretch() != QFont::AnyStretch)
+        schrift_.setStretch(std::clamp(dehnung, 1, 4000));
+    SetzeSchriftgroesse(punkte_);
 }
 
 void QtLeinwand::SetzeSchriftstil(int stil) {
@@ -154,6 +167,22 @@ int QtLeinwand::Seitenhoehe() const {
 
 QtLeinwand::~QtLeinwand() {
     while (ausschnitte_ > 0) AusschnittAufheben();
+    VerkleinerungAufheben();
+}
+
+void QtLeinwand::SetzeVerkleinerung(int ankerx, int ankery, double faktor) {
+    VerkleinerungAufheben();
+    painter_.save();
+    verkleinert_ = true;
+    painter_.translate(ankerx, ankery);
+    painter_.scale(faktor, faktor);
+    painter_.translate(-ankerx, -ankery);
+}
+
+void QtLeinwand::VerkleinerungAufheben() {
+    if (!verkleinert_) return;
+    verkleinert_ = false;
+    painter_.restore();
 }
 
 void QtLeinwand::SetzeAusschnitt(int x1, int y1, int x2, int y2) {

@@ -18,6 +18,11 @@ class QtLeinwand : public LeinwandMitZustand {
 
     QPainter& Painter() { return painter_; }
 
+    // Jede Punktgröße, die der Satz setzt, erscheint mal massstab und in der Breite auf
+    // dehnung Prozent gestreckt (der Druck: die Bildschirmschrift mal den Faktoren der
+    // Seite). Gilt ab sofort, auch für die jetzige Schrift.
+    void SetzeSchriftmassstab(double massstab, int dehnung);
+
     void TextOut(int x, int y, const std::string& text) override;
     Textgroesse TextGroesse(const std::string& text) override;
 
@@ -40,6 +45,11 @@ class QtLeinwand : public LeinwandMitZustand {
     void SetzeAusschnitt(int x1, int y1, int x2, int y2) override;
     void AusschnittAufheben() override;
 
+    // Die Verkleinerung als Abbildung des Painters: Schrift, Striche und Abstände
+    // schrumpfen genau gleich, gemessen wird weiter in voller Größe.
+    void SetzeVerkleinerung(int ankerx, int ankery, double faktor) override;
+    void VerkleinerungAufheben() override;
+
     int Seitenbreite() const override;
     int Seitenhoehe() const override;
     // Beim Drucker (QPagedPaintDevice) eine neue Seite, sonst nichts.
@@ -54,7 +64,10 @@ class QtLeinwand : public LeinwandMitZustand {
 
     QPainter& painter_;
     QFont schrift_;
+    int punkte_ = 0; // die Größe, die der Satz gesetzt hat
+    double schriftmassstab_ = 1.0;
     int schriftstil_ = ss_normal;
     int stiftx_ = 0, stifty_ = 0;
-    int ausschnitte_ = 0; // offene SetzeAusschnitt, je ein save() des Painters
+    int ausschnitte_ = 0;      // offene SetzeAusschnitt, je ein save() des Painters
+    bool verkleinert_ = false; // eine offene Verkleinerung, ein save() des Painters
 };
