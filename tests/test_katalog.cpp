@@ -215,14 +215,18 @@ TEST_F(Auswahl, WerkzeugZiehtNurAusDerAuswahl) {
 }
 
 TEST(Werkzeug, ThemaUndJahrgangWaehlenDieTypen) {
-    for (const auto& f : WerkzeugFragen("--thema 0 --einzeln --anzahl 200 --seed 3"))
-        EXPECT_EQ(f["fragetyp"].Text(), "bruchadd1v");
+    // Erst die Zahl der Zeilen: eine leere Ausgabe bestünde jede Schleife.
+    const auto thema0 = WerkzeugFragen("--thema 0 --einzeln --anzahl 200 --seed 3");
+    ASSERT_EQ(thema0.size(), 200u);
+    for (const auto& f : thema0) EXPECT_EQ(f["fragetyp"].Text(), "bruchadd1v");
+    const auto jahrgang2 = WerkzeugFragen("--jahrgang 2 --einzeln --anzahl 2000 --seed 3");
+    ASSERT_EQ(jahrgang2.size(), 2000u);
     std::set<long long> gesehen;
-    for (const auto& f : WerkzeugFragen("--jahrgang 2 --einzeln --anzahl 2000 --seed 3"))
-        gesehen.insert(f["typnummer"].Ganz());
+    for (const auto& f : jahrgang2) gesehen.insert(f["typnummer"].Ganz());
     EXPECT_EQ(gesehen, (std::set<long long>{0, 2, 4, 6, 8, 10, 12, 14}));
-    for (const auto& f : WerkzeugFragen("--thema 5 --einzeln --anzahl 50 --seed 3"))
-        EXPECT_EQ(f["fragetyp"].Text(), "dreisatz1");
+    const auto thema5 = WerkzeugFragen("--thema 5 --einzeln --anzahl 50 --seed 3");
+    ASSERT_EQ(thema5.size(), 50u);
+    for (const auto& f : thema5) EXPECT_EQ(f["fragetyp"].Text(), "dreisatz1");
 }
 
 TEST(Werkzeug, FalscheArgumenteGebenExitcode2) {

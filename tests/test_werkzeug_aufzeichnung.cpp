@@ -28,12 +28,16 @@ int Zeichen(const std::string& s) {
 } // namespace
 
 TEST(WerkzeugAufzeichnung, DieselbenFragenWieFragen) {
-    for (const char* wahl : {"--thema 2 --anzahl 12 --seed 7", "--jahrgang 9 --anzahl 30 --seed 3",
-                             "--typ wbaum1 --einzeln --anzahl 5 --seed 11 --dezimal ."}) {
+    const std::pair<const char*, std::size_t> laeufe[] = {
+        {"--thema 2 --anzahl 12 --seed 7", 12},
+        {"--jahrgang 9 --anzahl 30 --seed 3", 30},
+        {"--typ wbaum1 --einzeln --anzahl 5 --seed 11 --dezimal .", 5}};
+    for (const auto& [wahl, anzahl] : laeufe) {
         Lauf fragen = Werkzeug(std::string("fragen ") + wahl);
         Lauf aufz = Werkzeug(std::string("aufzeichnung ") + wahl);
         ASSERT_EQ(fragen.exitcode, 0) << wahl;
         ASSERT_EQ(aufz.exitcode, 0) << wahl;
+        ASSERT_EQ(fragen.zeilen.size(), anzahl) << wahl;
         ASSERT_EQ(aufz.zeilen.size(), fragen.zeilen.size()) << wahl;
         for (std::size_t k = 0; k < fragen.zeilen.size(); ++k)
             EXPECT_EQ(aufz.zeilen[k].rfind("{\"frage\":" + fragen.zeilen[k] + ",", 0), 0u)
@@ -44,7 +48,9 @@ TEST(WerkzeugAufzeichnung, DieselbenFragenWieFragen) {
 TEST(WerkzeugAufzeichnung, FesteZeichenmasseZelleUndFelder) {
     // Layout A: Text bei (x0 + 6, y0 + 2), Feld bei x0 + 12 + Textbreite; jedes Zeichen
     // 8 breit, auch "€" und "²"; die Zelle so hoch wie die Zeile des Gitters.
-    for (const auto& z : Aufzeichnung("--typ add1v --einzeln --anzahl 3 --seed 5 --breite 500")) {
+    const auto add1v = Aufzeichnung("--typ add1v --einzeln --anzahl 3 --seed 5 --breite 500");
+    ASSERT_EQ(add1v.size(), 3u);
+    for (const auto& z : add1v) {
         EXPECT_FALSE(z["druck"].Wahr());
         EXPECT_EQ(z["faktorx"].Ganz(), 1);
         const auto& zelle = z["zelle"];
@@ -72,7 +78,9 @@ TEST(WerkzeugAufzeichnung, FesteZeichenmasseZelleUndFelder) {
         EXPECT_EQ(r["art"].Text(), "rechteck");
         EXPECT_EQ(r["pinsel"].Liste()[1].Ganz(), 220);
     }
-    for (const auto& z : Aufzeichnung("--typ proz1v --einzeln --anzahl 3 --seed 2")) {
+    const auto proz1v = Aufzeichnung("--typ proz1v --einzeln --anzahl 3 --seed 2");
+    ASSERT_EQ(proz1v.size(), 3u);
+    for (const auto& z : proz1v) {
         const auto& t1 = z["frage"]["fragetext1"].Text();
         EXPECT_EQ(z["felder"].Liste().at(0)["left"].Ganz(), 14 + 8 * Zeichen(t1)) << t1;
     }
@@ -112,6 +120,7 @@ TEST(WerkzeugAufzeichnung, DruckauftragUeberZweiSeiten) {
 
     // Die Vorgabe ist eine Seite von 9600 x 13200: beide Faktoren 12.
     const auto gross = Aufzeichnung("--thema 2 --anzahl 2 --seed 1 --druck");
+    ASSERT_EQ(gross.size(), 2u);
     EXPECT_EQ(gross[0]["faktorx"].Ganz(), 12);
     EXPECT_EQ(gross[0]["faktory"].Ganz(), 12);
     EXPECT_EQ(gross[0]["befehle"].Liste()[0]["text"].Text(), "Morvella - Bruchrechnung");

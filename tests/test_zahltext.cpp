@@ -53,11 +53,22 @@ TEST(Zahltext, DezimalTexte) {
     std::string s = "1.5 und 2.25";
     PunktZuKomma(s);
     EXPECT_EQ(s, "1,5 und 2,25");
+    std::string ohne = "12";
+    PunktZuKomma(ohne);
+    EXPECT_EQ(ohne, "12");
     SetzeDezimaltrenner(',');
     EXPECT_EQ(DezimalText(0.3), "0,3");
     EXPECT_EQ(DezimalText(1.44), "1,44");
     EXPECT_EQ(DezimalText(6), "6");
     EXPECT_EQ(DezimalText(1.0 / 3), "0,333333333333333");
+    // Andere Tests rechnen ihre Sollwerte mit DezimalText aus; diese Fälle halten es fest:
+    // Vorzeichen, die Rundung auf 15 Stellen, kein "-0" und kleine Werte ohne Exponent.
+    EXPECT_EQ(DezimalText(-0.5), "-0,5");
+    EXPECT_EQ(DezimalText(-2), "-2");
+    EXPECT_EQ(DezimalText(0.1 + 0.2), "0,3");
+    EXPECT_EQ(DezimalText(-0.0), "0");
+    EXPECT_EQ(DezimalText(4.0 / 10000), "0,0004");
+    EXPECT_EQ(DezimalText(1000000), "1000000");
     SetzeDezimaltrenner('.');
     EXPECT_EQ(DezimalText(1.5), "1.5");
     SetzeDezimaltrenner(',');

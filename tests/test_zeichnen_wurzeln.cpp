@@ -241,7 +241,9 @@ TEST(WurzelLayouts, IndexKleinerUndSchriftZurueck) {
     });
     Zeile p(ft_potenz2v, "2", "-4", "7");
     p.Zeichne();
-    for (const auto& t : p.a.Alle(B::text)) EXPECT_EQ(t.schriftgroesse, 10) << t.inhalt;
+    const auto texte = p.a.Alle(B::text);
+    ASSERT_EQ(texte.size(), 7u); // ohne Texte bestünde die Schleife
+    for (const auto& t : texte) EXPECT_EQ(t.schriftgroesse, 10) << t.inhalt;
 }
 
 TEST(WurzelLayouts, WurzelGrundformenMitFaktorSechs) {
@@ -250,6 +252,7 @@ TEST(WurzelLayouts, WurzelGrundformenMitFaktorSechs) {
     Aufzeichnung a;
     ZeichneWurzelFeld(a, sechs, 10, 20, "16");
     // X = 60, Y = 120, w8 = 8, h = 16, r = " 99 " = 32; 6h/10 = 9, 42 w8/10 = 33.
+    ASSERT_EQ(a.Alle(B::text).size(), 1u);
     EXPECT_EQ(a.Alle(B::text).front().x1, 76);
     std::vector<Linie> linien;
     for (const auto& b : a.Alle(B::linie)) linien.push_back({b.x1, b.y1, b.x2, b.y2});
