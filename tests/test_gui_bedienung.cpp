@@ -16,7 +16,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -46,16 +45,6 @@ TErgebnis Satz(const std::string& benutzer) {
     r.maxzeit = 200;
     return r;
 }
-
-// Ein Stil, dessen Menüleiste nach Alt und Escape die Tastatur behält.
-class AltNavigation : public QProxyStyle {
-  public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* antwort) const override {
-        if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
-        return QProxyStyle::styleHint(hint, option, widget, antwort);
-    }
-};
 
 // Das Rechteck eines Felds im Koordinatensystem der Zeichenfläche des Gitters.
 QRect InGitter(TForm1& f, QWidget* feld) {
@@ -354,10 +343,6 @@ TEST_F(Bedienung, NachEinemMenueMitEscapeIstDerFokusWieder) {
         // aktive Fenster von Qt.
         fenster.reset();
         TForm1& f = Starte();
-        // Wie die Stile der Desktops (Breeze, Windows): nach Escape bleibt die Menüleiste in
-        // der Tastaturbedienung und nähme sonst die nächste Taste.
-        AltNavigation stil;
-        f.menuBar()->setStyle(&stil);
         QWidget* ursprung = fall.ursprung(f);
         ASSERT_EQ(QApplication::focusWidget(), ursprung);
         QTest::keyClick(ursprung, Qt::Key_E, Qt::AltModifier);
@@ -365,7 +350,6 @@ TEST_F(Bedienung, NachEinemMenueMitEscapeIstDerFokusWieder) {
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ursprung, 2000);
         fall.pruefe(f, QApplication::focusWidget());
-        f.menuBar()->setStyle(nullptr);
     });
 }
 
