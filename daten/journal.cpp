@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "daten/dateien.h"
+#include "fragen/text.h"
 
 namespace {
 
@@ -545,6 +546,36 @@ bool ErsterSatz(const std::string& pfad, TErgebnis& satz, TLeseprobleme* problem
         },
         probleme);
     return gefunden;
+}
+
+namespace {
+
+// Ein Name, der als Benutzer taugt: ein zerschossener Satz soll nicht als Name erscheinen.
+bool TaugtAlsName(const std::string& name) {
+    if (Trimme(name).empty() || !IstGueltigesUtf8(name)) return false;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        if (b < 0x20 || b == 0x7F) return false;
+        // U+0080..U+009F, die Steuerzeichen aus Latin-1, sind in UTF-8 C2 80..C2 9F.
+        if (b == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0)
+            return false;
+        if ((b & 0xC0) != 0x80) ++zeichen;
+    }
+    return zeichen <= static_cast<std::size_t>(MaxBenutzerLaenge);
+}
+
+} // namespace
+
+std::string GespeicherterName(const std::string& pfad) {
+    std::string name;
+    SaetzeDurchgehen(pfad, nullptr, [&](const unsigned char* p) {
+        const TErgebnis satz = ErgebnisAusBytes(p);
+        if (!TaugtAlsName(satz.benutzer)) return true;
+        name = satz.benutzer;
+        return false;
+    });
+    return name;
 }
 
 bool ErgebnisseSpeichern(const std::string& pfad, const TErgebnisliste& liste, int* fehler) {

@@ -170,6 +170,12 @@ TJournal ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen
 // Der älteste plausible Satz des Journals (samt offener Datei); false, wenn es keinen gibt.
 bool ErsterSatz(const std::string& pfad, TErgebnis& satz, TLeseprobleme* probleme = nullptr);
 
+// Der Name, unter dem das Journal seinen Benutzer führt: der des ältesten Satzes, dessen
+// Name taugt (nicht leer, höchstens 100 Zeichen, keine Steuerzeichen); leer, wenn keiner
+// taugt oder die Datei sich nicht lesen lässt. So heißt ein Benutzer in der Liste, wie ihn
+// der Titel nach seiner Wahl nennt, nicht wie seine Datei («Lena» statt «lena»).
+std::string GespeicherterName(const std::string& pfad);
+
 // Schreibt die ganze Liste atomar (temporäre Datei, rename); false (Grund in fehler) bei
 // Fehlern, die alte Datei bleibt dann ganz.
 bool ErgebnisseSpeichern(const std::string& pfad, const TErgebnisliste& liste,

@@ -310,6 +310,37 @@ TEST(Journal, NamenAusserhalbVonWindows1252GehenNichtVerloren) {
     EXPECT_NE(JournalDateiname("\xC5\x81ukasz"), JournalDateiname("ukasz"));
 }
 
+// Der Name, unter dem ein Journal seinen Benutzer führt: der älteste brauchbare; ein leerer
+// oder zerschossener Name (Steuerzeichen) wird übersprungen.
+TEST(Journal, GespeicherterNameIstDerAeltesteBrauchbare) {
+    TempOrdner ordner;
+    struct Fall {
+        const char* name;
+        std::vector<std::string> namen; // je Satz, ältester zuerst
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"gewöhnlich", {"Lena", "Lena B."}, "Lena"},
+        {"mit Umlaut", {"Max M\xC3\xBCller"}, "Max M\xC3\xBCller"},
+        {"leer, dann Name", {"", "  ", "Lena"}, "Lena"},
+        {"Steuerzeichen", {"Le\x01na", "Le\tna", "Le\xC2\x85na", "Lena"}, "Lena"},
+        {"keiner taugt", {"", "\x7F"}, ""},
+        {"keine Sätze", {}, ""},
+    };
+    FuerJedeZeile(faelle, [&](const Fall& fall) {
+        const std::string pfad = ordner.Daten() + "/journal";
+        TErgebnisliste liste;
+        for (const std::string& n : fall.namen) {
+            TErgebnis e;
+            e.benutzer = n;
+            liste.push_back(e);
+        }
+        ASSERT_TRUE(ErgebnisseSpeichern(pfad, liste));
+        EXPECT_EQ(GespeicherterName(pfad), fall.erwartet);
+    });
+    EXPECT_EQ(GespeicherterName(ordner.Daten() + "/gibtesnicht"), "");
+}
+
 // Ein Fund des Fuzzers: ein Kurzstring, der mit einem BOM beginnt, kam nach
 // Lesen und Schreiben anders zurück.
 TEST(Journal, KurzstringMitBomBleibtErhalten) {

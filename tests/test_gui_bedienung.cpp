@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,7 +17,9 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include "app/fenster/aufgabenblatt.h"
 #include "app/fenster/druckmenue.h"
@@ -26,6 +29,7 @@
 #include "app/zeichnen_qt/druck.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "daten/journal.h"
+#include "fragen/katalog.h"
 #include "fragen/version.h"
 #include "test_gui_hilfe.h"
 #include "zeichnen/ausmass.h"
@@ -294,6 +298,144 @@ TEST_F(Bedienung, MenuesHabenKurztastenMitAlt) {
     bearbeiten->close();
 }
 
+// Alt+F drückt "Fertig!" (kein Menü beginnt mit F); eine Alt-Kombination ohne Kürzel tippt
+// nichts ins Feld.
+TEST_F(Bedienung, AltFWertetAusUndAltTipptNichts) {
+    Einstellungen([](TEinstellungen& e) { e.anzahlfragen = 2; });
+    TForm1& f = Starte();
+    EXPECT_EQ(f.ButtonFertig->text(), "&Fertig!");
+    for (QAction* menue : f.menuBar()->actions())
+        EXPECT_FALSE(menue->text().contains("&F", Qt::CaseInsensitive))
+            << menue->text().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), f.Feld1(1));
+    QTest::keyClicks(f.Feld1(1), "12");
+    QTest::keyClick(f.Feld1(1), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(f.Feld1(1), Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(f.Feld1(1)->text(), "12");
+    EXPECT_TRUE(f.LaeuftBlatt());
+    QTest::keyClick(f.Feld1(1), Qt::Key_F, Qt::AltModifier);
+    // Ein Kürzel drückt den Knopf sichtbar, einen Augenblick später.
+    QTRY_VERIFY_WITH_TIMEOUT(!f.LaeuftBlatt(), 2000);
+    EXPECT_TRUE(Z().ausgewertet);
+    EXPECT_EQ(f.Feld1(1)->text(), "12");
+}
+
+// Ein Menü, das mit Escape zugeht, gibt den Fokus dorthin zurück, woher er kam: die nächste
+// Taste landet im Feld bzw. im Gitter.
+TEST_F(Bedienung, NachEinemMenueMitEscapeIstDerFokusWieder) {
+    struct Fall {
+        const char* name;
+        std::function<QWidget*(TForm1&)> ursprung;
+        std::function<void(TForm1&, QWidget*)> pruefe;
+    };
+    const std::vector<Fall> faelle = {
+        {"Feld",
+         [](TForm1& f) -> QWidget* {
+             f.DrawGrid1->WaehleZelle(1, 2);
+             return f.Feld1(2);
+         },
+         [](TForm1& f, QWidget* w) {
+             QTest::keyClick(w, Qt::Key_7);
+             EXPECT_EQ(f.Feld1(2)->text(), "7");
+         }},
+        {"Gitter",
+         [](TForm1& f) -> QWidget* {
+             f.DrawGrid1->WaehleZelle(1, 2);
+             QTest::keyClick(f.Feld1(2), Qt::Key_Escape);
+             return f.DrawGrid1;
+         },
+         [](TForm1& f, QWidget* w) {
+             QTest::keyClick(w, Qt::Key_Down);
+             EXPECT_EQ(f.DrawGrid1->Row(), 3);
+         }},
+    };
+    Einstellungen([](TEinstellungen& e) {
+        e.anzahlfragen = 3;
+        e.betrieb = {tm_basis, 7, 1, ""};
+    });
+    FuerJedeZeile(faelle, [&](const Fall& fall) {
+        // Je Fall ein frisches Fenster: ohne Bildschirm bleibt nach einem Menü das Menü das
+        // aktive Fenster von Qt.
+        fenster.reset();
+        TForm1& f = Starte();
+        QWidget* ursprung = fall.ursprung(f);
+        ASSERT_EQ(QApplication::focusWidget(), ursprung);
+        QTest::keyClick(ursprung, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 2000);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ursprung, 2000);
+        fall.pruefe(f, QApplication::focusWidget());
+    });
+}
+
+// F1 öffnet das Nachlernmaterial der Frage, an der man ist (wie ein Klick auf ihre Ampel),
+// oder sagt an der Zeile, dass es keines gibt; Umschalt+F1 zeigt ihr Typkürzel.
+TEST_F(Bedienung, FeinsOeffnetNachlernmaterialUmschaltFeinsZeigtDenTyp) {
+    Einstellungen([](TEinstellungen& e) { e.anzahlfragen = 3; });
+    TForm1& f = Starte();
+    TFrage& q = Z().fragen[2];
+    q.nachlernen = true;
+    q.nachlernpdf = "vierfeldertafeln.pdf";
+    Z().fragen[1].nachlernen = Z().fragen[3].nachlernen = false;
+    const std::string pdf = initpfad + "/vierfeldertafeln.pdf";
+    ASSERT_TRUE(ErsetzeDateiAtomar(pdf, "%PDF-1.4\n"));
+    // Aus dem Feld von Frage 2 und aus dem Gitter auf Zeile 2, vor und nach der Auswertung.
+    Gitter().WaehleZelle(1, 2);
+    QTest::keyClick(f.Feld1(2), Qt::Key_F1);
+    ASSERT_EQ(oeffner.geoeffnet, std::vector<std::string>{pdf});
+    QTest::keyClick(f.Feld1(2), Qt::Key_Escape);
+    f.ButtonFertigClick();
+    Gitter().setFocus();
+    QTest::keyClick(&Gitter(), Qt::Key_F1);
+    EXPECT_EQ(oeffner.geoeffnet.size(), 2u);
+    QTest::keyClick(&Gitter(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(QToolTip::text().toStdString(), TypCode(q.fragetyp));
+    // Frage 3 hat keines: ein Hinweis statt Stille.
+    QTest::keyClick(&Gitter(), Qt::Key_Down);
+    QTest::keyClick(&Gitter(), Qt::Key_F1);
+    EXPECT_EQ(oeffner.geoeffnet.size(), 2u);
+    EXPECT_EQ(QToolTip::text(), "Zu Frage 3 gibt es kein Nachlernmaterial.");
+    // Die Tasten stehen im Menü "Informationen".
+    EXPECT_EQ(f.Nachlernmaterial1->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(f.Fragetyp1->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+}
+
+// Nach einer größeren Schrift wächst das Fenster, bis alle Spalten zu sehen sind, aber nicht
+// über den Bildschirm hinaus.
+TEST_F(Bedienung, GroessereSchriftLaesstDasFensterWachsen) {
+    Einstellungen([](TEinstellungen& e) {
+        e.betrieb = {tm_basis, 7, 14, ""}; // Gleichungssysteme: breite Fragen
+        e.anzahlfragen = 4;
+        e.form1 = {20, 20, 500, 640};
+    });
+    TForm1& f = Starte();
+    const QRect frei = f.screen()->availableGeometry();
+    auto alleSpalten = [&] {
+        int summe = 0;
+        for (int c = 0; c < Gitter().ColCount(); ++c) summe += Gitter().ColWidth(c) + 1;
+        return summe <= Gitter().viewport()->width();
+    };
+    for (int punkte : {12, 16, 40}) {
+        SCOPED_TRACE(punkte);
+        const int vorher = f.width();
+        schrift = [punkte](const QFont& alt) {
+            QFont neu = alt;
+            neu.setFamily("DejaVu Sans");
+            neu.setPointSize(punkte);
+            return neu;
+        };
+        f.Schriftgroesse1Click();
+        QApplication::processEvents();
+        EXPECT_GE(f.width(), vorher);
+        EXPECT_TRUE(frei.contains(f.frameGeometry()));
+        // Bei 40 Punkt reicht der Bildschirm nicht; dann blättert das Gitter.
+        if (f.frameGeometry().width() < frei.width()) {
+            EXPECT_TRUE(alleSpalten());
+        }
+    }
+    EXPECT_EQ(f.frameGeometry().width(), frei.width());
+}
+
 // ---- Countdown, Mindestgröße, Druck in eine Datei
 
 TEST_F(Bedienung, BalkenZeigtDieRestzeit) {
@@ -452,8 +594,11 @@ TEST_F(Bedienung, SchriftStehtAbDemErstenSpeichernInDerDatei) {
     EXPECT_NE(inhalt.find("font=" + std::string(GitterschriftName) + "," +
                           std::to_string(GitterschriftGroesse) + ",0000,"),
               std::string::npos);
+    // Das Fenster "Über" nennt die Schrift, mit der wirklich gezeichnet wird.
     f.Ueber1Click();
-    EXPECT_EQ(f.Form4->Memo1->toPlainText().split('\n')[1].toStdString(), "Schrift: " + text);
+    const std::string zeile = f.Form4->Memo1->toPlainText().split('\n')[1].toStdString();
+    EXPECT_EQ(SchriftName(zeile.substr(9)), QFontInfo(f.DrawGrid1->font()).family().toStdString());
+    EXPECT_EQ(SchriftGroesse(zeile.substr(9)), GitterschriftGroesse);
 }
 
 // ---- Auswahleditor und Informationsfenster
@@ -481,7 +626,14 @@ TEST_F(Bedienung, AuswahleditorBehaeltSeineArbeitBeimWiederherstellen) {
     EXPECT_EQ(e.ComboBox1->currentText(), "meins");
     EXPECT_EQ(e.ListBox1->count(), 201);
 
-    // Der Menüpunkt fängt frisch an, auch mit einem getippten Namen.
+    // Der Menüpunkt holt den offenen Editor mit seiner Arbeit nach vorn; ist er zu, fängt er
+    // frisch an, auch mit einem getippten Namen.
+    f.Aufgabenzettel1Click();
+    EXPECT_EQ(e.ListBox2->count(), 2);
+    EXPECT_EQ(e.ComboBox1->currentText(), "meins");
+    antwort = [](QMessageBox& b) { return Beantworte(b, QMessageBox::No); };
+    e.Button3Click();
+    antwort = nullptr;
     f.Aufgabenzettel1Click();
     EXPECT_EQ(e.ComboBox1->currentText(), "");
     EXPECT_EQ(e.ListBox2->count(), 0);

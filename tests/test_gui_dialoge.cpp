@@ -3,10 +3,13 @@
 // und die gespeicherten Fensterplätze.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -181,9 +184,12 @@ TEST_F(Dialoge, GewaehlterBenutzerFuelltKlasseSchuleZeitAusDemErstenSatz) {
     Einstellungen([](TEinstellungen&) {});
     Starte();
     Benutzerdialog([](TForm3& d) {
-        const int i = d.ComboBox1->findText("anna");
+        // Die Liste nennt den Namen aus dem Journal, den auch der Titel zeigen wird.
+        EXPECT_EQ(d.ComboBox1->findText("anna"), -1);
+        const int i = d.ComboBox1->findText("Anna");
         ASSERT_GE(i, 0);
         Waehle(d.ComboBox1, i);
+        EXPECT_EQ(d.ComboBox1->currentText(), "Anna");
         EXPECT_EQ(d.Edit2->text(), "9C");
         EXPECT_EQ(d.Edit3->text(), "Nordschule");
         EXPECT_EQ(d.Edit4->text(), "240");
@@ -194,20 +200,156 @@ TEST_F(Dialoge, GewaehlterBenutzerFuelltKlasseSchuleZeitAusDemErstenSatz) {
     EXPECT_EQ(e.maximalezeit, 240);
     EXPECT_EQ(e.betrieb.art, tm_basis);
     EXPECT_EQ(e.betrieb.thema, 5);
+    EXPECT_EQ(fenster->windowTitle().toStdString(),
+              std::string(Versionstext) + " - Anna, 9C [" + BetriebName(e.betrieb) + "]");
 }
 
-TEST_F(Dialoge, ErgebnisseLoeschenTrifftDenBenutzerNachDemDialog) {
-    ASSERT_TRUE(ErgebnisseSpeichern(Journal("max"), {Satz("Max", 1, 1)}));
+// Gelöscht wird ein Journal nur nach "OK" und einem "Ja" auf die Frage, die Schüler und
+// Zahl der Blätter nennt; Escape, "Nein" und die Eingabetaste (Vorgabe "Nein") lassen es,
+// Byte für Byte. Getroffen wird der Benutzer, der nach dem Dialog gilt.
+TEST_F(Dialoge, ErgebnisseLoeschenNurNachOkUndJa) {
+    struct Fall {
+        const char* name;
+        std::function<void(QDialog&)> schliessen;
+        std::function<int(QMessageBox&)> antwort;
+        std::vector<std::string> fragen;
+        bool geloescht;
+    };
+    const std::string frage = "Alle 3 Ergebnisse von Lena löschen?";
+    auto ok = [](QDialog& d) {
+        QTest::mouseClick(dynamic_cast<TForm3&>(d).Button1, Qt::LeftButton);
+    };
+    const std::vector<Fall> faelle = {
+        {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, nullptr, {}, false},
+        {"OK, Nein",
+         ok,
+         [](QMessageBox& b) { return Beantworte(b, QMessageBox::No); },
+         {frage},
+         false},
+        {"OK, Eingabetaste",
+         ok,
+         [](QMessageBox& b) { return Beantworte(b, Qt::Key_Return); },
+         {frage},
+         false},
+        {"OK, Ja",
+         ok,
+         [](QMessageBox& b) { return Beantworte(b, QMessageBox::Yes); },
+         {frage},
+         true},
+    };
     Einstellungen([](TEinstellungen&) {});
     TForm1& f = Starte();
-    Benutzerdialog([](TForm3& d) {
-        Tippe(d.ComboBox1->lineEdit(), "Max");
-        d.CheckBox1->setChecked(true);
+    const std::string lena = Journal("lena");
+    FuerJedeZeile(faelle, [&](const Fall& fall) {
+        ASSERT_TRUE(ErgebnisseSpeichern(
+            lena, {Satz("Lena", 1, 1), Satz("Lena", 2, 2), Satz("Lena", 3, 3)}));
+        std::string vorher;
+        ASSERT_TRUE(LiesDatei(lena, vorher));
+        Z().einstellungen.benutzer = "Zifferix";
+        f.Form3->benutzername.clear();
+        gestellteFragen.clear();
+        antwort = fall.antwort;
+        dialog = [&](QDialog& d) {
+            auto& f3 = dynamic_cast<TForm3&>(d);
+            d.show();
+            Tippe(f3.ComboBox1->lineEdit(), "Lena");
+            f3.CheckBox1->setChecked(true);
+            fall.schliessen(d);
+            return d.result() == QDialog::Accepted;
+        };
+        f.Optionen1Click();
+        dialog = nullptr;
+        antwort = nullptr;
+        EXPECT_EQ(gestellteFragen, fall.fragen);
+        std::string nachher;
+        if (fall.geloescht) {
+            EXPECT_FALSE(LiesDatei(lena, nachher));
+        } else {
+            ASSERT_TRUE(LiesDatei(lena, nachher));
+            EXPECT_EQ(nachher, vorher);
+        }
+        // Das laufende Blatt von Zifferix wurde vorher ausgewertet und bleibt.
+        EXPECT_GT(Dateigroesse(Journal("zifferix")), 0);
+        EXPECT_FALSE(f.Form3->CheckBox1->isChecked());
     });
-    EXPECT_EQ(Dateigroesse(Journal("max")), -1);
-    // Das laufende Blatt von Zifferix wurde vorher ausgewertet und bleibt.
-    EXPECT_EQ(Dateigroesse(Journal("zifferix")), 2432);
-    EXPECT_FALSE(f.Form3->CheckBox1->isChecked());
+    // Ein einziges Blatt heißt in der Frage auch so; ohne Blätter wird nichts gefragt.
+    antwort = [](QMessageBox& b) { return Beantworte(b, QMessageBox::Yes); };
+    const std::pair<const char*, std::vector<std::string>> namen[] = {
+        {"Max", {"Das eine Ergebnis von Max löschen?"}}, {"Niemand", {}}};
+    for (const auto& [name, fragen] : namen) {
+        ASSERT_TRUE(ErgebnisseSpeichern(Journal("max"), {Satz("Max", 1, 1)}));
+        gestellteFragen.clear();
+        Benutzerdialog([&](TForm3& d) {
+            Tippe(d.ComboBox1->lineEdit(), name);
+            d.CheckBox1->setChecked(true);
+        });
+        EXPECT_EQ(gestellteFragen, fragen) << name;
+        if (!fragen.empty()) {
+            EXPECT_EQ(Dateigroesse(Journal("max")), -1);
+        }
+    }
+}
+
+// Bei jedem Zeigen steht der Fokus im Namen, der ganz markiert ist: was man tippt, ersetzt
+// ihn, auch wenn zuletzt "Bisherige Ergebnisse löschen?" oder "Aufgabenanzahl" den Fokus hatte.
+TEST_F(Dialoge, FokusUndMarkierungImNamenBeiJedemZeigen) {
+    Einstellungen([](TEinstellungen&) {});
+    Starte();
+    Benutzerdialog([](TForm3& d) { d.CheckBox1->setFocus(); });
+    Benutzerdialog([](TForm3& d) { d.Edit5->setFocus(); });
+    Benutzerdialog([](TForm3& d) {
+        EXPECT_EQ(d.focusWidget(), d.ComboBox1);
+        EXPECT_EQ(d.ComboBox1->lineEdit()->selectedText(), "Zifferix");
+        QTest::keyClicks(d.ComboBox1->lineEdit(), "Lena");
+        EXPECT_FALSE(d.CheckBox1->isChecked());
+        EXPECT_EQ(d.Edit5->text(), "10");
+    });
+    EXPECT_EQ(Z().einstellungen.benutzer, "Lena");
+}
+
+// Die Liste der gezeigten Art steht auf ihrem Eintrag: Pfeil ab geht von dort zum nächsten.
+TEST_F(Dialoge, PfeilAbGehtVomGezeigtenEintragAus) {
+    for (const char* datei : {"a.auswahl", "b.auswahl", "c.auswahl"})
+        ASSERT_TRUE(ErsetzeDateiAtomar(pfade.spezialordner + "/" + datei,
+                                       std::string(Versionstext) + "\r\nadd1v\r\n"));
+    struct Fall {
+        const char* name;
+        TBetrieb betrieb;
+        QComboBox* TForm3::*box;
+        int index;
+        std::function<void(const TBetrieb&)> pruefe;
+    };
+    const std::vector<Fall> faelle = {
+        {"Jahrgang",
+         {tm_jahrgang, 7, 0, ""},
+         &TForm3::ComboBox2,
+         5,
+         [](const TBetrieb& b) { EXPECT_EQ(b.jahrgang, 8); }},
+        {"Thema",
+         {tm_basis, 7, 5, ""},
+         &TForm3::ComboBox3,
+         4,
+         [](const TBetrieb& b) { EXPECT_EQ(b.thema, 6); }},
+        {"Auswahl",
+         {tm_spezial, 7, 0, "b.auswahl"},
+         &TForm3::ComboBox4,
+         1,
+         [](const TBetrieb& b) { EXPECT_EQ(b.spezname, "c.auswahl"); }},
+    };
+    Einstellungen([](TEinstellungen&) {});
+    Starte();
+    FuerJedeZeile(faelle, [&](const Fall& fall) {
+        Z().einstellungen.betrieb = fall.betrieb;
+        Benutzerdialog([&](TForm3& d) {
+            QComboBox* box = d.*fall.box;
+            EXPECT_EQ(box->currentIndex(), fall.index);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down);
+            EXPECT_EQ(box->currentIndex(), fall.index + 1);
+        });
+        EXPECT_EQ(Z().einstellungen.betrieb.art, fall.betrieb.art);
+        fall.pruefe(Z().einstellungen.betrieb);
+    });
 }
 
 TEST_F(Dialoge, BenutzernamenBleibenInIhremOrdner) {
@@ -393,6 +535,135 @@ TEST_F(Dialoge, AuswahleditorListenUndSpeichern) {
     EXPECT_EQ(e.ListBox2->count(), 2);
 }
 
+// Die Eingabetaste drückt den Knopf mit dem Fokus; "OK" nur, wo kein Knopf ihn hat. Bei
+// jedem Öffnen steht der Fokus in der Liste aller Kürzel.
+TEST_F(Dialoge, AuswahleditorEingabeDruecktDenKnopfMitDemFokus) {
+    Einstellungen([](TEinstellungen&) {});
+    TForm1& f = Starte();
+    TForm5& e = *f.Form5;
+    for (int mal = 0; mal < 2; ++mal) {
+        f.Aufgabenzettel1Click();
+        EXPECT_EQ(e.focusWidget(), e.ListBox1) << mal;
+        ASSERT_NE(e.ListBox1->currentItem(), nullptr);
+        e.ComboBox1->setFocus(); // beim nächsten Öffnen steht er trotzdem wieder in der Liste
+        e.Button3Click();
+    }
+    f.Aufgabenzettel1Click();
+    e.ComboBox1->setEditText("pfeile");
+    e.ListBox1->setCurrentRow(3);
+    e.Button1->setFocus();
+    QTest::keyClick(e.Button1, Qt::Key_Return);
+    QTest::keyClick(e.Button1, Qt::Key_Enter);
+    EXPECT_TRUE(e.isVisible());
+    ASSERT_EQ(e.ListBox2->count(), 2);
+    EXPECT_EQ(e.ListBox2->item(0)->text(), e.ListBox1->item(3)->text());
+    e.ListBox2->setCurrentRow(0);
+    e.Button2->setFocus();
+    QTest::keyClick(e.Button2, Qt::Key_Return);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.ListBox2->count(), 1);
+    // In der Liste gibt es keinen Knopf mit Fokus: "OK" speichert und schließt.
+    e.ListBox1->setFocus();
+    QTest::keyClick(e.ListBox1, Qt::Key_Return);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(DateiExistiert(pfade.spezialordner + "/pfeile.auswahl"));
+    EXPECT_TRUE(gestellteFragen.empty());
+}
+
+// Escape, "Abbruch" und das Schließen des Fensters fragen nach ungespeicherten Kürzeln:
+// "Abbrechen" lässt den Editor offen, wie er war, "Nein" verwirft, "Ja" speichert.
+TEST_F(Dialoge, AuswahleditorFragtVorDemVerwerfen) {
+    struct Weg {
+        const char* name;
+        std::function<void(TForm5&)> schliessen;
+    };
+    const std::vector<Weg> wege = {
+        {"Escape", [](TForm5& e) { QTest::keyClick(e.ListBox1, Qt::Key_Escape); }},
+        {"Abbruch", [](TForm5& e) { QTest::mouseClick(e.Button3, Qt::LeftButton); }},
+        {"Schließknopf", [](TForm5& e) { e.close(); }},
+    };
+    struct Fall {
+        const char* name;
+        QMessageBox::StandardButton knopf;
+        bool offen, datei;
+    };
+    const std::vector<Fall> faelle = {{"Abbrechen", QMessageBox::Cancel, true, false},
+                                      {"Nein", QMessageBox::No, false, false},
+                                      {"Ja", QMessageBox::Yes, false, true}};
+    Einstellungen([](TEinstellungen&) {});
+    TForm1& f = Starte();
+    TForm5& e = *f.Form5;
+    const std::string datei = pfade.spezialordner + "/neu.auswahl";
+    FuerJedeZeile(wege, [&](const Weg& weg) {
+        FuerJedeZeile(faelle, [&](const Fall& fall) {
+            LoescheDatei(datei);
+            f.Aufgabenzettel1Click();
+            // Ohne Änderung schließt der Editor ohne Frage.
+            gestellteFragen.clear();
+            weg.schliessen(e);
+            EXPECT_FALSE(e.isVisible());
+            EXPECT_TRUE(gestellteFragen.empty());
+
+            f.Aufgabenzettel1Click();
+            e.ComboBox1->setEditText("neu");
+            e.ListBox1->setCurrentRow(0);
+            e.Button1Click();
+            antwort = [&](QMessageBox& b) {
+                EXPECT_EQ(b.defaultButton(), b.button(QMessageBox::Yes));
+                return Beantworte(b, fall.knopf);
+            };
+            weg.schliessen(e);
+            antwort = nullptr;
+            EXPECT_EQ(gestellteFragen,
+                      std::vector<std::string>{"Änderungen an der Auswahl speichern?"});
+            EXPECT_EQ(e.isVisible(), fall.offen);
+            EXPECT_EQ(e.ListBox2->count(), 1);
+            EXPECT_EQ(DateiExistiert(datei), fall.datei);
+            if (e.isVisible()) {
+                // Das Menü holt den offenen Editor nach vorn, ohne ihn zu leeren.
+                f.Aufgabenzettel1Click();
+                EXPECT_EQ(e.ListBox2->count(), 1);
+                antwort = [](QMessageBox& b) { return Beantworte(b, QMessageBox::No); };
+                e.close();
+                antwort = nullptr;
+            }
+        });
+    });
+}
+
+// Ein Name fehlt oder die Datei lässt sich nicht schreiben: der Editor bleibt mit seinen
+// Kürzeln offen und sagt, warum.
+TEST_F(Dialoge, AuswahleditorBleibtOffenWennNichtsGespeichertWerdenKann) {
+    Einstellungen([](TEinstellungen&) {});
+    TForm1& f = Starte();
+    TForm5& e = *f.Form5;
+    f.Aufgabenzettel1Click();
+    e.ComboBox1->setEditText("  ");
+    e.ListBox2->addItem("add1v");
+    e.Button4Click();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(meldungen.texte, std::vector<std::string>{"+++ Die Auswahl braucht einen Namen, "
+                                                        "damit sie gespeichert werden kann."});
+    meldungen.texte.clear();
+    // Ein Ordner gleichen Namens lässt sich nicht durch die Datei ersetzen.
+    ASSERT_TRUE(LegeOrdnerAn(pfade.spezialordner + "/besetzt.auswahl"));
+    e.ComboBox1->setEditText("besetzt");
+    e.Button4Click();
+    EXPECT_TRUE(e.isVisible());
+    ASSERT_EQ(meldungen.texte.size(), 1u);
+    EXPECT_EQ(meldungen.texte[0],
+              "+++ Die Auswahl konnte nicht gespeichert werden: besetzt.auswahl.");
+    EXPECT_EQ(e.ListBox2->count(), 1);
+    // Auch das Beenden des Programms fragt; "Abbrechen" lässt beides offen.
+    antwort = [](QMessageBox& b) { return Beantworte(b, QMessageBox::Cancel); };
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(e.isVisible());
+    antwort = [](QMessageBox& b) { return Beantworte(b, QMessageBox::No); };
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(e.isVisible());
+}
+
 TEST_F(Dialoge, InformationenEinmalUndMitDenTypenDesBlatts) {
     Einstellungen([](TEinstellungen& e) { e.anzahlfragen = 3; });
     TForm1& f = Starte();
@@ -401,8 +672,12 @@ TEST_F(Dialoge, InformationenEinmalUndMitDenTypenDesBlatts) {
     const QStringList zeilen = f.Form4->Memo1->toPlainText().split('\n');
     ASSERT_EQ(zeilen.size(), 11);
     EXPECT_EQ(zeilen[0].toStdString(), std::string("Version: ") + Versionstext);
-    // Die Schrift des Gitters, auch wenn sie nie gewählt wurde.
-    EXPECT_EQ(zeilen[1].toStdString(), "Schrift: " + Z().einstellungen.schrift);
+    // Die Schrift, mit der das Gitter zeichnet, auch wenn sie nie gewählt wurde: fehlt die
+    // gespeicherte, die, die das System an ihre Stelle setzt.
+    const std::string genutzt = QFontInfo(f.DrawGrid1->font()).family().toStdString();
+    EXPECT_EQ(SchriftName(zeilen[1].mid(9).toStdString()), genutzt);
+    EXPECT_EQ(SchriftGroesse(zeilen[1].mid(9).toStdString()), GitterschriftGroesse);
+    EXPECT_TRUE(zeilen[1].startsWith("Schrift: ")) << zeilen[1].toStdString();
     EXPECT_EQ(SchriftName(Z().einstellungen.schrift), GitterschriftName);
     EXPECT_EQ(zeilen[2], "Anzahl Fragearten: 201");
     EXPECT_EQ(zeilen[4].toStdString(), "Pfad 'AppData': " + appdata);
@@ -469,6 +744,68 @@ TEST_F(Dialoge, WeisseSchriftWirdSchwarzGemalt) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             if (bild.pixelColor(x, y).lightness() < 60) dunkel = true;
     EXPECT_TRUE(dunkel);
+}
+
+// Ein gespeicherter Platz auf einem Bildschirm, den es nicht mehr gibt (links bei -5000,
+// ein abgesteckter zweiter Monitor), oder eine Größe über den Bildschirm hinaus: jedes
+// Fenster öffnet ganz in der freien Fläche; ein Platz, der passt, bleibt.
+TEST_F(Dialoge, JedesFensterOeffnetGanzAufDemBildschirm) {
+    struct Fall {
+        const char* name;
+        std::function<void(TEinstellungen&, TFensterplatz)> setze;
+        std::function<QWidget*(TForm1&)> zeige;
+    };
+    const std::vector<Fall> faelle = {
+        {"Hauptfenster", [](TEinstellungen& e, TFensterplatz p) { e.form1 = p; },
+         [](TForm1& f) -> QWidget* { return &f; }},
+        {"Ergebnisse", [](TEinstellungen& e, TFensterplatz p) { e.form2 = p; },
+         [](TForm1& f) -> QWidget* {
+             f.Form2->show();
+             return f.Form2;
+         }},
+        {"Informationen", [](TEinstellungen& e, TFensterplatz p) { e.form4 = p; },
+         [](TForm1& f) -> QWidget* {
+             f.Ueber1Click();
+             return f.Form4;
+         }},
+        {"Aufgabenblatt", [](TEinstellungen& e, TFensterplatz p) { e.form5 = p; },
+         [](TForm1& f) -> QWidget* {
+             f.Aufgabenzettel1Click();
+             return f.Form5;
+         }},
+    };
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    FuerJedeZeile(faelle, [&](const Fall& fall) {
+        // {top, left, height, width}
+        const TFensterplatz plaetze[] = {{20, -5000, 500, 600},
+                                         {-3000, 40, 400, 500},
+                                         {30, 40, frei.height() * 3, frei.width() * 3},
+                                         {30, 40, 400, 500}};
+        for (const TFensterplatz& platz : plaetze) {
+            SCOPED_TRACE(std::to_string(platz.left) + "," + std::to_string(platz.top) + " " +
+                         std::to_string(platz.width) + "x" + std::to_string(platz.height));
+            Einstellungen([&](TEinstellungen& e) { fall.setze(e, platz); });
+            TForm1& f = Starte();
+            QWidget* w = fall.zeige(f);
+            QApplication::processEvents();
+            EXPECT_TRUE(frei.contains(w->frameGeometry()))
+                << w->frameGeometry().x() << "," << w->frameGeometry().y() << " "
+                << w->frameGeometry().width() << "x" << w->frameGeometry().height();
+            if (platz.top == 30 && platz.height == 400) { // passt: bleibt
+                EXPECT_EQ(w->pos(), QPoint(40, 30));
+            }
+            if (platz.left == -5000) {
+                EXPECT_EQ(w->x(), frei.left() + 10);
+            }
+            if (w != &f) w->close();
+            fenster.reset();
+        }
+    });
+    // Der Einstellungsdialog steht mitten auf dem Bildschirm, auch vor einem Hauptfenster
+    // von gestern jenseits des Rands.
+    Einstellungen([](TEinstellungen& e) { e.form1 = {20, -5000, 500, 600}; });
+    Starte();
+    Benutzerdialog([&](TForm3& d) { EXPECT_TRUE(frei.contains(d.frameGeometry())); });
 }
 
 TEST_F(Dialoge, FensterplaetzeWerdenGespeichertUndWiederhergestellt) {

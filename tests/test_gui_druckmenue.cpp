@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -81,7 +82,7 @@ TEST(Druckmenue, OhneDruckerFragtNachPdfImDokumentenordner) {
         return s.Pfad("blatt"); // ohne Endung: sie kommt dazu
     };
     ASSERT_TRUE(s.Drucke());
-    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString dokumente = Speicherordner(QStandardPaths::DocumentsLocation);
     EXPECT_TRUE(vorschlag.startsWith(dokumente + "/")) << vorschlag.toStdString();
     EXPECT_TRUE(vorschlag.endsWith(".pdf")) << vorschlag.toStdString();
     EXPECT_EQ(PdfSeiten(s.Pfad("blatt.pdf")), 2);
@@ -89,6 +90,35 @@ TEST(Druckmenue, OhneDruckerFragtNachPdfImDokumentenordner) {
     // bis jemand wieder eine Frage wählt.
     EXPECT_GE(s.lage.faktorx, 11);
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(s.felder[i].visible) << i;
+    // Das nächste PDF beginnt dort, wo das letzte hinging.
+    ASSERT_TRUE(s.Drucke());
+    EXPECT_EQ(vorschlag, s.Pfad("Morvella-Blatt.pdf"));
+}
+
+// Der Dateidialog beginnt im Dokumentenordner, nur wenn es ihn gibt; sonst im
+// Heimatverzeichnis, nie im Startordner des Programms.
+TEST(Druckmenue, OhneDokumentenordnerImHeimatverzeichnis) {
+    Sitzung s;
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir heim;
+    qputenv("HOME", heim.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (heim.path() + "/.config").toUtf8());
+    QString vorschlag;
+    s.wahl.pdfNameFragen = [&](QWidget*, const QString& v) {
+        vorschlag = v;
+        return QString();
+    };
+    s.Drucke();
+    EXPECT_EQ(vorschlag, heim.filePath("Morvella-Blatt.pdf"));
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(dokumente));
+    s.Drucke();
+    EXPECT_EQ(vorschlag, QDir(dokumente).filePath("Morvella-Blatt.pdf"));
+    qputenv("HOME", home);
+    if (xdg.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdg);
 }
 
 TEST(Druckmenue, AbbruchImDateidialogDrucktNichts) {

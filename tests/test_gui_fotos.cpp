@@ -2,6 +2,7 @@
 // Bild ist gemalt (ein leeres oder einfarbiges Bild hieße, das Fenster zeigt nichts). Mit
 // MORVELLA_FOTOORDNER landen die Bilder dort als PNG zum Ansehen; das tut
 // scripts/bildschirmfotos.sh unter xvfb-run mit einem echten Bildschirm.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -82,4 +83,40 @@ TEST_F(Fotos, FensterUndDialoge) {
     f.Form5->ComboBox1->setEditText("bruch");
     foto(f.Form5, "6-aufgabenblatt.png");
     EXPECT_EQ(gezeigteDialoge, (std::vector<std::string>{"TForm2", "TForm3"}));
+
+    // Die Fragen, bevor etwas verloren ginge: der Editor mit ungespeicherten Kürzeln ...
+    antwort = [&](QMessageBox& b) {
+        b.show();
+        foto(&b, "7-speicherfrage.png");
+        return Beantworte(b, QMessageBox::No);
+    };
+    f.Form5->close();
+    // ... und das Löschen der Ergebnisse nach "OK".
+    antwort = [&](QMessageBox& b) {
+        b.show();
+        foto(&b, "8-loeschfrage.png");
+        return Beantworte(b, Qt::Key_Escape);
+    };
+    dialog = [&](QDialog& d) {
+        auto& f3 = dynamic_cast<TForm3&>(d);
+        d.show();
+        f3.CheckBox1->setChecked(true);
+        QTest::mouseClick(f3.Button1, Qt::LeftButton);
+        return true;
+    };
+    f.Optionen1Click();
+    dialog = nullptr;
+    antwort = nullptr;
+    EXPECT_EQ(gestellteFragen.size(), 2u);
+
+    // Mit 16 Punkt wächst das Fenster, bis alle Spalten zu sehen sind.
+    schrift = [](const QFont& alt) {
+        QFont neu = alt;
+        neu.setFamily(QStringLiteral("DejaVu Sans"));
+        neu.setPointSize(16);
+        return neu;
+    };
+    f.resize(760, 600);
+    f.Schriftgroesse1Click();
+    foto(&f, "9-schrift16.png");
 }

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,19 @@ inline void Tippe(QLineEdit* feld, const QString& text) {
     feld->selectAll();
     QTest::keyClick(feld, Qt::Key_Delete);
     QTest::keyClicks(feld, text);
+}
+
+// Beantwortet eine gestellte Frage wie der Benutzer: zeigt sie und drückt taste (Eingabe:
+// die Vorgabe, Escape) oder klickt knopf an; der gedrückte Knopf.
+inline int Beantworte(QMessageBox& frage, Qt::Key taste) {
+    frage.show();
+    QTest::keyClick(&frage, taste);
+    return frage.standardButton(frage.clickedButton());
+}
+inline int Beantworte(QMessageBox& frage, QMessageBox::StandardButton knopf) {
+    frage.show();
+    QTest::mouseClick(frage.button(knopf), Qt::LeftButton);
+    return frage.standardButton(frage.clickedButton());
 }
 
 struct BeobachteterOeffner : Dokumentoeffner {
@@ -106,6 +120,11 @@ class FensterTest : public ::testing::Test {
             return true;
         };
         ui.beenden = [this](int code) { exitcodes.push_back(code); };
+        // Jede Frage wird notiert; ohne eigene Antwort des Tests gilt Escape, die vorsichtige.
+        ui.frageStellen = [this](QMessageBox& b) {
+            gestellteFragen.push_back(b.text().toStdString());
+            return antwort ? antwort(b) : Beantworte(b, Qt::Key_Escape);
+        };
         ui.schriftWaehlen = [this](const QFont& f, QWidget*) -> std::optional<QFont> {
             if (schrift) return schrift(f);
             return std::nullopt;
@@ -156,6 +175,8 @@ class FensterTest : public ::testing::Test {
     std::vector<std::string> gezeigteDialoge;
     std::vector<int> exitcodes;
     std::function<bool(QDialog&)> dialog;
+    std::vector<std::string> gestellteFragen;
+    std::function<int(QMessageBox&)> antwort;
     std::function<std::optional<QFont>(const QFont&)> schrift;
     std::unique_ptr<TForm1> fenster;
 };

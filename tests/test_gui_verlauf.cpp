@@ -234,7 +234,8 @@ TEST_F(Verlauf, SeitenUndThemenMitDerTastatur) {
         QTest::keyClick(d.StringGrid1, Qt::Key_Tab, Qt::ControlModifier);
         ASSERT_EQ(d.Seiten->currentIndex(), 1);
         EXPECT_EQ(d.Verlaufsbild->Gewaehlt(), (std::vector<int>{0})); // anfangs das erste
-        d.Themenliste->setFocus();
+        // Die Themen haben den Fokus, sobald ihre Seite da ist.
+        ASSERT_EQ(d.focusWidget(), d.Themenliste);
         QTest::keyClick(d.Themenliste, Qt::Key_Down);
         QTest::keyClick(d.Themenliste, Qt::Key_Space);
         EXPECT_EQ(d.Verlaufsbild->Gewaehlt(), (std::vector<int>{0, 1}));
@@ -245,6 +246,37 @@ TEST_F(Verlauf, SeitenUndThemenMitDerTastatur) {
     });
     fenster->Auswertungen1Click();
     EXPECT_EQ(fenster->Form2->Verlaufsbild->Gewaehlt(), (std::vector<int>{1}));
+}
+
+// Unter der Achse stehen das erste und das letzte Blatt und dazwischen jede runde Nummer
+// eines Schritts, ohne Lücke; nur eine, die dem letzten zu nahe käme, weicht ihm.
+TEST(Achse, ErstesLetztesUndRundeNummernOhneLuecke) {
+    struct Fall {
+        const char* name;
+        std::size_t n;
+        double blattbreite, etikett;
+        std::vector<std::size_t> nummern; // ab 1, wie sie unter der Achse stehen
+    };
+    const std::vector<Fall> faelle = {
+        {"ein Blatt", 1, 300, 60, {1}},
+        {"vier Blätter, Platz für alle", 4, 70, 60, {1, 2, 3, 4}},
+        {"vier Blätter, eng", 4, 40, 60, {1, 4}},
+        {"dreiundsiebzig", 73, 8, 60, {1, 10, 20, 30, 40, 50, 60, 73}},
+        {"siebzig: die letzte ist rund", 70, 8, 60, {1, 10, 20, 30, 40, 50, 60, 70}},
+        {"zu schmal für zwei", 5, 5, 60, {1}},
+    };
+    FuerJedeZeile(faelle, [](const Fall& fall) {
+        // Die Beschriftung steht mittig unter ihrem Blatt.
+        auto anfang = [&](std::size_t j) {
+            return (j + 0.5) * fall.blattbreite - fall.etikett / 2;
+        };
+        const TAchsenbeschriftung a = BeschrifteteBlaetter(fall.n, anfang, fall.etikett);
+        std::vector<std::size_t> nummern;
+        for (std::size_t j : a.blaetter) nummern.push_back(j + 1);
+        EXPECT_EQ(nummern, fall.nummern);
+        for (std::size_t k = 1; k < a.blaetter.size(); ++k)
+            EXPECT_GE(anfang(a.blaetter[k]), anfang(a.blaetter[k - 1]) + fall.etikett);
+    });
 }
 
 // Strg+P druckt den Verlauf auf eine Seite (hier als PDF), Strg+S speichert ein PNG; ein

@@ -1,6 +1,7 @@
 // Der Auswahleditor: zwei Listen, Name, Speichern.
 #include "app/fenster/aufgabenblatt.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/fenster/ergebnisse.h"
+#include "app/fenster/bildschirm.h"
+#include "app/fenster/schnittstellen.h"
+#include "app/fenster/tastatur.h"
 #include "app/fenster/zustand.h"
 #include "daten/auswahldatei.h"
 #include "daten/einstellungen.h"
@@ -61,6 +64,7 @@ TForm5::TForm5(TZustand& zustand, QWidget* eltern) : QWidget(eltern, Qt::Window)
     connect(ComboBox1, &QComboBox::activated, this, [this](int i) { ComboBox1Select(i); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Button1Click(); });
     ComboBox1->lineEdit()->installEventFilter(this);
+    AltTipptNicht(ComboBox1->lineEdit());
     resize(Form5Vorgabe.width, Form5Vorgabe.height);
     move(Form5Vorgabe.left, Form5Vorgabe.top);
 }
@@ -70,6 +74,7 @@ void TForm5::Leeren() {
     // Auch ein getippter Name, nicht nur ein aus der Liste gewählter.
     ComboBox1->clearEditText();
     ListBox2->clear();
+    StandMerken();
 }
 
 bool TForm5::eventFilter(QObject* objekt, QEvent* e) {
@@ -86,7 +91,8 @@ bool TForm5::eventFilter(QObject* objekt, QEvent* e) {
 }
 
 void TForm5::keyPressEvent(QKeyEvent* e) {
-    // Wie in einem Dialog: die Eingabetaste drückt "OK", Escape "Abbruch".
+    // Wie in einem Dialog: die Eingabetaste drückt den Knopf mit dem Fokus (">>" fügt hinzu,
+    // der Editor bleibt offen), sonst "OK"; Escape drückt "Abbruch".
     if (e->modifiers() & ~Qt::KeypadModifier) {
         QWidget::keyPressEvent(e);
         return;
@@ -94,13 +100,45 @@ void TForm5::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Button4->click();
+        if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()); knopf && knopf->isEnabled())
+            knopf->click();
+        else
+            Button4->click();
         return;
     case Qt::Key_Escape:
         Button3->click();
         return;
     default:
         QWidget::keyPressEvent(e);
+    }
+}
+
+void TForm5::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    AufBildschirmHolen(this);
+}
+
+void TForm5::closeEvent(QCloseEvent* e) {
+    // Escape, "Abbruch" und das Schließen des Fensters werfen keine Arbeit weg: ungespeicherte
+    // Kürzel werden erst nach einer Frage verworfen.
+    if (schliesstNachSpeichern_ || !isVisible() || !Ungespeichert()) {
+        e->accept();
+        return;
+    }
+    switch (FrageStellen(frageStellen, this, QStringLiteral("Änderungen an der Auswahl speichern?"),
+                         true, TAntwort::Ja)) {
+    case TAntwort::Ja:
+        if (Speichern())
+            e->accept();
+        else
+            e->ignore();
+        return;
+    case TAntwort::Nein:
+        e->accept();
+        return;
+    case TAntwort::Abbrechen:
+        e->ignore();
+        return;
     }
 }
 
@@ -128,6 +166,29 @@ void TForm5::FormShow() {
         ComboBox1->setEditText(QString::fromStdString(b.spezname));
         LadeAuswahl(b.spezname);
     }
+    StandMerken();
+    // Bei jedem Öffnen steht der Fokus in der Liste aller Kürzel, auf ihrem ersten.
+    if (ListBox1->count() > 0 && !ListBox1->currentItem()) ListBox1->setCurrentRow(0);
+    ListBox1->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<std::string> TForm5::Zeilen() const {
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < ListBox2->count(); ++i)
+        zeilen.push_back(ListBox2->item(i)->text().toStdString());
+    return zeilen;
+}
+
+void TForm5::StandMerken() {
+    gemerkteZeilen_ = Zeilen();
+    gemerkterName_ = Trimme(ComboBox1->currentText().toStdString());
+}
+
+bool TForm5::Ungespeichert() const {
+    // Eine leere Liste speichert "OK" ohnehin nicht; es gibt nichts zu verlieren.
+    if (ListBox2->count() == 0) return false;
+    return Zeilen() != gemerkteZeilen_ ||
+           Trimme(ComboBox1->currentText().toStdString()) != gemerkterName_;
 }
 
 void TForm5::LadeAuswahl(const std::string& name) {
@@ -141,6 +202,7 @@ void TForm5::LadeAuswahl(const std::string& name) {
 void TForm5::ComboBox1Select(int index) {
     if (index < 0 || index >= ComboBox1->count()) return;
     LadeAuswahl(ComboBox1->itemText(index).toStdString());
+    StandMerken();
 }
 
 void TForm5::Button1Click() {
@@ -163,14 +225,32 @@ void TForm5::Button3Click() {
 }
 
 void TForm5::Button4Click() {
-    const std::string name = ComboBox1->currentText().toStdString();
-    if (!Trimme(name).empty() && ListBox2->count() > 0) {
-        std::vector<std::string> codes;
-        for (int i = 0; i < ListBox2->count(); ++i)
-            codes.push_back(ListBox2->item(i)->text().toStdString());
-        AuswahlSpeichern(z_.ordner.spezialordner, name, codes);
-    }
+    if (!Speichern()) return;
+    schliesstNachSpeichern_ = true;
     close();
+    schliesstNachSpeichern_ = false;
+}
+
+bool TForm5::Speichern() {
+    const std::string name = ComboBox1->currentText().toStdString();
+    if (ListBox2->count() == 0) return true;
+    TMeldungsfenster eigene(this);
+    Meldungen& melde = meldungen ? *meldungen : static_cast<Meldungen&>(eigene);
+    if (Trimme(name).empty()) {
+        // Ohne Namen lässt sich nichts speichern; die Kürzel gingen mit dem Schließen verloren.
+        if (!Ungespeichert()) return true;
+        melde.Zeige("+++ Die Auswahl braucht einen Namen, damit sie gespeichert werden kann.");
+        ComboBox1->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // Ließ sie sich nicht schreiben, bleibt der Editor mit der Auswahl offen.
+    if (AuswahlSpeichern(z_.ordner.spezialordner, name, Zeilen()).empty()) {
+        melde.Zeige("+++ Die Auswahl konnte nicht gespeichert werden: " + AuswahlDateiname(name) +
+                    ".");
+        return false;
+    }
+    StandMerken();
+    return true;
 }
 
 namespace {

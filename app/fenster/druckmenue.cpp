@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -22,16 +23,30 @@ bool DruckerVorhanden(const TDruckerwahl& wahl) {
     return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
-QString PdfNameFragen(const TDruckerwahl& wahl, QWidget* eltern) {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (ordner.isEmpty()) ordner = QDir::homePath();
+QString PdfNameFragen(TDruckerwahl& wahl, QWidget* eltern) {
+    // Wohin das letzte PDF ging; beim ersten Mal der Dokumentenordner.
+    QString ordner = wahl.letzterPdfOrdner;
+    if (ordner.isEmpty() || !QDir(ordner).exists())
+        ordner = Speicherordner(QStandardPaths::DocumentsLocation);
     const QString vorschlag = QDir(ordner).filePath(QStringLiteral("Morvella-Blatt.pdf"));
-    if (wahl.pdfNameFragen) return wahl.pdfNameFragen(eltern, vorschlag);
-    return QFileDialog::getSaveFileName(eltern, QStringLiteral("Blatt als PDF speichern"),
-                                        vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
+    const QString name =
+        wahl.pdfNameFragen
+            ? wahl.pdfNameFragen(eltern, vorschlag)
+            : QFileDialog::getSaveFileName(eltern, QStringLiteral("Blatt als PDF speichern"),
+                                           vorschlag, QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (!name.isEmpty()) wahl.letzterPdfOrdner = QFileInfo(name).absolutePath();
+    return name;
 }
 
 } // namespace
+
+QString Speicherordner(QStandardPaths::StandardLocation ort) {
+    // Den Ordner, den Qt nennt, gibt es nicht überall (ohne xdg-user-dirs fehlt ~/Dokumente);
+    // ein Dateidialog in einem fehlenden Ordner öffnete sich im Startordner des Programms.
+    const QString ordner = QStandardPaths::writableLocation(ort);
+    if (!ordner.isEmpty() && QDir(ordner).exists()) return ordner;
+    return QDir::homePath();
+}
 
 bool Drucken1Click(QWidget* eltern, const TFragen& fragen, int anzahl,
                    const std::string& betriebname, const QFont& gitterschrift, Zeichenlage& lage,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStandardPaths>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -36,11 +37,17 @@ class TDruckerwahl {
     std::function<QString(QWidget* eltern, const QString& vorschlag)> pdfNameFragen;
     // Zeigt den Druckdialog modal; wahr bei "Drucken"/OK. Vorgabe: exec().
     std::function<bool(QPrintDialog&)> druckdialogAusfuehren;
+    // Der Ordner, in den das letzte PDF ging; leer bis dahin.
+    QString letzterPdfOrdner;
 
   private:
     friend void Druckereinrichten1Click(QWidget*, TDruckerwahl&);
     std::unique_ptr<QPrinter> drucker_;
 };
+
+// Ein Ordner, in dem ein Dateidialog zum Speichern beginnt: der Ordner ort des Benutzers
+// (Dokumente, Bilder), wenn es ihn gibt, sonst das Heimatverzeichnis.
+QString Speicherordner(QStandardPaths::StandardLocation ort);
 
 // "Drucken" (Strg+P): die Fragen 1..anzahl in der Schrift des Gitters, dann die
 // Lösungsseite. lage bekommt den Druckmaßstab (das Gitter setzt ihn beim nächsten

@@ -5,10 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
+
+#include "app/fenster/bildschirm.h"
+#include "app/fenster/tastatur.h"
 
 #include "daten/dateien.h"
 #include "daten/journal.h"
@@ -18,6 +24,7 @@
 namespace {
 
 const QColor Kastanie(128, 0, 0);
+constexpr int BeschriftungBreite = 114; // von 8 bis 122, die Felder beginnen bei 128
 
 QFont Beschriftung(int pixel, bool fett = false) {
     QFont f;
@@ -55,9 +62,47 @@ QLabel* NeuesLabel(QWidget* eltern, const char* text, QRect platz, int pixel = 1
     return l;
 }
 
+// Ein Eingabefeld, das einen zu langen Text ohne Fokus in der Mitte gekürzt zeigt
+// («Klasse10 Geo…e.auswahl»), mit dem ganzen Text als Tooltip; mit dem Fokus steht der
+// ganze Text zum Bearbeiten da. Der Text selbst bleibt immer ganz.
+class TMittigGekuerzt : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    // Die Fläche, in der QLineEdit den Text schreibt (2 Pixel Innenrand je Seite).
+    QRect Textflaeche() const {
+        return contentsRect().marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
+    }
+    bool ZuLang() const { return fontMetrics().horizontalAdvance(text()) > Textflaeche().width(); }
+    void paintEvent(QPaintEvent* e) override {
+        if (hasFocus() || !ZuLang()) {
+            QLineEdit::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.fillRect(rect(), palette().brush(QPalette::Base));
+        p.setPen(palette().color(QPalette::Text));
+        const QRect r = Textflaeche();
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideMiddle, r.width()));
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            if (ZuLang())
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+};
+
 QComboBox* NeueAuswahl(QWidget* eltern, QRect platz) {
     auto* c = new QComboBox(eltern);
-    c->setEditable(true);
+    c->setLineEdit(new TMittigGekuerzt(c));
+    AltTipptNicht(c->lineEdit());
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setGeometry(platz);
     return c;
@@ -142,13 +187,17 @@ TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
     setFixedSize(305, 423);
     setModal(true);
 
-    Label1 = NeuesLabel(this, "Mein Name lautet:", {8, 8, 121, 21});
+    // Die Beschriftungen links enden ein Stück vor ihren Feldern (bei 128), damit sie sie
+    // nicht berühren; zu breite Ersatzschrift wird kleiner (PasseEin).
+    Label1 = NeuesLabel(this, "Mein Name lautet:", {8, 8, BeschriftungBreite, 21});
     ComboBox1 = NeueAuswahl(this, {128, 8, 169, 21});
-    Label3 = NeuesLabel(this, "Meine Klasse heißt:", {8, 32, 121, 21});
+    Label3 = NeuesLabel(this, "Meine Klasse heißt:", {8, 32, BeschriftungBreite, 21});
     Edit2 = new QLineEdit(this);
+    AltTipptNicht(Edit2);
     Edit2->setGeometry(128, 32, 169, 21);
-    Label5 = NeuesLabel(this, "Meine Schule heißt:", {8, 56, 121, 21});
+    Label5 = NeuesLabel(this, "Meine Schule heißt:", {8, 56, BeschriftungBreite, 21});
     Edit3 = new QLineEdit(this);
+    AltTipptNicht(Edit3);
     Edit3->setGeometry(128, 56, 169, 21);
     Label6 = NeuesLabel(this, "Ich möchte", {8, 80, 121, 21});
 
@@ -177,11 +226,13 @@ TForm3::TForm3(QWidget* eltern) : QDialog(eltern) {
         NeuesLabel(this, "Für die Bearbeitung eines Aufgabenblatts möchte ich folgende Zeit haben:",
                    {8, 308, 289, 36});
     Label2->setWordWrap(true);
-    Label4 = NeuesLabel(this, "(in Sekunden)", {8, 344, 121, 21});
+    Label4 = NeuesLabel(this, "(in Sekunden)", {8, 344, BeschriftungBreite, 21});
     Edit4 = new QLineEdit(this);
+    AltTipptNicht(Edit4);
     Edit4->setGeometry(128, 344, 169, 21);
-    Label11 = NeuesLabel(this, "Aufgabenanzahl:", {8, 368, 121, 21});
+    Label11 = NeuesLabel(this, "Aufgabenanzahl:", {8, 368, BeschriftungBreite, 21});
     Edit5 = new QLineEdit(this);
+    AltTipptNicht(Edit5);
     Edit5->setGeometry(128, 368, 169, 21);
     CheckBox1 = new QCheckBox(QStringLiteral("Bisherige Ergebnisse löschen?"), this);
     // Breiter als 177, damit die Frage in der Systemschrift ganz zu lesen ist; der Knopf
@@ -243,7 +294,12 @@ void TForm3::Fuellen(const TEinstellungen& e, const TDatenordner& ordner) {
 
 void TForm3::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    AufBildschirmHolen(this);
     FormShow();
+    // Bei jedem Zeigen steht der Fokus im Namen, der Name ist markiert: Tippen ersetzt ihn,
+    // und kein Tastendruck landet in einem Feld, das zuletzt den Fokus hatte.
+    ComboBox1->setFocus(Qt::OtherFocusReason);
+    ComboBox1->lineEdit()->selectAll();
 }
 
 void TForm3::FormShow() {
@@ -253,7 +309,9 @@ void TForm3::FormShow() {
         const QString text = c->currentText();
         c->clear();
         c->addItems(eintraege);
-        c->setCurrentIndex(-1);
+        // Der gezeigte Eintrag ist der aktuelle der Liste: Pfeil ab geht vom jetzigen
+        // Jahrgang (Thema, Auswahl, Benutzer) aus, nicht vom ersten.
+        c->setCurrentIndex(c->findText(text, Qt::MatchExactly));
         c->setEditText(text);
         VonVornZeigen(c);
         ListeBreitGenug(c);
@@ -261,7 +319,11 @@ void TForm3::FormShow() {
     QStringList benutzer, jahrgaenge, themen, auswahlen;
     QStringList dateien;
     for (const std::string& n : DateienImOrdner(ordner_.datenordner)) {
-        benutzer << QString::fromStdString(NameAusDateiname(n));
+        // Der Name, wie ihn das Journal führt und der Titel nach der Wahl zeigt; nur ein
+        // Journal ohne brauchbaren Namen heißt wie seine Datei.
+        std::string name = GespeicherterName(ordner_.datenordner + "/" + n);
+        if (name.empty()) name = NameAusDateiname(n);
+        benutzer << QString::fromStdString(name);
         dateien << QString::fromStdString(n);
     }
     // Die Jahrgänge 2 bis 13; Lehrplan und Fragen kennen auch den dreizehnten.
@@ -290,8 +352,11 @@ bool TForm3::ComboBox1Select(int index) {
     const std::string datei = dateiname.toStdString();
     if (!NameBleibtImOrdner(datei)) return false;
     TErgebnis r;
-    if (!ErsterSatz(ordner_.datenordner + "/" + datei, r)) return false;
-    benutzername = r.benutzer;
+    const std::string pfad = ordner_.datenordner + "/" + datei;
+    if (!ErsterSatz(pfad, r)) return false;
+    // Derselbe Name, den die Liste zeigt.
+    benutzername = GespeicherterName(pfad);
+    if (benutzername.empty()) benutzername = r.benutzer;
     angezeigterName_ = ComboBox1->itemText(index).toStdString();
     betriebsart = r.betrieb;
     Edit2->setText(QString::fromStdString(r.klasse));

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstring>
 
+#include "app/fenster/bildschirm.h"
 #include "app/fenster/druckmenue.h"
 #include "app/fenster/schnittstellen.h"
 #include "app/fenster/verlauf.h"
@@ -235,17 +236,6 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
 
 // ---- Der Dialog
 
-void AufBildschirmHolen(QWidget* fenster) {
-    const QScreen* schirm = fenster->screen();
-    if (!schirm) return;
-    const QRect bild = schirm->geometry();
-    const QRect rahmen = fenster->frameGeometry();
-    QPoint ziel = rahmen.topLeft();
-    if (rahmen.top() + rahmen.height() > bild.height()) ziel.setY(10);
-    if (rahmen.left() + rahmen.width() > bild.width()) ziel.setX(10);
-    if (ziel != rahmen.topLeft()) fenster->move(ziel);
-}
-
 TForm2::TForm2(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand) {
     setWindowTitle(QStringLiteral(" Ergebnisse"));
     setModal(true);
@@ -284,6 +274,13 @@ TForm2::TForm2(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand
     verlaufsform->addWidget(Verlaufsbild, 1);
     Seiten->addTab(verlauf, QStringLiteral("&Verlauf"));
     connect(Themenliste, &QListWidget::itemChanged, this, [this] { ThemenlisteGeaendert(); });
+    // Wer mit Strg+Tab eine Seite aufschlägt, kann auf ihr gleich weitermachen: auf "Verlauf"
+    // mit Pfeilen und Leertaste in den Themen, auf "Tabelle" blätternd im Gitter.
+    connect(Seiten, &QTabWidget::currentChanged, this, [this](int seite) {
+        if (!isVisible()) return;
+        QWidget* ziel = seite == 1 ? static_cast<QWidget*>(Themenliste) : StringGrid1;
+        ziel->setFocus(Qt::TabFocusReason);
+    });
     connect(BildSpeichern, &QPushButton::clicked, this, [this] { BildSpeichernClick(); });
     auto* drucken = new QShortcut(QKeySequence::Print, this);
     connect(drucken, &QShortcut::activated, this, [this] { VerlaufDrucken(); });
@@ -300,6 +297,7 @@ TForm2::TForm2(TZustand& zustand, QWidget* eltern) : QDialog(eltern), z_(zustand
 
 void TForm2::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    AufBildschirmHolen(this);
     FormShow();
 }
 
@@ -540,8 +538,7 @@ bool TForm2::VerlaufDrucken() {
 }
 
 bool TForm2::BildSpeichernClick() {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (ordner.isEmpty()) ordner = QDir::homePath();
+    const QString ordner = Speicherordner(QStandardPaths::PicturesLocation);
     const QString vorschlag = QDir(ordner).filePath(QStringLiteral("Morvella-Verlauf.png"));
     QString name =
         bildNameFragen

@@ -130,6 +130,3 @@ class TForm2 : public QDialog {
     bool ersteWahl_ = true;
     bool fuellt_ = false; // die Liste wird gefüllt: keine Änderungsmeldungen auswerten
 };
-
-// Rückt ein Fenster auf den Bildschirm, wenn es über den Rand hinausreicht.
-void AufBildschirmHolen(QWidget* fenster);

@@ -1,11 +1,13 @@
 // Das Hauptfenster: Programmstart, Bau eines Blatts, Layout, Countdown,
 // Auswertung, Gitter mit Antwortfeldern und die Menüabläufe.
 #include "app/fenster/hauptsache.h"
+#include "app/fenster/bildschirm.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,18 +17,22 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <cstdlib>
 
 #include "app/fenster/antwortfeld_qt.h"
 #include "app/fenster/aufgabenblatt.h"
+#include "app/fenster/bildschirm.h"
 #include "app/fenster/druckmenue.h"
 #include "app/fenster/einstellungen.h"
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/informationen.h"
 #include "app/fenster/nachlernen.h"
+#include "app/fenster/tastatur.h"
 #include "app/fenster/zugang.h"
 #include "app/zeichnen_qt/ausmass.h"
 #include "app/zeichnen_qt/qtleinwand.h"
@@ -149,7 +155,8 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     ProgressBar1->setAlignment(Qt::AlignCenter);
     ProgressBar1->setRange(0, z_.einstellungen.maximalezeit);
     ProgressBar1->setValue(0);
-    ButtonFertig = new QPushButton(QStringLiteral("Fertig!"), Flaeche);
+    // Alt+F: kein Menü beginnt mit F.
+    ButtonFertig = new QPushButton(QStringLiteral("&Fertig!"), Flaeche);
     connect(ButtonFertig, &QPushButton::clicked, this, [this] { ButtonFertigClick(); });
     ButtonFertig->installEventFilter(this);
     StaticTextSumme = new QLabel(QStringLiteral("Summe:"), Flaeche);
@@ -172,6 +179,8 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     Form3 = new TForm3(this);
     Form4 = new TForm4(this);
     Form5 = new TForm5(z_, this);
+    Form5->frageStellen = ui_.frageStellen;
+    Form5->meldungen = ui_.meldungen;
     MenueAnlegen();
     MindestgroesseSetzen();
 
@@ -218,6 +227,28 @@ void TForm1::MenueAnlegen() {
     QMenu* informationen = menuBar()->addMenu(QStringLiteral("&Informationen"));
     Ueber1 = punkt(informationen, "Ü&ber", QKeySequence(Qt::CTRL | Qt::Key_I),
                    [this] { Ueber1Click(); });
+    // Was sonst nur die Maus erreicht (Klick auf die Ampel, Hinweis über der Zeile), für die
+    // Frage, an der man gerade ist; im Menü steht, welche Taste es tut.
+    informationen->addSeparator();
+    Nachlernmaterial1 = punkt(informationen, "&Nachlernmaterial zur Frage",
+                              QKeySequence(Qt::Key_F1), [this] { NachlernmaterialZurFrage(); });
+    Fragetyp1 = punkt(informationen, "&Fragetyp der Frage", QKeySequence(Qt::SHIFT | Qt::Key_F1),
+                      [this] { FragetypZeigen(); });
+    for (QAction* a : {Nachlernmaterial1, Fragetyp1}) a->setShortcutContext(Qt::WindowShortcut);
+
+    // Nach einem Menü, das ohne Wahl zuging (Escape), geht der Fokus dorthin zurück, woher
+    // er kam, statt in der Menüleiste auf die nächste Taste zu warten.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt && jetzt != menuBar() && jetzt->window() == this) letzterFokus_ = jetzt;
+    });
+    for (QMenu* m : {bearbeiten, einstellungen, informationen})
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activePopupWidget() || !menuBar()->hasFocus()) return;
+                if (letzterFokus_ && letzterFokus_->isVisible())
+                    letzterFokus_->setFocus(Qt::MenuBarFocusReason);
+            });
+        });
 }
 
 // ---- Lebenslauf eines Blatts
@@ -391,10 +422,14 @@ void TForm1::FormResize(bool neuesBlatt) {
     const int c3 = fm.horizontalAdvance(QStringLiteral(" Punkte "));
     const int c4 = AmpelBreite;
     const int rest = bw - (c0 + c3 + c4) - SpaltenReserve;
+    const int breiteste = BreitesteFrage() + FrageRand;
+    // So breit müsste der Rahmen sein, damit die Fragenspalte als ihre drei Viertel des Rests
+    // die breiteste Frage fasst und alle Spalten zu sehen sind.
+    noetigeRahmenbreite_ = (breiteste * 4 + 2) / 3 + c0 + c3 + c4 + SpaltenReserve;
     DrawGrid1->SetzeSpaltenbreite(0, c0);
     // Die Fragenspalte ist mindestens so breit wie die breiteste Frage des Blatts, damit
     // jedes Feld ganz in ihr steht; ist das Fenster zu schmal, blättert das Gitter waagrecht.
-    DrawGrid1->SetzeSpaltenbreite(1, std::max(rest * 3 / 4, BreitesteFrage() + FrageRand));
+    DrawGrid1->SetzeSpaltenbreite(1, std::max(rest * 3 / 4, breiteste));
     DrawGrid1->SetzeSpaltenbreite(2, rest / 4);
     DrawGrid1->SetzeSpaltenbreite(3, c3);
     DrawGrid1->SetzeSpaltenbreite(4, c4);
@@ -470,8 +505,12 @@ void TForm1::Neu1Click() {
 }
 
 void TForm1::Aufgabenzettel1Click() {
-    Form5->Leeren();
-    Form5->FormShow();
+    // Ein offener Editor mit ungespeicherten Kürzeln kommt nach vorn, wie er ist; neu gefüllt
+    // wird er nur sonst, damit die Auswahl, an der man arbeitet, nicht verloren geht.
+    if (!Form5->isVisible() || !Form5->Ungespeichert()) {
+        Form5->Leeren();
+        Form5->FormShow();
+    }
     Form5->show();
     Form5->raise();
     Form5->activateWindow();
@@ -509,27 +548,43 @@ void TForm1::Beenden1Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+    // Der Editor fragt nach ungespeicherten Kürzeln; bleibt er offen, bleibt es das Programm.
+    if (!Form5->close()) {
+        e->ignore();
+        return;
+    }
     Timer1->stop();
     EinstellungenSpeichern(true);
     OffeneErgebnisseNachtragen();
     Form4->close();
-    Form5->close();
     e->accept();
 }
 
 void TForm1::Optionen1Click() {
     ButtonFertigClick();
-    EinstellungenBearbeiten();
-    if (Form3->CheckBox1->isChecked()) {
-        const int grund =
-            JournalLoeschen(z_.ordner.datenordner, z_.einstellungen.benutzer, &z_.offen);
-        if (grund != 0)
-            ui_.meldungen->Zeige("+++ Die Ergebnisse konnten nicht gelöscht werden: " +
-                                 z_.Journalpfad() + " (" + FehlerInWorten(grund) + ").");
-        Form3->CheckBox1->setChecked(false);
-    }
+    // Gelöscht wird nur nach "OK" und einer Frage, deren Vorgabe "Nein" ist: ein Escape
+    // oder eine versehentlich angekreuzte Box kostet niemanden seine Ergebnisse.
+    if (EinstellungenBearbeiten() && Form3->CheckBox1->isChecked()) ErgebnisseLoeschenFragen();
+    Form3->CheckBox1->setChecked(false);
     EinstellungenSpeichern();
     FormShow();
+}
+
+void TForm1::ErgebnisseLoeschenFragen() {
+    const std::size_t anzahl = z_.LadeJournal().Anzahl();
+    // Ohne Ergebnisse gibt es nichts zu löschen und nichts zu fragen.
+    if (anzahl == 0) return;
+    const std::string& name = z_.einstellungen.benutzer;
+    const std::string frage =
+        anzahl == 1 ? "Das eine Ergebnis von " + name + " löschen?"
+                    : "Alle " + std::to_string(anzahl) + " Ergebnisse von " + name + " löschen?";
+    if (FrageStellen(ui_.frageStellen, this, QString::fromStdString(frage), false,
+                     TAntwort::Nein) != TAntwort::Ja)
+        return;
+    const int grund = JournalLoeschen(z_.ordner.datenordner, name, &z_.offen);
+    if (grund != 0)
+        ui_.meldungen->Zeige("+++ Die Ergebnisse konnten nicht gelöscht werden: " +
+                             z_.Journalpfad() + " (" + FehlerInWorten(grund) + ").");
 }
 
 std::string TForm1::SchriftTextVon(const QFont& f) const {
@@ -555,13 +610,34 @@ void TForm1::Schriftgroesse1Click() {
     if (!f) return;
     z_.einstellungen.schrift = SchriftTextVon(*f);
     FormResize(false);
+    FensterFuerSpaltenVerbreitern();
     DrawGrid1->viewport()->update();
+}
+
+void TForm1::FensterFuerSpaltenVerbreitern() {
+    // Mit größerer Schrift wird die Fragenspalte breiter; damit "Antwort" und "Punkte" nicht
+    // aus dem Fenster geschoben werden, wächst es um das Fehlende, soweit der Bildschirm reicht.
+    const int fehlt = noetigeRahmenbreite_ - Bevel1->width();
+    if (fehlt <= 0) return;
+    int breite = width() + fehlt;
+    if (const QScreen* schirm = screen()) {
+        const int rand = frameGeometry().width() - width();
+        breite = std::min(breite, schirm->availableGeometry().width() - rand);
+    }
+    if (breite <= width()) return;
+    resize(breite, height());
+    AufBildschirmHolen(this);
 }
 
 void TForm1::Ueber1Click() {
     SchriftFesthalten();
     QStringList zeilen;
-    for (const std::string& z : InformationsZeilen(z_)) zeilen << QString::fromStdString(z);
+    // Die Schrift, mit der das Gitter wirklich zeichnet: fehlt die gespeicherte (etwa
+    // "MS Sans Serif" auf einem Linux-Rechner), die, die das System an ihrer Stelle nimmt.
+    QFont genutzt = DrawGrid1->font();
+    genutzt.setFamily(QFontInfo(genutzt).family());
+    for (const std::string& z : InformationsZeilen(z_, SchriftTextVon(genutzt)))
+        zeilen << QString::fromStdString(z);
     Form4->Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
     Form4->show();
     Form4->raise();
@@ -569,12 +645,13 @@ void TForm1::Ueber1Click() {
 
 // ---- Einstellungen
 
-void TForm1::EinstellungenBearbeiten() {
+bool TForm1::EinstellungenBearbeiten() {
     Form3->Fuellen(z_.einstellungen, z_.ordner);
-    if (!ui_.dialogAusfuehren(*Form3)) return;
+    if (!ui_.dialogAusfuehren(*Form3)) return false;
     Form3->Anwenden(z_.einstellungen, *ui_.meldungen,
                     [this](int von, int bis) { FelderAnlegen(von, bis); });
     ZeigeTitel();
+    return true;
 }
 
 void TForm1::EinstellungenSpeichern(bool beimBeenden) {
@@ -770,6 +847,43 @@ void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {
         ui_.oeffner->Oeffne(pfad);
 }
 
+int TForm1::AktuelleZeile() const {
+    if (const int i = ZeileVonFeld(QApplication::focusWidget()); i > 0) return i;
+    const int zeile = DrawGrid1->Row();
+    return zeile >= 1 && zeile <= z_.Anzahl() && blattDa_ ? zeile : 0;
+}
+
+void TForm1::HinweisAnZeile(int zeile, const QString& text) {
+    // Unter der Frage, links; ist die Zeile weggeblättert, oben im Gitter.
+    QRect zelle = DrawGrid1->ZellRechteck(1, zeile);
+    if (zelle.isEmpty()) zelle = QRect(0, 0, DrawGrid1->viewport()->width(), 1);
+    const QPoint wo = DrawGrid1->viewport()->mapToGlobal(zelle.bottomLeft());
+    QToolTip::showText(wo, text, DrawGrid1->viewport(), zelle);
+}
+
+void TForm1::NachlernmaterialZurFrage() {
+    const int zeile = AktuelleZeile();
+    if (zeile == 0) return;
+    const TFrage& f = z_.fragen[zeile];
+    if (f.nachlernen && !f.nachlernpdf.empty()) {
+        if (const std::string pfad = FindeNachlernmaterial(z_.ordner, f.nachlernpdf);
+            !pfad.empty()) {
+            ui_.oeffner->Oeffne(pfad);
+            return;
+        }
+        HinweisAnZeile(zeile, QStringLiteral("Das Nachlernmaterial „%1“ ist nicht zu finden.")
+                                  .arg(QString::fromStdString(f.nachlernpdf)));
+        return;
+    }
+    // Die Taste tut immer etwas Sichtbares.
+    HinweisAnZeile(zeile, QStringLiteral("Zu Frage %1 gibt es kein Nachlernmaterial.").arg(zeile));
+}
+
+void TForm1::FragetypZeigen() {
+    if (const int zeile = AktuelleZeile(); zeile > 0)
+        HinweisAnZeile(zeile, DrawGrid1Hinweis(1, zeile));
+}
+
 QString TForm1::DrawGrid1Hinweis(int, int zeile) const {
     if (zeile < 1 || zeile > z_.Anzahl()) return {};
     return QString::fromStdString(TypCode(z_.fragen[zeile].fragetyp));
@@ -843,6 +957,8 @@ bool TForm1::FeldTaste(int i, QEvent* e) {
         }
         return false;
     }
+    // Alt mit einem Buchstaben ist ein Kürzel oder nichts, nie ein Zeichen im Feld.
+    if (TipptMitAlt(k)) return true;
     if (k->modifiers() & ~Qt::KeypadModifier) return false;
     switch (k->key()) {
     case Qt::Key_Up:

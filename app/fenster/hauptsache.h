@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -53,7 +54,11 @@ class TForm1 : public QMainWindow {
     void Schriftgroesse1Click();
     void Ueber1Click();
 
-    void EinstellungenBearbeiten();
+    // Zeigt den Einstellungsdialog und übernimmt ihn; false, wenn er nicht mit "OK" zuging.
+    bool EinstellungenBearbeiten();
+    // Fragt, ob die Ergebnisse des jetzigen Benutzers gelöscht werden sollen, und löscht sie
+    // bei "Ja".
+    void ErgebnisseLoeschenFragen();
     // Schreibt die Einstellungsdatei mit den jetzigen Fensterplätzen.
     void EinstellungenSpeichern(bool beimBeenden = false);
     void OffeneErgebnisseNachtragen();
@@ -63,6 +68,15 @@ class TForm1 : public QMainWindow {
     void DrawGrid1TopLeftChanged();
     void DrawGrid1MouseDown(int spalte, int zeile);
     QString DrawGrid1Hinweis(int spalte, int zeile) const;
+    // F1: das Nachlernmaterial der aktuellen Frage, wie ein Klick auf ihre Ampel; gibt es
+    // keines, sagt ein Hinweis an der Zeile das. Umschalt+F1: ihr Typkürzel als Hinweis.
+    void NachlernmaterialZurFrage();
+    void FragetypZeigen();
+    // Die Frage, an der man ist: die des Felds mit dem Fokus, sonst die aktuelle Zeile; 0 ohne.
+    int AktuelleZeile() const;
+    // Nach einer Schriftwahl: das Fenster wächst, bis alle Spalten zu sehen sind, soweit der
+    // Bildschirm reicht.
+    void FensterFuerSpaltenVerbreitern();
     // Verbirgt die Antwortfelder aller Zeilen.
     void AntwortfelderVerbergen();
     // Legt die Felder von Frage i an ihre Stelle in der sichtbaren Zelle.
@@ -93,7 +107,7 @@ class TForm1 : public QMainWindow {
     TForm4* Form4;
     TForm5* Form5;
     QAction *Neu1, *Aufgabenzettel1, *Auswertungen1, *Drucken1, *Druckereinrichten1, *Beenden1,
-        *Optionen1, *Schriftgroesse1, *Ueber1;
+        *Optionen1, *Schriftgroesse1, *Ueber1, *Nachlernmaterial1, *Fragetyp1;
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -118,6 +132,7 @@ class TForm1 : public QMainWindow {
     void MindestgroesseSetzen();
     int ZeileVonFeld(const QObject* objekt) const;
     bool FeldTaste(int i, QEvent* e);
+    void HinweisAnZeile(int zeile, const QString& text);
 
     TZustand z_;
     TOberflaeche ui_;
@@ -131,5 +146,7 @@ class TForm1 : public QMainWindow {
     bool ersteAnzeige_ = true;
     bool blattDa_ = false;
     bool einstellungsfehlerGemeldet_ = false;
-    bool imLayout_ = false; // FormResize läuft gerade
+    bool imLayout_ = false;          // FormResize läuft gerade
+    int noetigeRahmenbreite_ = 0;    // so breit müsste Bevel1 sein, damit alle Spalten passen
+    QPointer<QWidget> letzterFokus_; // wo der Fokus vor dem Menü war
 };

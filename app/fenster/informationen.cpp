@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/fenster/ergebnisse.h"
+#include "app/fenster/bildschirm.h"
 #include "app/fenster/zustand.h"
 #include "daten/einstellungen.h"
 #include "fragen/katalog.h"
@@ -57,7 +57,7 @@ void TForm4::FormResize() {
                                   KnopfHoehe);
 }
 
-std::vector<std::string> InformationsZeilen(const TZustand& z) {
+std::vector<std::string> InformationsZeilen(const TZustand& z, const std::string& genutzteSchrift) {
     auto umgebung = [](const char* name) {
         const char* wert = std::getenv(name);
         return std::string(wert ? wert : "");
@@ -67,7 +67,7 @@ std::vector<std::string> InformationsZeilen(const TZustand& z) {
     if (!std::getenv("USERPROFILE")) profil = umgebung("HOME");
     std::vector<std::string> zeilen = {
         std::string("Version: ") + Versionstext,
-        "Schrift: " + z.einstellungen.schrift,
+        "Schrift: " + (genutzteSchrift.empty() ? z.einstellungen.schrift : genutzteSchrift),
         "Anzahl Fragearten: " + std::to_string(AnzahlTypen),
         "Pfad 'USERPROFILE': " + profil,
         "Pfad 'AppData': " + umgebung("AppData"),

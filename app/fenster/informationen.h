@@ -22,5 +22,7 @@ class TForm4 : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// Die Zeilen des Informationstexts zum jetzigen Zustand.
-std::vector<std::string> InformationsZeilen(const TZustand& z);
+// Die Zeilen des Informationstexts zum jetzigen Zustand. genutzteSchrift: der Schrifttext der
+// Schrift, mit der das Gitter wirklich zeichnet (leer: die der Einstellungen).
+std::vector<std::string> InformationsZeilen(const TZustand& z,
+                                            const std::string& genutzteSchrift = {});

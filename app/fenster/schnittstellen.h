@@ -11,6 +11,8 @@
 #include "fragen/meldung.h"
 
 class QDialog;
+class QMessageBox;
+class QString;
 class QWidget;
 
 // Meldungen als schlichtes Meldungsfenster mit OK.
@@ -45,4 +47,16 @@ struct TOberflaeche {
     std::function<void(int)> beenden;
     // Der Schriftdialog: die gewählte Schrift, oder nichts bei Abbruch.
     std::function<std::optional<QFont>(const QFont&, QWidget*)> schriftWaehlen;
+    // Stellt eine Frage (QMessageBox mit Knöpfen) modal; der gedrückte Knopf
+    // (QMessageBox::StandardButton). Leer: exec().
+    std::function<int(QMessageBox&)> frageStellen;
 };
+
+// Knöpfe einer Frage, mit deutschen Beschriftungen auch ohne Qts Übersetzungen.
+enum class TAntwort { Ja, Nein, Abbrechen };
+
+// Stellt text als Frage mit "Ja" und "Nein" (mitAbbrechen: auch "Abbrechen"); vorgabe ist der
+// Knopf der Eingabetaste. Escape und das Schließen der Frage zählen wie "Abbrechen", ohne
+// diesen Knopf wie "Nein". stellen: wie TOberflaeche::frageStellen.
+TAntwort FrageStellen(const std::function<int(QMessageBox&)>& stellen, QWidget* eltern,
+                      const QString& text, bool mitAbbrechen, TAntwort vorgabe);

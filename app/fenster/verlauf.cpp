@@ -63,15 +63,6 @@ double SkalenEnde(double maximum) {
             if (f * zehn >= maximum) return f * zehn;
 }
 
-// Der kleinste Abstand 1, 2, 5, 10, 20, ... zwischen beschrifteten Blättern, bei dem
-// höchstens so viele Beschriftungen nebeneinander passen.
-std::size_t Beschriftungsschritt(std::size_t n, double platz) {
-    const double passen = std::max(1.0, std::floor(platz));
-    for (std::size_t zehn = 1;; zehn *= 10)
-        for (std::size_t f : {1, 2, 5})
-            if (static_cast<double>((n + f * zehn - 1) / (f * zehn)) <= passen) return f * zehn;
-}
-
 } // namespace
 
 std::vector<TVerlaufsthema> ThemenDerTypen(const std::array<bool, AnzahlTypen>& imBetrieb) {
@@ -84,6 +75,34 @@ std::vector<TVerlaufsthema> ThemenDerTypen(const std::array<bool, AnzahlTypen>& 
         if (eines) themen.push_back(std::move(t));
     }
     return themen;
+}
+
+TAchsenbeschriftung BeschrifteteBlaetter(std::size_t n,
+                                         const std::function<double(std::size_t)>& anfang,
+                                         double abstand) {
+    if (n == 0) return {};
+    auto frei = [&](std::size_t vorige, std::size_t j) {
+        return anfang(j) >= anfang(vorige) + abstand;
+    };
+    for (std::size_t zehn = 1;; zehn *= 10)
+        for (std::size_t f : {1, 2, 5}) {
+            const std::size_t schritt = f * zehn;
+            TAchsenbeschriftung b{schritt, {0}};
+            bool passt = true;
+            // Blatt nummer (ab 1) ist j = nummer - 1; das letzte kommt danach für sich.
+            for (std::size_t nummer = schritt; nummer < n && passt; nummer += schritt) {
+                if (nummer == 1) continue;
+                passt = frei(b.blaetter.back(), nummer - 1);
+                if (passt) b.blaetter.push_back(nummer - 1);
+            }
+            if (!passt) continue;
+            if (n > 1) {
+                while (b.blaetter.size() > 1 && !frei(b.blaetter.back(), n - 1))
+                    b.blaetter.pop_back();
+                if (frei(b.blaetter.back(), n - 1)) b.blaetter.push_back(n - 1);
+            }
+            return b;
+        }
 }
 
 QString BlattBeschriftung(const TJournal& journal, std::size_t j) {
@@ -332,7 +351,6 @@ void TVerlaufsbild::Male(QPainter& p, const QRectF& flaeche, int schrift, const 
         std::max(fm.horizontalAdvance(QString::number(n)),
                  mitDatum ? fm.horizontalAdvance(QStringLiteral("31.12.2026")) : 0.0) +
         0.8 * f;
-    const std::size_t schritt = Beschriftungsschritt(n, z.width() / etikett);
     p.drawText(QRectF(flaeche.left(), z.bottom() + 0.3 * f, links - 0.3 * f, f),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Blatt"));
     if (mitDatum)
@@ -341,30 +359,29 @@ void TVerlaufsbild::Male(QPainter& p, const QRectF& flaeche, int schrift, const 
     auto kerbe = [&](std::size_t j) {
         p.drawLine(QPointF(xBlatt(j), z.bottom()), QPointF(xBlatt(j), z.bottom() + 0.25 * f));
     };
-    auto beschrifte = [&](std::size_t j) {
-        kerbe(j);
-        // Am Rand rückt die Beschriftung nach innen und steht bündig, statt unter "Datum"
-        // oder über die Fläche hinaus zu geraten.
+    // Am Rand rückt die Beschriftung nach innen, statt unter "Datum" oder über die Fläche
+    // hinaus zu geraten.
+    auto anfang = [&](std::size_t j) {
         const double mitte = xBlatt(static_cast<double>(j)) - etikett / 2;
-        const double von = std::max(z.left(), std::min(mitte, flaeche.right() - etikett));
+        return std::max(z.left(), std::min(mitte, flaeche.right() - etikett));
+    };
+    auto beschrifte = [&](std::size_t j) {
+        const double mitte = xBlatt(static_cast<double>(j)) - etikett / 2;
+        const double von = anfang(j);
         const Qt::Alignment buendig = von > mitte   ? Qt::AlignLeft
                                       : von < mitte ? Qt::AlignRight
                                                     : Qt::AlignHCenter;
         p.drawText(QRectF(von, z.bottom() + 0.3 * f, etikett, 2 * f), buendig | Qt::AlignTop,
                    BlattBeschriftung(*journal_, j));
     };
-    // Das erste Blatt steht immer da; ein Vielfaches des Schritts zu dicht daneben bekommt
-    // nur seine Kerbe.
-    beschrifte(0);
-    for (std::size_t nummer = schritt; nummer <= n; nummer += schritt) {
-        const std::size_t j = nummer - 1;
-        if (j == 0) continue;
-        // Die erste Beschriftung steht linksbündig ab der Fläche: der Abstand zählt von dort.
-        if (xBlatt(static_cast<double>(j)) - etikett / 2 >=
-            std::max(z.left(), xBlatt(0) - etikett / 2) + etikett - 0.4 * f)
-            beschrifte(j);
-        else
-            kerbe(j);
+    // Erstes und letztes Blatt und die runden Nummern dazwischen; eine Kerbe bei jeder runden
+    // Nummer, auch der, die dem letzten Blatt weichen musste.
+    const TAchsenbeschriftung achse = BeschrifteteBlaetter(n, anfang, etikett - 0.4 * f);
+    for (std::size_t nummer = achse.schritt; nummer <= n; nummer += achse.schritt)
+        kerbe(nummer - 1);
+    for (std::size_t j : achse.blaetter) {
+        kerbe(j);
+        beschrifte(j);
     }
 
     // Die Linien, darauf Marken: höchstens eine je zwei Schrifthöhen, damit sie lesbar bleiben.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -31,6 +32,20 @@ std::vector<TVerlaufsthema> ThemenDerTypen(const std::array<bool, AnzahlTypen>& 
 // Beschriftung eines Blatts unter der Achse: seine Nummer (ab 1), darunter das Datum, wenn
 // der Satz eines trägt («15.12.2026»).
 QString BlattBeschriftung(const TJournal& journal, std::size_t j);
+
+// Welche Blätter (ab 0) unter der Achse beschriftet werden: das erste, das letzte und
+// dazwischen jedes Vielfache des kleinsten runden Schritts (1, 2, 5, 10, 20, 50, ...), bei dem
+// keine Beschriftung die vorige berührt; so fehlt keine Zahl der Reihe. Nur ein Vielfaches,
+// das der Beschriftung des letzten Blatts zu nahe käme, entfällt. anfang(j): wo die
+// Beschriftung von Blatt j links beginnt (aufsteigend in j); abstand: so weit muss die nächste
+// rechts davon beginnen.
+struct TAchsenbeschriftung {
+    std::size_t schritt = 1;
+    std::vector<std::size_t> blaetter;
+};
+TAchsenbeschriftung BeschrifteteBlaetter(std::size_t n,
+                                         const std::function<double(std::size_t)>& anfang,
+                                         double abstand);
 
 class TVerlaufsbild : public QWidget {
     Q_OBJECT
