@@ -34,7 +34,7 @@ TAuswahlCodes AuswahlCodesAusText(std::string_view bytes) {
     std::optional<bool> version;
     std::vector<std::string> codes;
     FuerJedeTextzeile(bom ? bytes.substr(3) : bytes, [&](std::string_view roh) {
-        auto utf8 = [&] { return bom ? Utf8MitErsatz(roh) : DateitextNachUtf8(roh); };
+        auto utf8 = [&] { return bom ? Utf8MitErsatz(roh) : TextzeileNachUtf8(roh); };
         if (!version) {
             version = Trimme(utf8()) == AuswahlVersionszeile;
             return;

@@ -474,7 +474,6 @@ std::string Utf8MitErsatz(std::string_view bytes) {
 
 namespace {
 
-// Eine Zeile ohne BOM: UTF-8, wenn sie gültig ist, sonst Windows-1252.
 void ZeileNachUtf8(std::string& ziel, std::string_view zeile) {
     const bool hoch = std::any_of(zeile.begin(), zeile.end(),
                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
@@ -485,6 +484,12 @@ void ZeileNachUtf8(std::string& ziel, std::string_view zeile) {
 }
 
 } // namespace
+
+std::string TextzeileNachUtf8(std::string_view zeile) {
+    std::string z;
+    ZeileNachUtf8(z, zeile);
+    return z;
+}
 
 std::string DateitextNachUtf8(std::string_view bytes) {
     // Mit BOM hat der Schreiber UTF-8 versprochen; ohne entscheidet jede Zeile für sich.

@@ -120,6 +120,10 @@ std::string Utf8MitErsatz(std::string_view bytes);
 // Kurzstrings des Journals, nur ohne BOM: ein Kurzstring ist keine Datei.
 std::string DateitextNachUtf8(std::string_view bytes);
 
+// Eine Zeile aus der Mitte einer Datei ohne BOM: UTF-8, wenn sie gültig ist, sonst
+// Windows-1252 (ein BOM gilt nur am Anfang der Datei).
+std::string TextzeileNachUtf8(std::string_view zeile);
+
 // UTF-8 nach Dateibytes: Windows-1252, wenn alles passt und keine Zeile dabei zufällig wie
 // gültiges UTF-8 aussieht (der Leser läse sie sonst anders); sonst UTF-8 unverändert.
 std::string Utf8NachDateitext(std::string_view utf8);

@@ -194,7 +194,7 @@ void EinstellungenAusText(TEinstellungen& e, std::string_view bytes) {
         // Nur Zeilen mit "=" tragen einen Schlüssel; die anderen (auch Millionen leerer
         // Zeilen) kosten nichts.
         if (zeile.find('=') == std::string_view::npos) return;
-        const std::string s = bom ? Utf8MitErsatz(zeile) : DateitextNachUtf8(zeile);
+        const std::string s = bom ? Utf8MitErsatz(zeile) : TextzeileNachUtf8(zeile);
         auto gleich = s.find('=');
         std::string key = KleinAZ(Trimme(s.substr(0, gleich)));
         if (key.empty()) return;

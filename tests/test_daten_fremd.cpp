@@ -482,3 +482,20 @@ TEST(FremdeDateien, NurLesbarerDatenordnerBleibt) {
     EXPECT_EQ(s.schreibgrund, 0);
     fs::remove_all(wurzel);
 }
+
+// Ein Fund des Fuzzers: ein BOM am Anfang einer späteren Zeile. Ein BOM gilt nur am Anfang
+// der Datei; der Leser des Blatts (ein Durchgang über die Bytes) und der des Editors lesen
+// die Zeile gleich, mit dem Zeichen U+FEFF.
+TEST(FremdeDateien, BomInEinerSpaeterenZeile) {
+    const std::string b = Bytes(std::string(MORVELLA_TESTDATEN) + "/auswahl_bom_in_zeile2.auswahl");
+    ASSERT_FALSE(b.empty());
+    const TAuswahlCodes codes = AuswahlCodesAusText(b);
+    EXPECT_EQ(codes, AuswahlCodes(AuswahlAusText(b)));
+    ASSERT_TRUE(codes.has_value());
+    ASSERT_FALSE(codes->empty());
+    EXPECT_EQ(codes->front(), "\xEF\xBB\xBFM");
+    TEinstellungen e;
+    SetzeVorgaben(e);
+    EinstellungenAusText(e, "maximalezeit=60\r\n\xEF\xBB\xBFletzterbenutzer=Anna\r\n");
+    EXPECT_EQ(e.benutzer, "Zifferix"); // der Schlüssel beginnt mit U+FEFF und ist keiner
+}
