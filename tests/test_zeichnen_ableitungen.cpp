@@ -146,8 +146,9 @@ TEST(Ableitungen, WurzelnMitFeldernAlsFaktorIndexUndHochzahl) {
          {{"x", 36, 14, 10}, {" ergibt abgeleitet ", 78, 13, 10}, {"5", 234, 5, 10},
           {"3", 234, 22, 10}, {"·", 246, 13, 10}, {"3", 257, 10, 7}, {"x", 274, 13, 10},
           {"2", 283, 8, 8}, {".", 305, 13, 10}},
-         {10, 6, 32, 16}, {51, 11, 40, 16}},
-        // Der Abstand hinter "·" ist skalx(3) = 18 Gerätepixel.
+         {10, 6, 32, 16}, {51, 11, 36, 16}},
+        // Der Abstand hinter "·" ist skalx(3) = 18 Gerätepixel. Das Hochzahlfeld endet vor dem
+        // Endhaken der Wurzel (auf dem Bildschirm 36 breit, beim Druck ist Platz für " 191 ").
         {"193 Druck", ft_ableit5r, "3", "5", "2", "", 2, true,
          {{"x", 514, 264, 10}, {" ergibt abgeleitet ", 556, 267, 10}, {"5", 710, 258, 10},
           {"3", 710, 280, 10}, {"·", 724, 267, 10}, {"3", 750, 261, 7}, {"x", 767, 264, 10},
