@@ -604,6 +604,8 @@ TEST(Werkzeug, DruckeBedienfehler) {
         {"--thema 2 --anzahl 151 --pdf '" + pdf + "'", 2}, // mehr als ein Blatt
         {"--thema 2 --einzeln --pdf '" + pdf + "'", 2},    // kein Blatt
         {"--thema 2 --pdf", 2},                            // --pdf ohne Wert
+        {"--thema 2 --schrift 5 --pdf '" + pdf + "'", 2},  // Schrift unter 6 Punkt
+        {"--thema 2 --schrift x --pdf '" + pdf + "'", 2},  // Schrift keine Zahl
         {"--thema 2 --pdf '" + ordner.path().toStdString() + "/fehlt/x.pdf'", 1},
     };
     for (const Fall& f : faelle)

@@ -123,16 +123,17 @@ TEST(Ableitungen, WurzelnMitFeldernAlsFaktorIndexUndHochzahl) {
          {{"3", 504, 240, 7}, {"x", 511, 270, 10}, {" ergibt abgeleitet ", 512, 264, 10},
           {"· x", 712, 264, 10}, {".", 785, 264, 10}},
          {672, 268, 40, 16}, {745, 260, 40, 16}},
+        // 191: das Indexfeld endet skaly(2) vor dem Fuß des aufsteigenden Wurzelstrichs.
         {"191", ft_ableit4r, "3", "-2", "", "", 1, false,
          {{"x", 35, 14, 10}, {"ergibt abgeleitet", 51, 13, 10}, {"1", 195, 5, 10},
           {"3", 195, 22, 10}, {"·", 207, 13, 10}, {"3", 216, 10, 7}, {"x", 233, 13, 10},
           {"-2", 242, 8, 8}, {".", 264, 13, 10}},
-         {10, 6, 32, 16}, {}},
+         {10, 6, 22, 16}, {}},
         {"191 Druck", ft_ableit4r, "3", "-2", "", "", 1, true,
          {{"x", 511, 270, 10}, {"ergibt abgeleitet", 529, 267, 10}, {"1", 668, 258, 10},
           {"3", 668, 280, 10}, {"·", 685, 267, 10}, {"3", 690, 261, 7}, {"x", 707, 264, 10},
           {"-2", 716, 259, 8}, {".", 742, 267, 10}},
-         {488, 260, 32, 16}, {}},
+         {488, 260, 30, 16}, {}},
         {"192", ft_ableit5v, "3", "5", "", "", 2, false,
          {{"5", 7, 10, 7}, {"x", 24, 13, 10}, {"3", 33, 8, 8},
           {"ergibt abgeleitet", 50, 13, 10}, {"· x", 242, 13, 10}, {".", 319, 13, 10}},
@@ -145,8 +146,9 @@ TEST(Ableitungen, WurzelnMitFeldernAlsFaktorIndexUndHochzahl) {
          {{"x", 36, 14, 10}, {" ergibt abgeleitet ", 78, 13, 10}, {"5", 234, 5, 10},
           {"3", 234, 22, 10}, {"·", 246, 13, 10}, {"3", 257, 10, 7}, {"x", 274, 13, 10},
           {"2", 283, 8, 8}, {".", 305, 13, 10}},
-         {10, 6, 32, 16}, {51, 11, 40, 16}},
-        // Der Abstand hinter "·" ist skalx(3) = 18 Gerätepixel.
+         {10, 6, 32, 16}, {51, 11, 36, 16}},
+        // Der Abstand hinter "·" ist skalx(3) = 18 Gerätepixel. Das Hochzahlfeld endet vor dem
+        // Endhaken der Wurzel (auf dem Bildschirm 36 breit, beim Druck ist Platz für " 191 ").
         {"193 Druck", ft_ableit5r, "3", "5", "2", "", 2, true,
          {{"x", 514, 264, 10}, {" ergibt abgeleitet ", 556, 267, 10}, {"5", 710, 258, 10},
           {"3", 710, 280, 10}, {"·", 724, 267, 10}, {"3", 750, 261, 7}, {"x", 767, 264, 10},

@@ -55,7 +55,8 @@ constexpr const char* Tangens = "Tangens des markierten";
 TEST(Trigonometrie, FigurAufDemBildschirm) {
     // yb = 2 + 80 - 10 = 72, yt = 3, ym = 2 + 10 = 12, yL = 2 + 80 - 16 - 2 = 64, yU = 1.
     // Das Dreieck reicht von X0 + 16 bis X0 + 152, die Grundlinie liegt bei y0 + 70, die
-    // Textspalte beginnt bei X0 + 176, das Feld bei X0 + 184 + 17 * 8, oben y0 + 54.
+    // Textspalte beginnt bei X0 + 176, das Feld bei X0 + 184 + 17 * 8, oben y0 + 54. Eine Zahl an
+    // der Grundlinie steht mit ihrer Zeile 2 über ihr: yb - 2 - 16 = 54.
     struct Fall {
         int typ;
         Figur figur;
@@ -67,7 +68,7 @@ TEST(Trigonometrie, FigurAufDemBildschirm) {
           {"C", 103, 1},
           Sinus,
           {130, 30},
-          {82, 60},
+          {82, 54},
           {{18, 72}, {98, 12}, {154, 72}},
           {42, 72, 35, 62}}},
         {ft_trigon2,
@@ -75,7 +76,7 @@ TEST(Trigonometrie, FigurAufDemBildschirm) {
           {"B", 159, 64},
           {"C", 103, 1},
           Sinus,
-          {82, 60},
+          {82, 54},
           {130, 30},
           {{18, 72}, {98, 12}, {154, 72}},
           {130, 72, 142, 60}}},
@@ -85,7 +86,7 @@ TEST(Trigonometrie, FigurAufDemBildschirm) {
           {"C", 103, 1},
           Kosinus,
           {46, 30},
-          {82, 60},
+          {82, 54},
           {{18, 72}, {98, 12}, {154, 72}},
           {42, 72, 35, 62}}},
         {ft_trigon4,
@@ -93,7 +94,7 @@ TEST(Trigonometrie, FigurAufDemBildschirm) {
           {"B", 159, 64},
           {"C", 103, 1},
           Kosinus,
-          {82, 60},
+          {82, 54},
           {46, 30},
           {{18, 72}, {98, 12}, {154, 72}},
           {130, 72, 142, 60}}},
@@ -111,7 +112,7 @@ TEST(Trigonometrie, FigurAufDemBildschirm) {
           {"B", 159, 64},
           {"C", 103, 1},
           Tangens,
-          {82, 60},
+          {82, 54},
           {130, 30},
           {{18, 72}, {98, 12}, {154, 72}},
           {42, 72, 35, 62}}},
@@ -131,7 +132,7 @@ TEST(Trigonometrie, FigurAufDemBildschirm) {
           {"C", 159, 1},
           Sinus,
           {74, 22},
-          {90, 60},
+          {90, 54},
           {{18, 72}, {154, 72}, {154, 3}},
           {42, 72, 37, 63}}},
         // Rechter Winkel oben links bei C.
@@ -150,7 +151,7 @@ TEST(Trigonometrie, FigurAufDemBildschirm) {
           {"B", 159, 64},
           {"C", 7, 1},
           Sinus,
-          {74, 60},
+          {74, 54},
           {22, 28},
           {{18, 72}, {154, 72}, {18, 3}},
           {122, 72, 130, 60}}},
@@ -187,7 +188,8 @@ TEST(Trigonometrie, FigurAufDemBildschirm) {
 TEST(Trigonometrie, FigurAufPapier) {
     // Die Versätze 1, 2, 6 und 10 von yt, yL, Feld und yb wachsen mit faktory, die
     // Vielfachen von h und d nicht: yb = 256 + 80 - 60 = 276, yt = 262, ym = 266,
-    // yL = 256 + 80 - 16 - 12 = 308, yU = 250; X(5) = 510, X(-3) = 462.
+    // yL = 256 + 80 - 16 - 12 = 308, yU = 250; X(5) = 510, X(-3) = 462. Die Zahl an der
+    // Grundlinie: yb - skaly(2) - 16 = 276 - 12 - 16 = 248.
     // Eine Zeile je Form und je Marke.
     struct Fall {
         int typ;
@@ -199,7 +201,7 @@ TEST(Trigonometrie, FigurAufPapier) {
           {"C", 566, 250},
           Sinus,
           {608, 284},
-          {560, 314},
+          {560, 248},
           {{496, 276}, {576, 266}, {632, 276}},
           {520, 276, 513, 316}}},
         {ft_trigon2,
@@ -207,7 +209,7 @@ TEST(Trigonometrie, FigurAufPapier) {
           {"B", 662, 308},
           {"C", 566, 250},
           Sinus,
-          {560, 314},
+          {560, 248},
           {608, 284},
           {{496, 276}, {576, 266}, {632, 276}},
           {608, 276, 620, 314}}},
@@ -234,7 +236,7 @@ TEST(Trigonometrie, FigurAufPapier) {
           {"B", 662, 308},
           {"C", 510, 250},
           Sinus,
-          {552, 314},
+          {552, 248},
           {500, 282},
           {{496, 276}, {632, 276}, {496, 262}},
           {600, 276, 608, 314}}},

@@ -14,8 +14,15 @@ int BefehlBild(const Argumente& args) {
     std::string png;
     long long breite = 640;
     long long zoom = 1;
+    long long punkte = 0;
     const std::vector<Option> eigene = {
         Textoption("--png", png),
+        {"--schrift", true,
+         [&](const std::string& wert) -> std::string {
+             return LiesGanzzahl(wert, 6, 48, punkte)
+                        ? ""
+                        : "Schrift \"" + wert + "\" ist ungültig (Punkte, 6 bis 48).";
+         }},
         {"--breite", true,
          [&](const std::string& wert) -> std::string {
              return LiesGanzzahl(wert, 100, 4000, breite) ? ""
@@ -32,7 +39,7 @@ int BefehlBild(const Argumente& args) {
     auto fragen = std::make_unique<TFragen>();
     if (int rc = BaueBefehlsblatt(wahl, *fragen); rc != 0) return rc;
     Blattfelder felder(*fragen, wahl.anzahl, wahl.antworten);
-    if (!SchreibeBlattbild(*fragen, wahl.anzahl, int(breite), int(zoom), png))
+    if (!SchreibeBlattbild(*fragen, wahl.anzahl, int(breite), int(zoom), png, int(punkte)))
         return Fehler("\"" + png + "\" lässt sich nicht schreiben.");
     return 0;
 }

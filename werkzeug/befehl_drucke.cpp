@@ -12,8 +12,15 @@
 int BefehlDrucke(const Argumente& args) {
     Blattwahl wahl;
     std::string pdf;
+    long long punkte = 0;
     const std::vector<Option> eigene = {
         Textoption("--pdf", pdf),
+        {"--schrift", true,
+         [&](const std::string& wert) -> std::string {
+             return LiesGanzzahl(wert, 6, 48, punkte)
+                        ? ""
+                        : "Schrift \"" + wert + "\" ist ungültig (Punkte, 6 bis 48).";
+         }},
     };
     if (int rc = LiesBlattbefehl(args, wahl, eigene); rc != 0) return rc;
     if (wahl.einzeln) return Bedienfehler("drucke druckt ein Blatt; --einzeln passt nicht dazu.");
@@ -23,7 +30,7 @@ int BefehlDrucke(const Argumente& args) {
     // Ohne --antworten druckt der Satz leere Rahmen; mit --antworten stehen die
     // erwarteten Antworten darin, wie ein Lösungsblatt zum Vergleichen.
     Blattfelder felder(*fragen, wahl.anzahl, wahl.antworten);
-    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf))
+    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf, int(punkte)))
         return Fehler("\"" + pdf + "\" lässt sich nicht schreiben.");
     return 0;
 }

@@ -3,6 +3,8 @@
 // seinen Grenzen, das Feld hinter dem Gleichheitszeichen oder an der Stelle einer Grenze.
 #include <string>
 
+#include <algorithm>
+
 #include "zeichnen/rahmen.h"
 
 namespace {
@@ -71,8 +73,11 @@ void NteWurzelAbleiten(Formel& f) {
 void WurzelindexGesucht(Formel& f) {
     const int x0 = f.x0, y0 = f.y0, h = f.h, d = f.d, X0 = f.X0;
     f.box1 = f.Feld(X0 + d, y0 + (3 * h) / 10, " 99 ");
-    ZeichneWurzel(f.l, f.lage, (25 * d) / 10 / f.faktorx + x0, ((7 * h) / 10 + y0) / f.faktory,
-                  "x");
+    // Der grüne Rand des Indexfelds endet skaly(2) vor dem Fuß des aufsteigenden Strichs
+    // der Wurzel (w8 hinter ihrem Anfang); breiter als " 99 " wird es nicht.
+    const int wurzel = (25 * d) / 10 / f.faktorx + x0;
+    f.box1.width = std::min(f.box1.width, f.z.skalx(wurzel) + d + f.z.skaly(2) - f.box1.left);
+    ZeichneWurzel(f.l, f.lage, wurzel, ((7 * h) / 10 + y0) / f.faktory, "x");
     int P = (62 * d) / 10;
     f.Text(X0 + P, y0 + (7 * h) / 10, "ergibt abgeleitet");
     P = P + f.W("ergibt abgeleitet") + (15 * d) / 10;
@@ -108,9 +113,13 @@ void WurzelindexUndHochzahlGesucht(Formel& f) {
     const int x0 = f.x0, y0 = f.y0, h = f.h, d = f.d, X0 = f.X0;
     f.box1 = f.Feld(X0 + d, y0 + (3 * h) / 10, " 99 ");
     // Der Abstand nach unten ist hier ein Teil der Ziffernbreite, nicht der Zeilenhöhe.
-    ZeichneWurzelFeld(f.l, f.lage, (23 * d) / 10 / f.faktorx + x0, ((16 * d) / 10 + y0) / f.faktory,
-                      "x");
+    const int wurzel = (23 * d) / 10 / f.faktorx + x0;
+    ZeichneWurzelFeld(f.l, f.lage, wurzel, ((16 * d) / 10 + y0) / f.faktory, "x");
     f.box2 = f.Feld(X0 + (62 * d) / 10, y0 + (6 * h) / 10, " 191 ");
+    // Das Hochzahlfeld steht unter dem Strich der Wurzel: sein grüner Rand endet skaly(2)
+    // vor deren Endhaken (und damit vor " ergibt"); breiter als " 191 " wird es nicht.
+    const int haken = f.z.skalx(wurzel) + (42 * d) / 10 + f.W(" 99 ");
+    f.box2.width = std::min(f.box2.width, haken - f.z.skaly(2) + f.z.skaly(4) - f.box2.left);
     int P = (19 * d) / 2;
     f.Text(X0 + P, y0 + (7 * h) / 10, " ergibt abgeleitet ");
     P = P + f.W(" ergibt abgeleitet ") + d;

@@ -2,6 +2,8 @@
 // zeichnen ZeichneBaum und ZeichneVierfeldertafel; hier stehen die gegebenen Werte an
 // ihren Ästen, Blättern und Zellen, die beiden Felder an den gesuchten Stellen und bei
 // den Tafeln mit Geschichte die fünf Zeilen darunter.
+#include <algorithm>
+
 #include "zeichnen/rahmen.h"
 
 namespace {
@@ -46,7 +48,9 @@ Punkt StelleAmBaum(const FrageZeichnung& z, Stelle s) {
     case ersterAst:
         return {z.skalx(x0 + 27), y0 + z.skaly(20)};
     case astA1:
-        return {z.skalx(x0 + 132), y0};
+        // Links oben über dem Ast, gleich hinter dem Knoten: weiter rechts stiege der Ast zu
+        // Blatt 1 durch die Beschriftung.
+        return {z.skalx(x0 + 113), y0 - z.skaly(2)};
     case astA2:
         return {z.skalx(x0 + 132), y0 + H / 2 - z.skaly(17)};
     case blatt1:
@@ -78,24 +82,52 @@ void Baum(FrageZeichnung& z, const Baumtyp& b) {
     // Die Antworten sind Zahlen ohne "%": das Zeichen steht hinter dem Feld, ein paar
     // Einheiten höher als dessen Oberkante, damit es neben dem Eingabefeld steht.
     const int w = z.Breite(BaumMuster);
+    const int prozent = z.Breite("%");
+    // Die Höhe (Gerätepixel) eines Asts von (xa, ya) nach (xb, yb), logisch, an der Stelle x
+    // (Gerätepixel): die Felder und ihr "%" stehen ganz über bzw. unter ihrem Ast.
+    const int y = y0 / z.lage.faktory, c = H / z.lage.faktory;
+    auto astHoehe = [&](int xa, int ya, int xb, int yb, int x) {
+        const double t = double(x - z.skalx(x0 + xa)) / double(z.skalx(xb - xa));
+        return int(Rund(z.skaly(ya) + t * (z.skaly(yb) - z.skaly(ya))));
+    };
     if (b.feld1AmBlatt) {
         z.box1 = z.Feld(z.skalx(x0 + 225), y0 + z.skaly(5), BaumMuster);
         l.TextOut(z.skalx(x0 + 225) + w, y0 + z.skaly(1), "%");
     } else {
-        z.box1 = z.Feld(z.skalx(x0 + 27), y0 + z.skaly(20), BaumMuster);
-        l.TextOut(z.skalx(x0 + 27) + w, y0 + z.skaly(16), "%");
+        // Über dem ersten Ast zu A: das "%" endet skaly(2) über ihm, steht aber nicht über
+        // der Zeichnung.
+        const int ast = astHoehe(0, y + c / 2, 91, y + c / 4, z.skalx(x0 + 27) + w + prozent);
+        const int oben = std::max(y0, ast - z.skaly(2) - z.ch);
+        z.box1 = z.Feld(z.skalx(x0 + 27), oben + z.skaly(4), BaumMuster);
+        l.TextOut(z.skalx(x0 + 27) + w, oben, "%");
     }
-    z.box2 = z.Feld(z.skalx(x0 + 125), y0 + H - z.skaly(15), BaumMuster);
-    l.TextOut(z.skalx(x0 + 125) + w, y0 + H - z.skaly(18), "%");
+    // Unter dem Ast zu Blatt 4: der Rand des Felds beginnt skaly(2) unter ihm, aber nicht
+    // tiefer, als dass er mit der Zeichnung endet (bei großer Schrift wird es sonst von der
+    // nächsten Zeile abgeschnitten).
+    const int ast =
+        astHoehe(110, y + (3 * c) / 4 - 5, 200, y + c - 12, z.skalx(x0 + 125) + w - z.skaly(4));
+    const int oben2 = std::min(ast + z.skaly(9), y0 + H - z.ch + z.skaly(4));
+    z.box2 = z.Feld(z.skalx(x0 + 125), oben2, BaumMuster);
+    l.TextOut(z.skalx(x0 + 125) + w, oben2 - z.skaly(3), "%");
 
     ZeichneBaum(l, z.lage, x0, y0 / z.lage.faktory, H / z.lage.faktory);
 }
 
 // ---- Vierfeldertafeln
 
-// Die "%" der Typen 102 und 103 stehen knapp hinter ihrem Feld. In Schriften mit
-// breitem Leerzeichen ragt das Feld ein Stück über das Zeichen; weiter rechts läge es
-// aber auf den Linien der Tafel, darum bleibt es, wo es ist.
+// Ein Feld der Typen 102 und 103 in seiner Zelle: der grüne Rand (MaleFeld: skaly(7)
+// links und oben, skaly(4) rechts und unten) beginnt skaly(2) hinter der Linie links der
+// Zelle und endet skaly(2) vor dem "%" dahinter, höchstens so breit wie " 191 "; in der
+// Höhe steht er mittig zwischen den Linien der Zeile. So verdeckt kein Feld sein "%" oder
+// eine Linie, und keines ragt aus der Tafel.
+Feldlage TafelFeld(FrageZeichnung& z, int linie, int prozent, int zeileOben, int zeileUnten) {
+    const int mitte = (zeileOben + zeileUnten) / 2;
+    Feldlage f = z.Feld(linie + z.skaly(9), mitte - (z.ch - z.skaly(11)) / 2, TafelMuster);
+    // Nie schmaler als ein halbes Feld, auch wenn Schrift und Faktoren nicht zueinander
+    // passen (feste Zeichen einer Aufzeichnung).
+    f.width = std::max(std::min(f.width, prozent - z.skaly(2) + z.skaly(4) - f.left), f.width / 2);
+    return f;
+}
 
 // Gegeben A∩C, Summe der Zeile A und B∩D; gesucht A∩D und die Summe der Spalte C.
 void Tafel1(FrageZeichnung& z) {
@@ -108,8 +140,11 @@ void Tafel1(FrageZeichnung& z) {
     l.TextOut(X + 10 * cw + P, y0 + H / 2 + z.skaly(5), z.T3);
     l.TextOut(X + 13 * cw + P, y0 + H / 4 + z.skaly(5), "%");
     l.TextOut(X + 7 * cw + P, y0 + (3 * H) / 4 + z.skaly(5), "%");
-    z.box1 = z.Feld(X + (98 * cw) / 10 + P, y0 + H / 4 + ch / 2, TafelMuster);
-    z.box2 = z.Feld(X + (39 * cw) / 10 + P, y0 + (77 * H) / 100 + ch / 2, TafelMuster);
+    // A∩D in Spalte D, vor dem "%" der Zeile A; die Summe der Spalte C in der Summenzeile.
+    z.box1 = TafelFeld(z, X + (87 * cw) / 10 + P, X + 13 * cw + P, y0 + H / 4, y0 + H / 2);
+    z.box2 = TafelFeld(z, z.skalx(x0 + 2) + (25 * cw) / 10 + P, X + 7 * cw + P,
+                       y0 + (3 * H) / 4 + z.skaly(2), y0 + H - z.skaly(4));
+    (void)ch;
     ZeichneVierfeldertafel(l, z.lage, x0, y0 / z.lage.faktory, H / z.lage.faktory, P, "A", "B", "C",
                            "D");
 }
@@ -125,8 +160,12 @@ void Tafel2(FrageZeichnung& z) {
     l.TextOut(z.skalx(x0 - 2) + 10 * cw + P, y0 + (3 * H) / 4 + z.skaly(5), z.T3);
     l.TextOut(X + 7 * cw + P, y0 + H / 4 + z.skaly(5), "%");
     l.TextOut(z.skalx(x0 + 2) + 19 * cw + P, y0 + H / 4 + z.skaly(5), "%");
-    z.box1 = z.Feld(X + (39 * cw) / 10 + P, y0 + H / 4 + ch / 2, TafelMuster);
-    z.box2 = z.Feld(X + (160 * cw) / 10 + P, y0 + H / 4 + ch / 2, TafelMuster);
+    // A∩C in Spalte C, die Summe der Zeile A in der Summenspalte, beide vor ihrem "%".
+    z.box1 =
+        TafelFeld(z, z.skalx(x0 + 2) + (25 * cw) / 10 + P, X + 7 * cw + P, y0 + H / 4, y0 + H / 2);
+    z.box2 = TafelFeld(z, z.skalx(x0 + 2) + (147 * cw) / 10 + P, z.skalx(x0 + 2) + 19 * cw + P,
+                       y0 + H / 4, y0 + H / 2);
+    (void)ch;
     ZeichneVierfeldertafel(l, z.lage, x0, y0 / z.lage.faktory, H / z.lage.faktory, P, "A", "B", "C",
                            "D");
 }

@@ -152,7 +152,10 @@ void Sinusfunktion(FrageZeichnung& z) {
     const bool zweiFelder = typ == ft_sinfkt5 || typ == ft_sinfkt6;
     l.TextOut(X(z, Z0), y0 + 3 * h, zweiFelder ? "mit f(x) =" : "mit:");
     const int zeile = y0 + 4 * h;
-    const int oben = y0 + (43 * h) / 10;
+    // Die beiden Felder von 170 und 171 stehen unter "mit f(x) ="; ihr grüner Rand (skaly(7)
+    // über dem Feld) beginnt erst skaly(1) unter dieser Zeile, sonst deckt er ihren Fuß zu.
+    const int oben =
+        zweiFelder ? std::max(y0 + (43 * h) / 10, zeile + z.skaly(8)) : y0 + (43 * h) / 10;
     const int B1 = z.Breite(Feldmuster), B2 = B1;
     switch (typ) {
     case ft_sinfkt1:

@@ -70,7 +70,10 @@ struct Seitenzahlen {
 Seitenzahlen ZahlenVon(const Dreieckslage& g, int typ) {
     const int X0 = g.X0, d = g.d, h = g.h, H = g.H, y0 = g.y0;
     const Punkt bcRechts{X0 + 16 * d, y0 + H / 4 + h / 2};
-    const Punkt abUnten{X0 + 10 * d, y0 + H - (14 * h) / 10};
+    // Eine Zahl an der Grundlinie steht ganz über ihr: ihre Zeile endet skaly(2) über der Linie,
+    // sonst liefe die Linie durch die Ziffern.
+    const int ueberGrund = g.yb - g.z.skaly(2) - h;
+    const Punkt abUnten{X0 + 10 * d, ueberGrund};
     const Punkt acLinks{X0 + (11 * d) / 2, y0 + H / 4 + h / 2};
     switch (typ) {
     case ft_trigon1:
@@ -88,11 +91,11 @@ Seitenzahlen ZahlenVon(const Dreieckslage& g, int typ) {
     case ft_trigon7: // BC rechts, AC die Schräge
         return {{X0 + 17 * d, y0 + H / 4 + h / 2}, {X0 + 9 * d, y0 + H / 4}};
     case ft_trigon8: // AC die Schräge, AB unten
-        return {{X0 + 9 * d, y0 + H / 4}, {X0 + 11 * d, y0 + H - (14 * h) / 10}};
+        return {{X0 + 9 * d, y0 + H / 4}, {X0 + 11 * d, ueberGrund}};
     case ft_trigon9: // AC links, AB die Schräge
         return {{X0 + (5 * d) / 2, y0 + H / 3}, {X0 + 11 * d, y0 + H - (27 * h) / 10}};
     case ft_trigon10: // AB unten, AC links
-        return {{X0 + 9 * d, y0 + H - (14 * h) / 10}, {X0 + (5 * d) / 2, y0 + H / 3}};
+        return {{X0 + 9 * d, ueberGrund}, {X0 + (5 * d) / 2, y0 + H / 3}};
     case ft_trigon11: // BC rechts, AB links
         return {{X0 + 16 * d, y0 + H / 4 + h}, {X0 + 5 * d, y0 + H / 4 + h}};
     default: // 165: AB links, AC oben

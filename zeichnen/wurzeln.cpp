@@ -198,9 +198,10 @@ void Zehnerpotenz(FrageZeichnung& z) {
         break;
     case ft_potenz6:
         // 1/10^n als gestapelter Bruch; weiter geht es hinter der Breite des
-        // ungestapelten Texts.
+        // ungestapelten Texts. Der Bruch beginnt oben an der Zeichnung: zwei Einheiten
+        // tiefer stieße der Nenner an die Linie unter der Zeile.
         ZeichneBruchText(z.l, z.lage, z.x0 + (z.Breite(z.T1) / 2) / z.lage.faktorx,
-                         z.y0 / z.lage.faktory + 2, z.T1);
+                         z.y0 / z.lage.faktory, z.T1);
         s.Z = z.Breite(z.T1) + z.skalx(2);
         GleichZehnHochFeld(s);
         break;

@@ -25,8 +25,11 @@ namespace {
 // druckt das Fenster genauso. Das Bild hat 96 dpi wie der Bildschirm.
 constexpr int BildDpi = 96;
 
-QFont Gitterschrift() {
-    return GitterEntwurfsschrift();
+// Die Schrift des Gitters; punkte 0 heißt: so groß, wie das Gitter anfängt.
+QFont Gitterschrift(int punkte = 0) {
+    QFont schrift = GitterEntwurfsschrift();
+    if (punkte > 0) schrift.setPointSize(punkte);
+    return schrift;
 }
 
 // Ohne Bildschirm braucht Qt trotzdem eine Plattform für Schriften und Drucker; eine
@@ -64,7 +67,8 @@ void MaleEingabefeld(QPainter& p, const Antwortfeld& feld) {
 
 } // namespace
 
-bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const std::string& png) {
+bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const std::string& png,
+                       int punkte) {
     OhneBildschirm();
     int argc = 1;
     char* argv[] = {ProgrammName, nullptr};
@@ -76,7 +80,7 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
         QImage mess(1, 1, QImage::Format_RGB32);
         SetzeDpi(mess);
         QPainter p(&mess);
-        p.setFont(Gitterschrift());
+        p.setFont(Gitterschrift(punkte));
         QtLeinwand l(p);
         for (int i = 1; i <= anzahl; ++i) hoehen[i] = Zeilenhoehe(l, fragen[i]);
     }
@@ -88,7 +92,7 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
     bild.fill(Qt::white);
     {
         QPainter p(&bild);
-        p.setFont(Gitterschrift());
+        p.setFont(Gitterschrift(punkte));
         QtLeinwand l(p);
         Zeichenlage lage;
         int y = 0;
@@ -116,7 +120,7 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
 }
 
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
-                      const std::string& pdf) {
+                      const std::string& pdf, int punkte) {
     OhneBildschirm();
     int argc = 1;
     char* argv[] = {ProgrammName, nullptr};
@@ -133,7 +137,7 @@ bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(temp.fileName());
         Zeichenlage lage;
-        gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(), lage);
+        gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(punkte), lage);
     }
     std::string bytes;
     return gut && LiesDatei(temp.fileName().toStdString(), bytes) && ErsetzeDateiAtomar(pdf, bytes);

@@ -9,10 +9,12 @@
 #include "fragen/blatt.h"
 
 // Die Fragen 1..anzahl (Antwortfelder gesetzt) untereinander als PNG der Breite breite,
-// zoom-fach vergrößert. false, wenn die Datei nicht zu schreiben ist.
-bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const std::string& png);
+// zoom-fach vergrößert. false, wenn die Datei nicht zu schreiben ist. punkte: die Größe
+// der Gitterschrift (0: die Entwurfsschrift des Gitters).
+bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const std::string& png,
+                       int punkte = 0);
 
 // Das Blatt mit Lösungsseite als PDF, kopf im Kopf jeder Seite. false, wenn die Datei
-// nicht zu schreiben ist.
+// nicht zu schreiben ist. punkte wie bei SchreibeBlattbild.
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
-                      const std::string& pdf);
+                      const std::string& pdf, int punkte = 0);
