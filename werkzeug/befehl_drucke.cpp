@@ -12,8 +12,10 @@
 int BefehlDrucke(const Argumente& args) {
     Blattwahl wahl;
     std::string pdf;
+    bool loesungswege = false;
     const std::vector<Option> eigene = {
         Textoption("--pdf", pdf),
+        Schalter("--loesungswege", loesungswege),
     };
     if (int rc = LiesBlattbefehl(args, wahl, eigene); rc != 0) return rc;
     if (wahl.einzeln) return Bedienfehler("drucke druckt ein Blatt; --einzeln passt nicht dazu.");
@@ -23,7 +25,7 @@ int BefehlDrucke(const Argumente& args) {
     // Ohne --antworten druckt der Satz leere Rahmen; mit --antworten stehen die
     // erwarteten Antworten darin, wie ein Lösungsblatt zum Vergleichen.
     Blattfelder felder(*fragen, wahl.anzahl, wahl.antworten);
-    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf))
+    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf, loesungswege))
         return Fehler("\"" + pdf + "\" lässt sich nicht schreiben.");
     return 0;
 }

@@ -36,6 +36,9 @@ class TDruckerwahl {
     std::function<QString(QWidget* eltern, const QString& vorschlag)> pdfNameFragen;
     // Zeigt den Druckdialog modal; wahr bei "Drucken"/OK. Vorgabe: exec().
     std::function<bool(QPrintDialog&)> druckdialogAusfuehren;
+    // "Lösungswege drucken": hinter der Lösungsseite die Lösungswege der Fragen. Gesetzt
+    // im Druckdialog von "Drucker einrichten" (Karte "Blatt"); gilt für alle späteren Drucke.
+    bool loesungswege = false;
 
   private:
     friend void Druckereinrichten1Click(QWidget*, TDruckerwahl&);

@@ -26,6 +26,7 @@
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/informationen.h"
+#include "app/fenster/loesungswegfenster.h"
 #include "app/fenster/nachlernen.h"
 #include "app/fenster/zugang.h"
 #include "app/zeichnen_qt/ausmass.h"
@@ -172,6 +173,7 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     Form3 = new TForm3(this);
     Form4 = new TForm4(this);
     Form5 = new TForm5(z_, this);
+    Wegfenster = new TLoesungswegFenster(this);
     MenueAnlegen();
     MindestgroesseSetzen();
 
@@ -202,6 +204,8 @@ void TForm1::MenueAnlegen() {
     bearbeiten->addSeparator();
     Auswertungen1 = punkt(bearbeiten, "Aus&werten", QKeySequence(Qt::CTRL | Qt::Key_W),
                           [this] { Auswertungen1Click(); });
+    Loesungsweg1 = punkt(bearbeiten, "&Lösungsweg", QKeySequence(Qt::CTRL | Qt::Key_L),
+                         [this] { Loesungsweg1Click(DrawGrid1->Row()); });
     bearbeiten->addSeparator();
     Drucken1 = punkt(bearbeiten, "&Drucken", QKeySequence(Qt::CTRL | Qt::Key_P),
                      [this] { Drucken1Click(); });
@@ -267,6 +271,8 @@ void TForm1::FormShow() {
     Timer1->stop();
     z_.ausgewertet = false;
     DrawGrid1->auswahlZeigen = false;
+    Loesungsweg1->setEnabled(false);
+    Wegfenster->close();
     // Ein Datenordner, der sich nur lesen lässt, bleibt der Datenordner; gesagt wird das
     // einmal, bevor etwas nicht gespeichert wird.
     MeldeEinmal(DatenordnerMeldung(z_.ordner));
@@ -439,6 +445,7 @@ void TForm1::ButtonFertigClick() {
     Timer1->stop();
     z_.ausgewertet = true;
     DrawGrid1->auswahlZeigen = true;
+    Loesungsweg1->setEnabled(true);
     const int summe = BewerteBlatt(z_.fragen, z_.Anzahl());
     LabelSumme->setText(QString::number(summe));
     DrawGrid1->viewport()->update();
@@ -565,6 +572,12 @@ void TForm1::Ueber1Click() {
     Form4->Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
     Form4->show();
     Form4->raise();
+}
+
+bool TForm1::Loesungsweg1Click(int zeile) {
+    if (!z_.ausgewertet || zeile < 1 || zeile > z_.Anzahl() || !edit1_[zeile]) return false;
+    return Wegfenster->Zeige(z_.fragen[zeile], zeile, edit1_[zeile]->Text(), edit2_[zeile]->Text(),
+                             DrawGrid1->font());
 }
 
 // ---- Einstellungen
@@ -764,6 +777,7 @@ void TForm1::DrawGrid1TopLeftChanged() {
 
 void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {
     if (spalte != 4 || zeile < 1 || zeile > z_.Anzahl()) return;
+    if (Loesungsweg1Click(zeile)) return;
     const TFrage& f = z_.fragen[zeile];
     if (!f.nachlernen || f.nachlernpdf.empty()) return;
     if (const std::string pfad = FindeNachlernmaterial(z_.ordner, f.nachlernpdf); !pfad.empty())

@@ -20,9 +20,10 @@ inline constexpr int LoesungsSchriftgroesse = 11;
 // Frage, die nicht in ihre Spalte passt, als Ganzes verkleinert (BerechneDruckverkleinerung),
 // Fragen 1..anzahl, Seitenwechsel, Lösungen. Setzt
 // lage.druckseite vorher auf 0; danach ist sie die Nummer der letzten Fragenseite (die erste hat
-// 0).
+// 0). Mit loesungswege folgen auf neuen Seiten die Lösungswege aller Fragen, die einen haben,
+// in der Schrift der Fragen; ohne bleiben die Seiten genau, wie sie waren.
 void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl,
-                 const std::string& betriebname);
+                 const std::string& betriebname, bool loesungswege = false);
 
 // Druckt auf ein Seitengerät (QPrinter, QPdfWriter): Dokument beginnen, Fragen in
 // der Schrift fragenschrift, Lösungsseite, Dokument beenden. Die Schrift steht auf Papier
@@ -40,4 +41,5 @@ Schriftmassstab DruckSchriftmassstab(int faktorx, int faktory, double bildschirm
                                      double geraetedpi);
 
 bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,
-                 const std::string& betriebname, const QFont& fragenschrift, Zeichenlage& lage);
+                 const std::string& betriebname, const QFont& fragenschrift, Zeichenlage& lage,
+                 bool loesungswege = false);

@@ -116,7 +116,7 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
 }
 
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
-                      const std::string& pdf) {
+                      const std::string& pdf, bool loesungswege) {
     OhneBildschirm();
     int argc = 1;
     char* argv[] = {ProgrammName, nullptr};
@@ -133,7 +133,7 @@ bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(temp.fileName());
         Zeichenlage lage;
-        gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(), lage);
+        gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(), lage, loesungswege);
     }
     std::string bytes;
     return gut && LiesDatei(temp.fileName().toStdString(), bytes) && ErsetzeDateiAtomar(pdf, bytes);

@@ -12,7 +12,7 @@
 // zoom-fach vergrößert. false, wenn die Datei nicht zu schreiben ist.
 bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const std::string& png);
 
-// Das Blatt mit Lösungsseite als PDF, kopf im Kopf jeder Seite. false, wenn die Datei
-// nicht zu schreiben ist.
+// Das Blatt mit Lösungsseite als PDF, kopf im Kopf jeder Seite, mit loesungswege danach
+// die Lösungswege. false, wenn die Datei nicht zu schreiben ist.
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
-                      const std::string& pdf);
+                      const std::string& pdf, bool loesungswege = false);
