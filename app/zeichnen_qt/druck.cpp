@@ -126,7 +126,7 @@ void DruckeLoesungswege(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, i
         if (weg.zeilen.empty()) continue;
         for (const TWegZeile& z : weg.zeilen)
             breitester = std::max(breitester, SetzeWegzeile(l, 0, 0, z, false).breite);
-        const int hoehe = kopf + SetzeLoesungsweg(l, 0, 0, weg, -1, false);
+        const int hoehe = SetzeLoesungsweg(l, 0, 0, weg, -1, false);
         bloecke.push_back({i, std::move(weg), hoehe});
     }
     if (bloecke.empty()) return;
@@ -153,8 +153,10 @@ void DruckeLoesungswege(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, i
             }
         }
         const int x = links + spalte * spaltenbreite;
-        l.TextOut(x, y, std::to_string(b.nummer) + ")");
-        SetzeLoesungsweg(l, x + einrueck, y + kopf / 2, b.weg, -1);
+        // Die Nummer auf der Höhe der ersten Zeile, bei einem Bruch auf seinem Strich.
+        const int erste = SetzeWegzeile(l, 0, 0, b.weg.zeilen.front(), false).hoehe;
+        l.TextOut(x, y + (erste > kopf ? kopf / 2 : 0), std::to_string(b.nummer) + ")");
+        SetzeLoesungsweg(l, x + einrueck, y, b.weg, -1);
         y += b.hoehe + luft;
     }
 }
