@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "fragen/antwortfeld.h"
 #include "fragen/erzeugen.h"
 #include "fragen/katalog.h"
+#include "fragen/loesungsweg.h"
 #include "fragen/zahltext.h"
 #include "fragen/zufall.h"
 #include "werkzeug_lauf.h"
@@ -631,4 +633,68 @@ TEST(Werkzeug, DruckeMeldungenWieDieAnderenBlattbefehle) {
          "+++ Es sind nicht genügend Fragen erzeugbar."},
     });
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// Mit Lösungswegen: dieselben Befehle wie ohne, danach ein Seitenwechsel und die Wege in
+// der Schrift der Fragen, gestapelte Brüche als Zähler, Strich und Nenner.
+TEST(DruckeBlatt, LoesungswegeNachDerLoesungsseite) {
+    Blatt blatt(12, tm_basis, 2, 3, false); // Bruchrechnung: jede Frage hat einen Weg
+    auto drucke = [&](bool wege) {
+        Aufzeichnung a{9600, 13200};
+        a.SetzeSchriftname("DejaVu Sans");
+        a.SetzeSchriftgroesse(10);
+        Zeichenlage lage;
+        DruckeBlatt(a, lage, *blatt.fragen, blatt.anzahl, "Bruchrechnung", wege);
+        return a;
+    };
+    const Aufzeichnung ohne = drucke(false), mit = drucke(true);
+    ASSERT_GT(mit.befehle.size(), ohne.befehle.size());
+    for (std::size_t k = 0; k < ohne.befehle.size(); ++k) {
+        const Zeichenbefehl &x = ohne.befehle[k], &y = mit.befehle[k];
+        ASSERT_TRUE(x.art == y.art && x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 &&
+                    x.y2 == y.y2 && x.inhalt == y.inhalt && x.schriftgroesse == y.schriftgroesse &&
+                    x.seite == y.seite)
+            << "Befehl " << k << " " << x.inhalt << " / " << y.inhalt;
+    }
+    const Zeichenbefehl& wechsel = mit.befehle[ohne.befehle.size()];
+    EXPECT_EQ(wechsel.art, Zeichenbefehl::neue_seite);
+    const Zeichenbefehl* kopf = mit.Text("Lösungswege:");
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(kopf->seite, ohne.Seiten() + 1);
+    // Gesucht wird nur hinter dem Blatt ohne Wege: die Lösungsliste hat dieselben Nummern.
+    auto AufWegseiten = [&](const std::string& t) {
+        return std::find_if(
+            mit.befehle.begin() + std::ptrdiff_t(ohne.befehle.size()), mit.befehle.end(),
+            [&](const Zeichenbefehl& c) { return c.art == Zeichenbefehl::text && c.inhalt == t; });
+    };
+    for (int i = 1; i <= blatt.anzahl; ++i) {
+        const TLoesungsweg weg = Loesungsweg((*blatt.fragen)[i]);
+        ASSERT_FALSE(weg.zeilen.empty()) << i;
+        const auto nummer = AufWegseiten(std::to_string(i) + ")");
+        ASSERT_NE(nummer, mit.befehle.end()) << i;
+        EXPECT_EQ(nummer->schriftgroesse, 10) << i;
+        // Jedes Stück der Wege steht auf Papier, Brüche mit Zähler und Nenner.
+        for (const TWegZeile& z : weg.zeilen)
+            for (const TWegStueck& s : z.stuecke)
+                for (const std::string& t : {s.text, s.zaehler, s.nenner})
+                    if (!t.empty()) EXPECT_NE(AufWegseiten(t), mit.befehle.end()) << i << ": " << t;
+    }
+}
+
+// Der Befehl mit --loesungswege: Seiten mehr, auf der ersten davon die Wege mit den Nummern.
+TEST(Werkzeug, DruckeMitLoesungswegen) {
+    QTemporaryDir ordner;
+    const std::string pdf = ordner.filePath("wege.pdf").toStdString();
+    ASSERT_EQ(Werkzeug("drucke --thema 2 --anzahl 10 --seed 3 --loesungswege --pdf '" + pdf +
+                       "' 2>/dev/null")
+                  .exitcode,
+              0);
+    const int seiten = PdfSeiten(pdf);
+    ASSERT_GE(seiten, 3); // Fragen, Lösungen, dann die Wege
+    std::string wege;
+    for (int s = 3; s <= seiten; ++s) wege += PdfText(pdf, s);
+    ASSERT_EQ(wege.rfind("Lösungswege:\n", 0), 0u) << wege;
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_NE(wege.find(std::to_string(i) + ")"), std::string::npos) << i << wege;
+    EXPECT_NE(wege.find("Hauptnenner"), std::string::npos) << wege;
 }

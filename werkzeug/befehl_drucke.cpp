@@ -13,6 +13,7 @@ int BefehlDrucke(const Argumente& args) {
     Blattwahl wahl;
     std::string pdf;
     long long punkte = 0;
+    bool loesungswege = false;
     const std::vector<Option> eigene = {
         Textoption("--pdf", pdf),
         {"--schrift", true,
@@ -21,6 +22,7 @@ int BefehlDrucke(const Argumente& args) {
                         ? ""
                         : "Schrift \"" + wert + "\" ist ungültig (Punkte, 6 bis 48).";
          }},
+        Schalter("--loesungswege", loesungswege),
     };
     if (int rc = LiesBlattbefehl(args, wahl, eigene); rc != 0) return rc;
     if (wahl.einzeln) return Bedienfehler("drucke druckt ein Blatt; --einzeln passt nicht dazu.");
@@ -30,7 +32,7 @@ int BefehlDrucke(const Argumente& args) {
     // Ohne --antworten druckt der Satz leere Rahmen; mit --antworten stehen die
     // erwarteten Antworten darin, wie ein Lösungsblatt zum Vergleichen.
     Blattfelder felder(*fragen, wahl.anzahl, wahl.antworten);
-    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf, int(punkte)))
+    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf, int(punkte), loesungswege))
         return Fehler("\"" + pdf + "\" lässt sich nicht schreiben.");
     return 0;
 }

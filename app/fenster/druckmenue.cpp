@@ -3,6 +3,7 @@
 // PDF-Datei, damit das Blatt trotzdem aufs Papier kommen kann.
 #include "app/fenster/druckmenue.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 #include "app/zeichnen_qt/druck.h"
 
@@ -54,11 +56,13 @@ bool Drucken1Click(QWidget* eltern, const TFragen& fragen, int anzahl,
     // Der eingerichtete Drucker gilt weiter, auch wenn er eine Datei ist ("Drucken in
     // Datei" im Druckdialog).
     if (QPrinter* drucker = wahl.Drucker())
-        return DruckeBlatt(*drucker, fragen, anzahl, betriebname, gitterschrift, lage);
+        return DruckeBlatt(*drucker, fragen, anzahl, betriebname, gitterschrift, lage,
+                           wahl.loesungswege);
 
     if (DruckerVorhanden(wahl)) {
         QPrinter drucker(QPrinter::HighResolution);
-        return DruckeBlatt(drucker, fragen, anzahl, betriebname, gitterschrift, lage);
+        return DruckeBlatt(drucker, fragen, anzahl, betriebname, gitterschrift, lage,
+                           wahl.loesungswege);
     }
 
     QString name = PdfNameFragen(wahl, eltern);
@@ -67,7 +71,7 @@ bool Drucken1Click(QWidget* eltern, const TFragen& fragen, int anzahl,
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(name);
-    return DruckeBlatt(pdf, fragen, anzahl, betriebname, gitterschrift, lage);
+    return DruckeBlatt(pdf, fragen, anzahl, betriebname, gitterschrift, lage, wahl.loesungswege);
 }
 
 void Druckereinrichten1Click(QWidget* eltern, TDruckerwahl& wahl) {
@@ -83,7 +87,18 @@ void Druckereinrichten1Click(QWidget* eltern, TDruckerwahl& wahl) {
     }
     QPrintDialog dialog(drucker.get(), eltern);
     dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    // Was aufs Papier kommt, steht neben den Einstellungen des Druckers.
+    auto* blatt = new QWidget;
+    blatt->setWindowTitle(QStringLiteral("Blatt"));
+    auto* loesungswege = new QCheckBox(QStringLiteral("Lösungswege drucken"), blatt);
+    loesungswege->setObjectName(QStringLiteral("Loesungswege"));
+    loesungswege->setChecked(wahl.loesungswege);
+    (new QVBoxLayout(blatt))->addWidget(loesungswege);
+    dialog.setOptionTabs({blatt});
     const bool ok = wahl.druckdialogAusfuehren ? wahl.druckdialogAusfuehren(dialog)
                                                : dialog.exec() == QDialog::Accepted;
-    if (ok) wahl.drucker_ = std::move(drucker);
+    if (ok) {
+        wahl.drucker_ = std::move(drucker);
+        wahl.loesungswege = loesungswege->isChecked();
+    }
 }

@@ -39,6 +39,9 @@ class TDruckerwahl {
     std::function<bool(QPrintDialog&)> druckdialogAusfuehren;
     // Der Ordner, in den das letzte PDF ging; leer bis dahin.
     QString letzterPdfOrdner;
+    // "Lösungswege drucken": hinter der Lösungsseite die Lösungswege der Fragen. Gesetzt
+    // im Druckdialog von "Drucker einrichten" (Karte "Blatt"); gilt für alle späteren Drucke.
+    bool loesungswege = false;
 
   private:
     friend void Druckereinrichten1Click(QWidget*, TDruckerwahl&);

@@ -31,6 +31,7 @@
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/informationen.h"
+#include "app/fenster/loesungswegfenster.h"
 #include "app/fenster/nachlernen.h"
 #include "app/fenster/tastatur.h"
 #include "app/fenster/zugang.h"
@@ -181,6 +182,7 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     Form5 = new TForm5(z_, this);
     Form5->frageStellen = ui_.frageStellen;
     Form5->meldungen = ui_.meldungen;
+    Wegfenster = new TLoesungswegFenster(this);
     MenueAnlegen();
     MindestgroesseSetzen();
 
@@ -211,6 +213,8 @@ void TForm1::MenueAnlegen() {
     bearbeiten->addSeparator();
     Auswertungen1 = punkt(bearbeiten, "Aus&werten", QKeySequence(Qt::CTRL | Qt::Key_W),
                           [this] { Auswertungen1Click(); });
+    Loesungsweg1 = punkt(bearbeiten, "&Lösungsweg", QKeySequence(Qt::CTRL | Qt::Key_L),
+                         [this] { Loesungsweg1Click(DrawGrid1->Row()); });
     bearbeiten->addSeparator();
     Drucken1 = punkt(bearbeiten, "&Drucken", QKeySequence(Qt::CTRL | Qt::Key_P),
                      [this] { Drucken1Click(); });
@@ -298,6 +302,8 @@ void TForm1::FormShow() {
     Timer1->stop();
     z_.ausgewertet = false;
     DrawGrid1->auswahlZeigen = false;
+    Loesungsweg1->setEnabled(false);
+    Wegfenster->close();
     // Ein Datenordner, der sich nur lesen lässt, bleibt der Datenordner; gesagt wird das
     // einmal, bevor etwas nicht gespeichert wird.
     MeldeEinmal(DatenordnerMeldung(z_.ordner));
@@ -474,6 +480,7 @@ void TForm1::ButtonFertigClick() {
     Timer1->stop();
     z_.ausgewertet = true;
     DrawGrid1->auswahlZeigen = true;
+    Loesungsweg1->setEnabled(true);
     const int summe = BewerteBlatt(z_.fragen, z_.Anzahl());
     LabelSumme->setText(QString::number(summe));
     DrawGrid1->viewport()->update();
@@ -641,6 +648,12 @@ void TForm1::Ueber1Click() {
     Form4->Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
     Form4->show();
     Form4->raise();
+}
+
+bool TForm1::Loesungsweg1Click(int zeile) {
+    if (!z_.ausgewertet || zeile < 1 || zeile > z_.Anzahl() || !edit1_[zeile]) return false;
+    return Wegfenster->Zeige(z_.fragen[zeile], zeile, edit1_[zeile]->Text(), edit2_[zeile]->Text(),
+                             DrawGrid1->font());
 }
 
 // ---- Einstellungen
@@ -841,6 +854,7 @@ void TForm1::DrawGrid1TopLeftChanged() {
 
 void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {
     if (spalte != 4 || zeile < 1 || zeile > z_.Anzahl()) return;
+    if (Loesungsweg1Click(zeile)) return;
     const TFrage& f = z_.fragen[zeile];
     if (!f.nachlernen || f.nachlernpdf.empty()) return;
     if (const std::string pfad = FindeNachlernmaterial(z_.ordner, f.nachlernpdf); !pfad.empty())

@@ -24,6 +24,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class TLoesungswegFenster;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -53,6 +54,8 @@ class TForm1 : public QMainWindow {
     void Optionen1Click();
     void Schriftgroesse1Click();
     void Ueber1Click();
+    // Der Lösungsweg von Frage zeile; nur nach der Auswertung.
+    bool Loesungsweg1Click(int zeile);
 
     // Zeigt den Einstellungsdialog und übernimmt ihn; false, wenn er nicht mit "OK" zuging.
     bool EinstellungenBearbeiten();
@@ -106,8 +109,9 @@ class TForm1 : public QMainWindow {
     TForm3* Form3;
     TForm4* Form4;
     TForm5* Form5;
+    TLoesungswegFenster* Wegfenster;
     QAction *Neu1, *Aufgabenzettel1, *Auswertungen1, *Drucken1, *Druckereinrichten1, *Beenden1,
-        *Optionen1, *Schriftgroesse1, *Ueber1, *Nachlernmaterial1, *Fragetyp1;
+        *Optionen1, *Schriftgroesse1, *Ueber1, *Nachlernmaterial1, *Fragetyp1, *Loesungsweg1;
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -18,6 +18,8 @@
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "app/zeichnen_qt/schriftgroesse.h"
 #include "fragen/antwortfeld.h"
+#include "fragen/loesungsweg.h"
+#include "zeichnen/wegsatz.h"
 
 #include "fragen/antwortform.h"
 
@@ -106,11 +108,66 @@ void ZeichneFormlegende(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, i
     l.SetzeSchriftgroesse(groesse);
 }
 
+// Die Lösungswege nach der Lösungsliste, auf eigenen Seiten: je Frage ihre Nummer und
+// darunter die Schritte, in zwei Spalten, wenn der breiteste Weg in eine passt. Ein Weg
+// wird nie über eine Spalte hinweg getrennt.
+void DruckeLoesungswege(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl) {
+    struct Block {
+        int nummer;
+        TLoesungsweg weg;
+        int hoehe;
+    };
+    std::vector<Block> bloecke;
+    int breitester = 0;
+    const int kopf = l.TextHoehe("A");
+    for (int i = 1; i <= anzahl; ++i) {
+        if (!HatLoesungsweg(fragen[i].fragetyp)) continue;
+        TLoesungsweg weg = Loesungsweg(fragen[i]);
+        if (weg.zeilen.empty()) continue;
+        for (const TWegZeile& z : weg.zeilen)
+            breitester = std::max(breitester, SetzeWegzeile(l, 0, 0, z, false).breite);
+        const int hoehe = SetzeLoesungsweg(l, 0, 0, weg, -1, false);
+        bloecke.push_back({i, std::move(weg), hoehe});
+    }
+    if (bloecke.empty()) return;
+
+    const int links = skalx(lage, 50), oben = skaly(lage, 50);
+    const int unten = l.Seitenhoehe() - skaly(lage, 40);
+    const int nutzbreite = l.Seitenbreite() - 2 * links;
+    const int einrueck = l.TextBreite("000) ");
+    const int spalten = breitester + einrueck + links / 2 <= nutzbreite / 2 ? 2 : 1;
+    const int spaltenbreite = nutzbreite / spalten;
+    const int luft = kopf;
+
+    l.NeueSeite();
+    l.SetzeSchriftstil(ss_fett);
+    l.TextOut(links, skaly(lage, 20), "Lösungswege:");
+    l.SetzeSchriftstil(ss_normal);
+    int spalte = 0, y = oben;
+    for (const Block& b : bloecke) {
+        if (y > oben && y + b.hoehe > unten) {
+            y = oben;
+            if (++spalte == spalten) {
+                spalte = 0;
+                l.NeueSeite();
+            }
+        }
+        const int x = links + spalte * spaltenbreite;
+        // Die Nummer auf der Höhe der ersten Zeile, bei einem Bruch auf seinem Strich.
+        const int erste = SetzeWegzeile(l, 0, 0, b.weg.zeilen.front(), false).hoehe;
+        l.TextOut(x, y + (erste > kopf ? kopf / 2 : 0), std::to_string(b.nummer) + ")");
+        SetzeLoesungsweg(l, x + einrueck, y, b.weg, -1);
+        y += b.hoehe + luft;
+    }
+}
+
 } // namespace
 
 void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anzahl,
-                 const std::string& betriebname) {
+                 const std::string& betriebname, bool loesungswege) {
     anzahl = std::clamp(anzahl, 0, MaxFragen);
+    const std::string fragenschrift = l.Schriftname();
+    const int fragengroesse = l.Schriftgroesse();
     // Eine Frage, die breiter ist als ihre Spalte, liefe in die rechte Spalte oder über den
     // Seitenrand, und ihre Felder gingen verloren: sie wird als Ganzes kleiner, die übrigen
     // bleiben in ihrer Größe.
@@ -128,6 +185,12 @@ void DruckeBlatt(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, int anza
     l.SetzeSchriftstil(ss_normal);
     for (int i = 1; i <= anzahl; ++i) ZeichneLoesung(l, lage, egal, fragen[i], i, true);
     ZeichneFormlegende(l, lage, fragen, anzahl);
+    if (loesungswege) {
+        // Die Wege stehen in der Schrift der Fragen, wie auf dem Blatt.
+        l.SetzeSchriftname(fragenschrift);
+        l.SetzeSchriftgroesse(fragengroesse);
+        DruckeLoesungswege(l, lage, fragen, anzahl);
+    }
 }
 
 Schriftmassstab DruckSchriftmassstab(int faktorx, int faktory, double bildschirmdpi,
@@ -144,7 +207,8 @@ Schriftmassstab DruckSchriftmassstab(int faktorx, int faktory, double bildschirm
 }
 
 bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,
-                 const std::string& betriebname, const QFont& fragenschrift, Zeichenlage& lage) {
+                 const std::string& betriebname, const QFont& fragenschrift, Zeichenlage& lage,
+                 bool loesungswege) {
     QPainter painter;
     if (!painter.begin(&geraet)) return false;
     // Eine Schrift in Pixeln wäre auf dem Drucker mit seinen 1200 dpi winzig; sie wird
@@ -160,7 +224,7 @@ bool DruckeBlatt(QPagedPaintDevice& geraet, const TFragen& fragen, int anzahl,
             std::max(1, leinwand.Seitenhoehe() / DruckseiteHoehe),
             bildschirm ? bildschirm->logicalDotsPerInchY() : 96.0, geraet.logicalDpiY());
         leinwand.SetzeSchriftmassstab(s.massstab, s.dehnung);
-        DruckeBlatt(leinwand, lage, fragen, anzahl, betriebname);
+        DruckeBlatt(leinwand, lage, fragen, anzahl, betriebname, loesungswege);
     }
     return painter.end();
 }

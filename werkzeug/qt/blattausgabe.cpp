@@ -120,7 +120,7 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
 }
 
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
-                      const std::string& pdf, int punkte) {
+                      const std::string& pdf, int punkte, bool loesungswege) {
     OhneBildschirm();
     int argc = 1;
     char* argv[] = {ProgrammName, nullptr};
@@ -137,7 +137,7 @@ bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(temp.fileName());
         Zeichenlage lage;
-        gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(punkte), lage);
+        gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(punkte), lage, loesungswege);
     }
     std::string bytes;
     return gut && LiesDatei(temp.fileName().toStdString(), bytes) && ErsetzeDateiAtomar(pdf, bytes);

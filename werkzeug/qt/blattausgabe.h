@@ -15,6 +15,7 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
                        int punkte = 0);
 
 // Das Blatt mit Lösungsseite als PDF, kopf im Kopf jeder Seite. false, wenn die Datei
-// nicht zu schreiben ist. punkte wie bei SchreibeBlattbild.
+// nicht zu schreiben ist. punkte wie bei SchreibeBlattbild; mit loesungswege
+// folgen der Lösungsseite die Lösungswege.
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
-                      const std::string& pdf, int punkte = 0);
+                      const std::string& pdf, int punkte = 0, bool loesungswege = false);
