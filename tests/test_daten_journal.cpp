@@ -333,6 +333,7 @@ TEST(Journal, GespeicherterNameIstDerAeltesteBrauchbare) {
         for (const std::string& n : fall.namen) {
             TErgebnis e;
             e.benutzer = n;
+            e.vorhanden[ft_add1v] = 1; // ein Blatt mit einer Frage, sonst zählt der Satz nicht
             liste.push_back(e);
         }
         ASSERT_TRUE(ErgebnisseSpeichern(pfad, liste));
