@@ -59,7 +59,9 @@ class Wegfenster : public FensterTest {
     void Foto(TForm1& f, const QString& name) {
         const QString ordner = qEnvironmentVariable("MORVELLA_FOTOORDNER");
         QTest::qWait(200);
-        if (!ordner.isEmpty()) EXPECT_TRUE(f.Wegfenster->grab().save(ordner + "/" + name));
+        if (!ordner.isEmpty()) {
+            EXPECT_TRUE(f.Wegfenster->grab().save(ordner + "/" + name));
+        }
     }
 };
 

@@ -442,8 +442,9 @@ TEST(Loesungswege, WerkzeugZeigtWegUndFehler) {
     const Lauf lauf =
         Werkzeug("pruefe --typ lingleich1 --seed 5 " + f.antwtext2 + " " + f.antwtext1);
     EXPECT_EQ(lauf.exitcode, 0);
-    if (f.antwtext1 != f.antwtext2)
+    if (f.antwtext1 != f.antwtext2) {
         EXPECT_EQ(lauf.ausgabe, "falsch\nFehler: Du hast x und y vertauscht. (Schritt 5)\n");
+    }
     EXPECT_EQ(
         Werkzeug("pruefe --typ lingleich1 --seed 5 " + f.antwtext1 + " " + f.antwtext2).ausgabe,
         "richtig\n");

@@ -677,7 +677,9 @@ TEST(DruckeBlatt, LoesungswegeNachDerLoesungsseite) {
         for (const TWegZeile& z : weg.zeilen)
             for (const TWegStueck& s : z.stuecke)
                 for (const std::string& t : {s.text, s.zaehler, s.nenner})
-                    if (!t.empty()) EXPECT_NE(AufWegseiten(t), mit.befehle.end()) << i << ": " << t;
+                    if (!t.empty()) {
+                        EXPECT_NE(AufWegseiten(t), mit.befehle.end()) << i << ": " << t;
+                    }
     }
 }
 

@@ -169,19 +169,22 @@ TEST(WerkzeugAufzeichnung, ZeichenzelleDesDrucksVergroessertJedeFigurGleichmaess
             for (std::size_t j = 0; j < bild.size(); ++j) {
                 const Json &d = befehle[j], &s = bild[j];
                 ASSERT_EQ(d["art"].Text(), s["art"].Text()) << "Befehl " << j;
-                if (d.Hat("stift"))
+                if (d.Hat("stift")) {
                     EXPECT_EQ(d.Hat("massstab") ? d["massstab"].Zahl() : 1.0, r) << "Befehl " << j;
+                }
                 for (const char* n : {"x", "x1", "x2", "x3", "x4"}) {
                     if (!s.Hat(n)) continue;
-                    if (zwoelffach)
+                    if (zwoelffach) {
                         EXPECT_NEAR(d[n].Zahl(), x(s[n].Zahl()), genau) << n << " Befehl " << j;
+                    }
                     EXPECT_GE(d[n].Zahl(), ankerx);
                     EXPECT_LE(d[n].Zahl(), ankerx + 370 * 12);
                 }
                 for (const char* n : {"y", "y1", "y2", "y3", "y4"}) {
                     if (!s.Hat(n)) continue;
-                    if (zwoelffach)
+                    if (zwoelffach) {
                         EXPECT_NEAR(d[n].Zahl(), y(s[n].Zahl()), genau) << n << " Befehl " << j;
+                    }
                     EXPECT_GE(d[n].Zahl(), 0);
                     EXPECT_LE(d[n].Zahl(), 12 * DruckseiteHoehe);
                 }
