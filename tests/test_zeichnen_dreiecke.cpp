@@ -25,36 +25,88 @@ TEST(Dreiecke, RechtwinkligeDreieckeRechteckUndWurzel) {
          {{18, 72, 98, 12}, {98, 12, 154, 72}, {154, 72, 18, 72}},
          {79, 58, 40, 16}},
         {"75 gegebener Schenkel länger", 75, "12", "13", "", "5", false,
-         {{"A", 7, 64}, {"B", 159, 64}, {"C", 103, 1}, {"Das Dreieck ABC", 178, 2}, {"ist rechtwinklig.", 178, 18}, {"Man berechne die", 178, 34}, {"dritte Seitenlänge.", 178, 50}, {"13", 82, 58}, {"12", 46, 26}},
+         {{"A", 7, 64}, {"B", 159, 64}, {"C", 103, 1}, {"Das Dreieck ABC", 178, 2}, {"ist rechtwinklig.", 178, 18}, {"Man berechne die", 178, 34}, {"dritte Seitenlänge.", 178, 50}, {"13", 82, 54}, {"12", 46, 26}},
          {{18, 72, 98, 12}, {98, 12, 154, 72}, {154, 72, 18, 72}},
          {133, 30, 40, 16}},
         {"75 gesuchter Schenkel länger", 75, "9", "15", "", "12", false,
-         {{"A", 7, 64}, {"B", 159, 64}, {"C", 103, 1}, {"Das Dreieck ABC", 178, 2}, {"ist rechtwinklig.", 178, 18}, {"Man berechne die", 178, 34}, {"dritte Seitenlänge.", 178, 50}, {"15", 82, 58}, {"9", 126, 26}},
+         {{"A", 7, 64}, {"B", 159, 64}, {"C", 103, 1}, {"Das Dreieck ABC", 178, 2}, {"ist rechtwinklig.", 178, 18}, {"Man berechne die", 178, 34}, {"dritte Seitenlänge.", 178, 50}, {"15", 82, 54}, {"9", 126, 26}},
          {{18, 72, 98, 12}, {98, 12, 154, 72}, {154, 72, 18, 72}},
          {26, 32, 40, 16}},
         {"75 gesuchter Schenkel länger, Druck", 75, "9", "15", "", "12", true,
-         {{"A", 510, 708}, {"B", 1422, 708}, {"C", 1086, 330}, {"Das Dreieck ABC", 1536, 336}, {"ist rechtwinklig.", 1536, 432}, {"Man berechne die", 1536, 528}, {"dritte Seitenlänge.", 1536, 624}, {"15", 960, 672}, {"9", 1224, 480}},
+         {{"A", 510, 708}, {"B", 1422, 708}, {"C", 1086, 330}, {"Das Dreieck ABC", 1536, 336}, {"ist rechtwinklig.", 1536, 432}, {"Man berechne die", 1536, 528}, {"dritte Seitenlänge.", 1536, 624}, {"15", 960, 648}, {"9", 1224, 480}},
          {{576, 756, 1056, 396}, {1056, 396, 1392, 756}, {1392, 756, 576, 756}},
          {624, 516, 240, 96}},
         {"76 Rechteck", 76, "0,6", "0,8", "", "1", false,
-         {{"A", 7, 64}, {"B", 159, 64}, {"C", 159, 1}, {"D", 7, 1}, {"Man berechne die", 178, 2}, {"Länge der Diago-", 178, 18}, {"nalen des Recht-", 178, 34}, {"ecks ABCD.", 178, 50}, {"0,6", 126, 34}, {"0,8", 82, 58}},
+         {{"A", 7, 64}, {"B", 159, 64}, {"C", 159, 1}, {"D", 7, 1}, {"Man berechne die", 178, 2}, {"Länge der Diago-", 178, 18}, {"nalen des Recht-", 178, 34}, {"ecks ABCD.", 178, 50}, {"0,6", 126, 34}, {"0,8", 82, 54}},
          {{18, 72, 154, 72}, {154, 72, 154, 6}, {154, 6, 18, 6}, {18, 6, 18, 72}, {18, 72, 154, 6}},
          {47, 30, 40, 16}},
         {"76 Rechteck, Druck", 76, "0,6", "0,8", "", "1", true,
-         {{"A", 510, 708}, {"B", 1422, 708}, {"C", 1422, 330}, {"D", 510, 330}, {"Man berechne die", 1536, 336}, {"Länge der Diago-", 1536, 432}, {"nalen des Recht-", 1536, 528}, {"ecks ABCD.", 1536, 624}, {"0,6", 1224, 528}, {"0,8", 960, 672}},
+         {{"A", 510, 708}, {"B", 1422, 708}, {"C", 1422, 330}, {"D", 510, 330}, {"Man berechne die", 1536, 336}, {"Länge der Diago-", 1536, 432}, {"nalen des Recht-", 1536, 528}, {"ecks ABCD.", 1536, 624}, {"0,6", 1224, 528}, {"0,8", 960, 648}},
          {{576, 756, 1392, 756}, {1392, 756, 1392, 360}, {1392, 360, 576, 360}, {576, 360, 576, 756}, {576, 756, 1392, 360}},
          {750, 504, 240, 96}},
         {"77 Wurzel", 77, "1,2", "0,25", "", "1,3", false,
-         {{"A", 7, 64}, {"B", 159, 64}, {"C", 159, 1}, {"Man berechne die", 178, 2}, {"Länge der Seite AC,", 178, 18}, {"so dass das Dreieck", 178, 34}, {"ABC rechtwinklig", 178, 50}, {"wird.", 178, 66}, {"1,2", 126, 37}, {"0,25", 87, 58}},
-         {{74, 65, 79, 65}, {79, 65, 82, 73}, {82, 73, 86, 57}, {86, 57, 122, 57}, {122, 57, 122, 61}, {18, 72, 154, 72}, {154, 72, 154, 3}, {154, 3, 18, 72}},
+         {{"A", 7, 64}, {"B", 159, 64}, {"C", 159, 1}, {"Man berechne die", 178, 2}, {"Länge der Seite AC,", 178, 18}, {"so dass das Dreieck", 178, 34}, {"ABC rechtwinklig", 178, 50}, {"wird.", 178, 66}, {"1,2", 126, 37}, {"0,25", 87, 54}},
+         {{74, 61, 79, 61}, {79, 61, 82, 69}, {82, 69, 86, 53}, {86, 53, 122, 53}, {122, 53, 122, 57}, {18, 72, 154, 72}, {154, 72, 154, 3}, {154, 3, 18, 72}},
          {47, 30, 40, 16}},
         {"77 Wurzel, Druck", 77, "1,2", "0,25", "", "1,3", true,
-         {{"A", 510, 708}, {"B", 1422, 708}, {"C", 1422, 330}, {"Man berechne die", 1536, 336}, {"Länge der Seite AC,", 1536, 432}, {"so dass das Dreieck", 1536, 528}, {"ABC rechtwinklig", 1536, 624}, {"wird.", 1536, 720}, {"1,2", 1224, 546}, {"0,25", 992, 666}},
-         {{912, 708, 944, 708}, {944, 708, 960, 756}, {960, 756, 984, 660}, {984, 660, 1200, 660}, {1200, 660, 1200, 684}, {576, 756, 1392, 756}, {1392, 756, 1392, 342}, {1392, 342, 576, 756}},
+         {{"A", 510, 708}, {"B", 1422, 708}, {"C", 1422, 330}, {"Man berechne die", 1536, 336}, {"Länge der Seite AC,", 1536, 432}, {"so dass das Dreieck", 1536, 528}, {"ABC rechtwinklig", 1536, 624}, {"wird.", 1536, 720}, {"1,2", 1224, 546}, {"0,25", 992, 648}},
+         {{912, 690, 944, 690}, {944, 690, 960, 738}, {960, 738, 984, 642}, {984, 642, 1200, 642}, {1200, 642, 1200, 666}, {576, 756, 1392, 756}, {1392, 756, 1392, 342}, {1392, 342, 576, 756}},
          {750, 504, 240, 96}},
     };
     // clang-format on
     PruefeFiguren(faelle, 5);
+}
+
+TEST(Dreiecke, ZahlUnterDerGrundseiteBleibtUeberIhrerLinie) {
+    // Die Zahl an der Grundseite (75 die Hypotenuse, 76 AB, 77 die Wurzel über AB) berührt
+    // keinen Strich der Figur, auf dem Bildschirm in der Schrift des Gitters und in 16 Punkt
+    // (Zeichen 13 x 26) und beim Druck (Faktoren 6, Zeichen 48 x 96). Die Figur sind die
+    // letzten Linien; bei 77 kommen vor ihr die fünf Striche der Wurzel, die zur Zahl gehören.
+    struct Fall {
+        int typ;
+        const char *t1, *t2, *antwort, *zahl;
+        std::size_t figur; // wie viele der letzten Linien die Figur sind
+    } faelle[] = {
+        {ft_pythagor2, "12", "13", "5", "13", 3},
+        {ft_pythagor2, "9", "15", "12", "15", 3},
+        {ft_pythagor3, "0,6", "0,8", "1", "0,8", 5},
+        {ft_pythagor4, "1,2", "0,25", "1,3", "0,25", 3},
+    };
+    struct Ansicht {
+        const char* name;
+        int breite, hoehe;
+        bool druck;
+    } ansichten[] = {
+        {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+    for (const Ansicht& v : ansichten)
+        FuerJedeZeile(
+            faelle,
+            [&](const Fall& f) {
+                return std::string(v.name) + " " + std::to_string(f.typ) + " " + f.zahl;
+            },
+            [&](const Fall& f) {
+                Zeile z(f.typ, f.t1, f.t2);
+                z.Frage().antwtext1 = f.antwort;
+                z.Frage().platz.cy = 5;
+                z.a.zeichenbreite = v.breite;
+                z.a.zeichenhoehe = v.hoehe;
+                v.druck ? z.Drucke() : z.Zeichne({0, 0, 600, 5 * v.hoehe + 4});
+                const auto linien = z.Linien();
+                ASSERT_GE(linien.size(), f.figur);
+                const std::vector<Linie> figur(linien.end() - long(f.figur), linien.end());
+                std::vector<Feld> zahl;
+                for (const TextLage& t : z.Texte())
+                    if (t.inhalt == f.zahl) zahl.push_back(TextRechteck(z.a, t));
+                ASSERT_EQ(zahl.size(), 1u);
+                // Die Wurzel gehört zur Zahl: ihre Striche berühren die Figur ebenso wenig.
+                for (auto l = linien.begin(); l != linien.end() - long(f.figur); ++l)
+                    for (const Linie& s : figur)
+                        EXPECT_FALSE(
+                            Beruehrt(s, {std::min(l->x1, l->x2), std::min(l->y1, l->y2),
+                                         std::abs(l->x2 - l->x1), std::abs(l->y2 - l->y1)}))
+                            << "Wurzelstrich " << l - linien.begin();
+                for (const Linie& s : figur) EXPECT_FALSE(Beruehrt(s, zahl[0]));
+            });
 }
 
 TEST(Dreiecke, AbstandZweierPunkte) {

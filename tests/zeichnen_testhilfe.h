@@ -4,6 +4,7 @@
 // und die Texte, Linien und Felder als vergleichbare Werte lesen.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -138,4 +139,35 @@ inline void PruefeFigur(const Figurfall& f, int zeilen) {
 }
 template <std::size_t N> void PruefeFiguren(const Figurfall (&faelle)[N], int zeilen) {
     FuerJedeZeile(faelle, [&](const Figurfall& f) { PruefeFigur(f, zeilen); });
+}
+
+// Das Rechteck, das ein Text auf der mitschreibenden Fläche einnimmt: jedes Zeichen so breit
+// und hoch wie die Zeichen der Fläche.
+inline Feld TextRechteck(const Aufzeichnung& a, const TextLage& t) {
+    int n = 0;
+    for (unsigned char c : t.inhalt) n += (c & 0xC0) != 0x80;
+    return {t.x, t.y, n * a.zeichenbreite, a.zeichenhoehe};
+}
+
+// Ob die Strecke l das Rechteck r (samt Rand) berührt: l wird an seinen vier Seiten
+// beschnitten; bleibt etwas übrig, berührt sie es.
+inline bool Beruehrt(const Linie& l, const Feld& r) {
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {double(l.x1 - r.left), double(r.left + r.width - l.x1),
+                         double(l.y1 - r.top), double(r.top + r.height - l.y1)};
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
 }

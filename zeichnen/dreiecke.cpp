@@ -17,6 +17,12 @@ void EckenAB(FrageZeichnung& z) {
     z.l.TextOut(z.skalx(z.x0 + 5) + 19 * z.cw, y, "B");
 }
 
+// Die Oberkante einer Zahl an der Grundseite: ihre Zeile endet skaly(2) über deren Strich
+// (y0 + H - skaly(10)), sonst liefe die Linie durch die Ziffern.
+int UeberDerGrundseite(const FrageZeichnung& z) {
+    return z.y0 + z.H - z.skaly(12) - z.ch;
+}
+
 // Der Satz zur Figur, Zeile für Zeile ab y0.
 void Satz(FrageZeichnung& z, int x, const std::vector<const char*>& zeilen) {
     for (int i = 0; i < int(zeilen.size()); ++i) z.l.TextOut(x, z.y0 + i * z.ch, zeilen[i]);
@@ -44,7 +50,7 @@ void RechtwinkligesDreieck(FrageZeichnung& z) {
         l.TextOut(z.skalx(x0 + 4) + 15 * cw, yschenkel, z.T2);
         z.box1 = z.Feld(z.skalx(x0 + 5) + 9 * cw, y0 + H - (3 * ch) / 2, " 999 ");
     } else {
-        l.TextOut(z.skalx(x0) + 10 * cw, y0 + H - (3 * ch) / 2, z.T2);
+        l.TextOut(z.skalx(x0) + 10 * cw, UeberDerGrundseite(z), z.T2);
         // Der längere der beiden Schenkel, gegeben oder gesucht, steht am längeren Strich.
         if (TextZahl(z.T1) >= TextZahl(z.frage.antwtext1)) {
             l.TextOut(z.skalx(x0 + 4) + 5 * cw, yschenkel, z.T1);
@@ -73,7 +79,7 @@ void DiagonaleImRechteck(FrageZeichnung& z) {
     GroessereNachVorn(z);
     // Die kürzere Seite rechts neben BC, bündig an deren Strich.
     l.TextOut(z.skalx(x0) + (37 * cw) / 2 - z.Breite(z.T2), y0 + 2 * ch, z.T2);
-    l.TextOut(z.skalx(x0) + 10 * cw, y0 + H - (3 * ch) / 2, z.T1);
+    l.TextOut(z.skalx(x0) + 10 * cw, UeberDerGrundseite(z), z.T1);
     z.box1 = z.Feld(z.skalx(x0 + 5) + 5 * cw, y0 + H / 4 + z.skaly(8), " 999 ");
 
     const int links = z.skalx(x0) + 2 * cw, rechts = z.skalx(x0) + 19 * cw;
@@ -85,7 +91,7 @@ void DiagonaleImRechteck(FrageZeichnung& z) {
 // Typ 77: rechtwinklig bei B; BC ist gegeben, AB als Wurzel, gesucht AC.
 void DreieckMitWurzel(FrageZeichnung& z) {
     Leinwand& l = z.l;
-    const int x0 = z.x0, y0 = z.y0, ch = z.ch, cw = z.cw, H = z.H;
+    const int x0 = z.x0, y0 = z.y0, cw = z.cw, H = z.H;
     EckenAB(z);
     l.TextOut(z.skalx(x0 + 5) + 19 * cw, y0 - z.skaly(1), "C");
     Satz(z, z.skalx(x0) + 22 * cw,
@@ -93,8 +99,10 @@ void DreieckMitWurzel(FrageZeichnung& z) {
           "wird."});
 
     l.TextOut(z.skalx(x0) + (37 * cw) / 2 - z.Breite(z.T1), y0 + H / 4 + z.skaly(15), z.T1);
+    // Die Wurzel über AB: ihr Radikand steht skaly(1) tiefer als ihr Zeichen und endet wie die
+    // Zahlen der anderen Figuren skaly(2) über der Grundseite.
     ZeichneWurzel(l, z.lage, x0 + (9 * cw) / z.lage.faktorx,
-                  (y0 + H - (16 * ch) / 10) / z.lage.faktory, z.T2);
+                  (UeberDerGrundseite(z) - z.skaly(1)) / z.lage.faktory, z.T2);
     z.box1 = z.Feld(z.skalx(x0 + 5) + 5 * cw, y0 + H / 4 + z.skaly(8), " 999 ");
 
     const Punkt a{z.skalx(x0) + 2 * cw, y0 + H - z.skaly(10)};
