@@ -215,8 +215,9 @@ TEST(Integrale, WertGesucht) {
 
 TEST(Integrale, GrenzeGesucht) {
     // T1 gegeben: Feld oben (y0 + 3h div 10), T1 unten, Zeichen bei 37d/10. T1 leer: T3
-    // oben (y0 - h div 10), Feld unten (y0 + 14h div 10), Zeichen bei 38d/10. Die Grenzen
-    // rücken um (3 - len)·d div 2 ein; der Faktor steht in T4, der Wert in T2.
+    // oben (y0 - h div 10), Feld unten (y0 + 14h div 10), Zeichen bei 38d/10; das Feld endet
+    // vor dem unteren Haken (hier so schmal, wie es werden darf: ein halbes " 99 "). Die
+    // Grenzen rücken um (3 - len)·d div 2 ein; der Faktor steht in T4, der Wert in T2.
     // clang-format off
     const IntegralFall faelle[] = {
         // "0" ist ein gegebener Text, keine leere Grenze: das Feld steht oben.
@@ -224,25 +225,57 @@ TEST(Integrale, GrenzeGesucht) {
           {{"0", 10, 22, 10}, {" 2·x dx = 16", 34, 11, 10}}, {10, 6, 32, 16}, {}},
          {31, 6, 31, 32}},
         {{"197 T1 leer", ft_integr1r, "", "16", "4", "2", 1, false,
-          {{"4", 10, 1, 10}, {" 2·x dx = 16", 34, 11, 10}}, {10, 24, 32, 16}, {}},
+          {{"4", 10, 1, 10}, {" 2·x dx = 16", 34, 11, 10}}, {10, 24, 16, 16}, {}},
          {32, 6, 32, 32}},
         // Zweistellige Grenzen rücken nur um d div 2 ein.
         {{"199 T1 = -2", ft_integr2r, "-2", "9", "", "3", 1, false,
           {{"-2", 6, 22, 10}, {" 3·x² dx = 9", 34, 11, 10}}, {10, 6, 32, 16}, {}},
          {31, 6, 31, 32}},
         {{"199 T1 leer", ft_integr2r, "", "9", "-1", "3", 1, false,
-          {{"-1", 6, 1, 10}, {" 3·x² dx = 9", 34, 11, 10}}, {10, 24, 32, 16}, {}},
+          {{"-1", 6, 1, 10}, {" 3·x² dx = 9", 34, 11, 10}}, {10, 24, 16, 16}, {}},
          {32, 6, 32, 32}},
         // Druck: Zeichen bei x0 + 29 div 6 = 84 bzw. x0 + 30 div 6 = 85.
         {{"197 T1 = 0 Druck", ft_integr1r, "0", "16", "", "2", 1, true,
           {{"0", 488, 276, 10}, {" 2·x dx = 16", 512, 265, 10}}, {488, 260, 32, 16}, {}},
          {504, 256, 504, 282}},
         {{"197 T1 leer Druck", ft_integr1r, "", "16", "4", "2", 1, true,
-          {{"4", 488, 255, 10}, {" 2·x dx = 16", 512, 265, 10}}, {488, 278, 32, 16}, {}},
+          {{"4", 488, 255, 10}, {" 2·x dx = 16", 512, 265, 10}}, {488, 278, 16, 16}, {}},
          {510, 256, 510, 282}},
     };
     // clang-format on
     PruefeIntegrale(faelle);
+}
+
+TEST(Integrale, FeldDerUnterenGrenzeNebenDemHaken) {
+    // 197 und 199 mit gesuchter unterer Grenze: der grüne Rand des Felds berührt den unteren
+    // Haken des Integralzeichens nicht, auf dem Bildschirm in der Schrift des Gitters und in
+    // 16 Punkt (Zeichen 13 x 26) und beim Druck (Faktoren 6, Zeichen 48 x 96).
+    struct Ansicht {
+        const char* name;
+        int breite, hoehe;
+        bool druck;
+    } ansichten[] = {
+        {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+    for (int typ : {ft_integr1r, ft_integr2r})
+        FuerJedeZeile(
+            ansichten, [&](const Ansicht& v) { return std::to_string(typ) + " " + v.name; },
+            [&](const Ansicht& v) {
+                Zeile z(typ, "", "9", "-1");
+                z.Frage().fragetext4 = "3";
+                z.Frage().platz.cy = 2;
+                z.a.zeichenbreite = v.breite;
+                z.a.zeichenhoehe = v.hoehe;
+                v.druck ? z.Drucke() : z.Zeichne({0, 0, 600, 2 * v.hoehe + 4});
+                const auto boegen = z.a.Alle(B::bogen);
+                const auto raender = z.a.Alle(B::rechteck);
+                ASSERT_EQ(boegen.size(), 2u);
+                ASSERT_EQ(raender.size(), 1u);
+                const auto& haken = boegen[1];
+                const auto& rand = raender[0];
+                const bool getrennt =
+                    rand.x2 < haken.x1 || rand.y2 < haken.y1 || rand.y1 > haken.y2;
+                EXPECT_TRUE(getrennt) << "Rand bis " << rand.x2 << ", Haken ab " << haken.x1;
+            });
 }
 
 TEST(Integrale, ZeichenMitHakenAufPapierSkaliert) {

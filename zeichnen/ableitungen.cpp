@@ -170,6 +170,13 @@ void IntegralGrenzeGesucht(Formel& f) {
         f.Text(X0 + ((3 - Laenge(f.T3)) * d) / 2, y0 - h / 10, f.T3);
         f.box1 = f.Feld(X0 + d, y0 + (14 * h) / 10, " 99 ");
         integralx = (38 * d) / 10;
+        // Der grüne Rand des Felds endet skaly(2) vor dem unteren Haken des Integralzeichens
+        // (9 Einheiten links vom Strich), sonst deckte er ihn zu; schmaler als ein halbes
+        // " 99 " wird es nicht.
+        const int haken = f.X(integralx / f.faktorx - 9);
+        f.box1.width =
+            std::max(std::min(f.box1.width, haken - f.z.skaly(2) + f.z.skaly(4) - f.box1.left),
+                     f.box1.width / 2);
     }
     f.Text(X0 + 4 * d, y0 + (6 * h) / 10, I + f.T2);
     ZeichneIntegral(f.l, f.lage, integralx / f.faktorx + x0, y0 / f.faktory);
