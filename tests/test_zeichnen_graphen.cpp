@@ -367,6 +367,48 @@ TEST(Graphen, JederTypZehntausendMalImGitter) {
     }
 }
 
+TEST(Graphen, KurveLaeuftNieDurchFxUndDieEinsen) {
+    // Je Typ 20 erzeugte Fragen auf dem Bildschirm in der Schrift des Gitters und in 16 Punkt
+    // (Zeichen 13 x 26): kein Strich der Kurve berührt "f(x)" oder eine der beiden "1".
+    // 2^x und 3^x laufen durch (0|1) gleich neben der "1" der y-Achse, x^-2 steigt an beiden
+    // Seiten der y-Achse bis zu "f(x)" hinauf.
+    std::vector<int> typen;
+    for (int t = ft_potenzfkt1; t <= ft_potenzfkt12; ++t) typen.push_back(t);
+    for (int t = ft_sinfkt1; t <= ft_expfkt4; ++t) typen.push_back(t);
+    const std::pair<int, int> zeichen[] = {{8, 16}, {13, 26}};
+    for (int typ : typen) {
+        SCOPED_TRACE(TypCode(typ));
+        UhrZufall zufall(2800 + typ);
+        TKontext kontext;
+        kontext.zufall = &zufall;
+        kontext.festerTyp = typ;
+        const int Q = typ <= ft_potenzfkt12 ? 8 : 10;
+        for (int k = 0; k < 20; ++k) {
+            TFrage erzeugt;
+            ErzeugeFrage(erzeugt, kontext);
+            for (const auto& [breite, hoehe] : zeichen) {
+                Zeile z = Graph(typ, erzeugt.fragetext1.c_str(), erzeugt.fragetext2.c_str());
+                z.a.zeichenbreite = breite;
+                z.a.zeichenhoehe = hoehe;
+                z.Zeichne({0, 0, 600, 11 * hoehe + 8});
+                const auto texte = z.Texte();
+                ASSERT_GE(texte.size(), 4u);
+                for (std::size_t t = 1; t <= 3; ++t) {
+                    const Feld r = TextRechteck(z.a, texte[t]);
+                    for (const Linie& l : Kurve(z, Q))
+                        if (Beruehrt(l, r)) {
+                            ADD_FAILURE()
+                                << "«" << erzeugt.fragetext1 << "|" << erzeugt.fragetext2
+                                << "» bei " << hoehe << ": Kurve durch \"" << texte[t].inhalt
+                                << "\" bei (" << r.left << "," << r.top << ")";
+                            break;
+                        }
+                }
+            }
+        }
+    }
+}
+
 TEST(Graphen, UnsinnigeTexteBleibenImGitter) {
     // Ein Datensatz mit Texten, die keine sinnvollen Parameter sind: kein Absturz, keine
     // Strecke außerhalb des Gitters.

@@ -4,6 +4,7 @@
 // der Schüler am Graphen abliest. Die Parameter liest die Zeichnung aus fragetext1/2 zurück.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "zeichnen/rahmen.h"
 
@@ -261,6 +262,28 @@ void Exponentialfunktion(FrageZeichnung& z) {
 
 } // namespace
 
+// Die Strecke wird an den vier Seiten des Rechtecks beschnitten (Liang-Barsky); bleibt etwas
+// übrig, berührt sie es.
+bool StreckeBeruehrtRechteck(Punkt a, Punkt b, int x1, int y1, int x2, int y2) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {double(a.x - x1), double(x2 - a.x), double(a.y - y1), double(y2 - a.y)};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 int Zellseite(const FrageZeichnung& z, int Q) {
     return (z.H / Q) / z.lage.faktory;
 }
@@ -275,11 +298,20 @@ void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>&
     // Die Potenzfunktionen (Q = 8) zeichnen die Prüfordinate selbst, Sinus und Exponential
     // runden U - (V/100 - R) S als Ganzes; bis auf Reste der Gleitkommarechnung derselbe Punkt.
     const bool potenz = Q == 8;
-    ZeichneAchsen(l, z.lage, x0, U, Q, R, S, 5);
 
+    // Die Kurve als Folge von Stiftbewegungen, zuerst nur berechnet: die Beschriftung der
+    // Achsen sucht sich eine Stelle, durch die sie nicht läuft.
+    struct Schritt {
+        bool strich;
+        Punkt p;
+    };
+    std::vector<Schritt> kurve;
+    kurve.reserve(std::size_t(200 * R + 2));
     long long V = Hundertstel(f(-R));
-    l.MoveTo(z.skalx(x0 + 5),
-             Hoehe(z, std::clamp<long long>(Rund(U - (V / 100.0 - R) * S), U, unten), U));
+    kurve.push_back(
+        {false,
+         {z.skalx(x0 + 5),
+          Hoehe(z, std::clamp<long long>(Rund(U - (V / 100.0 - R) * S), U, unten), U)}});
     for (int i = -100 * R; i <= 100 * R; ++i) {
         if (i == 100 * auslassen) continue;
         const double x = i / 100.0;
@@ -292,9 +324,30 @@ void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>&
         // dann am Rand des Blocks: kommt die Kurve zurück, beginnt ihr Strich dort statt an
         // einem Punkt weit über oder unter der Frage.
         if (U < y && y < unten)
-            l.LineTo(z.skalx(p), Hoehe(z, gezeichnet, U));
+            kurve.push_back({true, {z.skalx(p), Hoehe(z, gezeichnet, U)}});
         else
-            l.MoveTo(z.skalx(p), Hoehe(z, std::clamp<long long>(gezeichnet, U, unten), U));
+            kurve.push_back(
+                {false, {z.skalx(p), Hoehe(z, std::clamp<long long>(gezeichnet, U, unten), U)}});
+    }
+
+    // Frei ist ein Rechteck, das kein Strich der Kurve berührt. Die Punkte laufen von links
+    // nach rechts: nur die Striche, die in seine Breite reichen, können es berühren.
+    auto frei = [&](int x1, int y1, int x2, int y2) {
+        auto k = std::size_t(std::lower_bound(kurve.begin(), kurve.end(), x1,
+                                              [](const Schritt& s, int x) { return s.p.x < x; }) -
+                             kurve.begin());
+        for (k = std::max<std::size_t>(k, 1); k < kurve.size() && kurve[k - 1].p.x <= x2; ++k)
+            if (kurve[k].strich &&
+                StreckeBeruehrtRechteck(kurve[k - 1].p, kurve[k].p, x1, y1, x2, y2))
+                return false;
+        return true;
+    };
+    ZeichneAchsen(l, z.lage, x0, U, Q, R, S, 5, frei);
+    for (const Schritt& s : kurve) {
+        if (s.strich)
+            l.LineTo(s.p.x, s.p.y);
+        else
+            l.MoveTo(s.p.x, s.p.y);
     }
 }
 

@@ -219,6 +219,11 @@ void ZeichneVierfeldertafel(Leinwand& l, const Zeichenlage& lage, int x, int y, 
 }
 
 void ZeichneAchsen(Leinwand& l, const Zeichenlage& lage, int x, int y, int n, int e, int d, int c) {
+    ZeichneAchsen(l, lage, x, y, n, e, d, c, FreieStelle{});
+}
+
+void ZeichneAchsen(Leinwand& l, const Zeichenlage& lage, int x, int y, int n, int e, int d, int c,
+                   const FreieStelle& frei) {
     l.SetzePinselfarbe(farben::Weiss);
     const int L = x + c, T = y;
     for (int k = 1; k <= n - 1; ++k) {
@@ -241,10 +246,48 @@ void ZeichneAchsen(Leinwand& l, const Zeichenlage& lage, int x, int y, int n, in
     Linie(l, sx(L + e * d), sy(T + 2), sx(L + e * d + 3), sy(T + 9));
 
     l.TextOut(sx(L + n * d + 1) - l.TextBreite("x"), sy(T + e * d + 3), "x");
-    l.TextOut(sx(L + e * d - 1) - l.TextBreite("f(x)"), sy(T + 8), "f(x)");
-    const Textgroesse eins = l.TextGroesse("1");
-    l.TextOut(sx(L + (e + 1) * d) - eins.cx / 2, sy(T + e * d + 3), "1");
-    l.TextOut(sx(L + e * d - 3) - eins.cx, sy(T + (e - 1) * d) - eins.cy / 2, "1");
+    // Jede Beschriftung hat zwei Stellen je Abstand k (in halben Einheiten) von ihrem
+    // üblichen Platz: k weiter auf ihrer Seite der Achse oder gespiegelt auf der anderen.
+    // Sie steht an der ersten, die frei ist und im Gitter bleibt.
+    const int links = sx(L), rechts = sx(L + n * d), oben = sy(T), unten = sy(T + n * d);
+    auto setze = [&](const std::string& text, auto stelle) {
+        const Textgroesse g = l.TextGroesse(text);
+        Punkt p = stelle(0, false, g);
+        if (frei) {
+            bool gefunden = false;
+            for (int k = 0; k <= 2 * n && !gefunden; ++k)
+                for (bool gespiegelt : {false, true}) {
+                    const Punkt q = stelle(k, gespiegelt, g);
+                    if (q.x < links || q.x + g.cx > rechts || q.y < oben || q.y + g.cy > unten)
+                        continue;
+                    if (frei(q.x, q.y, q.x + g.cx, q.y + g.cy)) {
+                        p = q;
+                        gefunden = true;
+                        break;
+                    }
+                }
+        }
+        l.TextOut(p.x, p.y, text);
+    };
+    // "f(x)" links neben der Spitze der y-Achse, gespiegelt rechts hinter ihrem Pfeil.
+    setze("f(x)", [&](int k, bool gespiegelt, Textgroesse g) {
+        const int weg = (k * d) / 2;
+        return gespiegelt ? Punkt{sx(L + e * d + 4 + weg), sy(T + 8)}
+                          : Punkt{sx(L + e * d - 1 - weg) - g.cx, sy(T + 8)};
+    });
+    // Die Einheit der x-Achse unter ihr, gespiegelt über ihr.
+    setze("1", [&](int k, bool gespiegelt, Textgroesse g) {
+        const int weg = (k * d) / 2;
+        return gespiegelt ? Punkt{sx(L + (e + 1) * d) - g.cx / 2, sy(T + e * d - 3 - weg) - g.cy}
+                          : Punkt{sx(L + (e + 1) * d) - g.cx / 2, sy(T + e * d + 3 + weg)};
+    });
+    // Die Einheit der y-Achse links von ihr, gespiegelt rechts.
+    setze("1", [&](int k, bool gespiegelt, Textgroesse g) {
+        const int weg = (k * d) / 2;
+        const int y = sy(T + (e - 1) * d) - g.cy / 2;
+        return gespiegelt ? Punkt{sx(L + e * d + 3 + weg), y}
+                          : Punkt{sx(L + e * d - 3 - weg) - g.cx, y};
+    });
 }
 
 int AnzahlMinus(const std::string& text) {

@@ -77,6 +77,9 @@ void ZeichneStandardLayout(FrageZeichnung& z);      // alle übrigen
 int Zellseite(const FrageZeichnung& z, int Q);
 void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>& f, int auslassen);
 
+// Ob die Strecke von a nach b das Rechteck (x1, y1)-(x2, y2) samt Rand berührt.
+bool StreckeBeruehrtRechteck(Punkt a, Punkt b, int x1, int y1, int x2, int y2);
+
 // Das Layout eines Typs; Werte außerhalb 0..200 bekommen das Standardlayout.
 using Layout = void (*)(FrageZeichnung&);
 Layout LayoutVon(int typ);
