@@ -96,6 +96,82 @@ TEST(Strahlensaetze, FigurenBeschriftungenUndFeld) {
     PruefeFiguren(faelle, 6);
 }
 
+TEST(Strahlensaetze, BeiKleinemVerhaeltnisLaeuftKeinStrichDurchDieZahlAmScheitel) {
+    // c/b = 2/9 (87, 88) und b/a = 2/9 (89, 90): die Zahl 2 der Strecke am Scheitel steht im
+    // kleinen Dreieck aus Scheitel und naher Parallele. Ihre Ziffer (die mittleren drei
+    // Viertel der Breite und zwei Drittel der Höhe ihrer Zeichen) berührt keinen Strich, in
+    // der Schrift des Gitters, in 16 Punkt (Zeichen 13 x 26) und beim Druck (Faktoren 6,
+    // Zeichen 48 x 96).
+    struct Fall {
+        int typ;
+        const char *a, *b, *c;
+    } faelle[] = {
+        {ft_strahl1, "8", "9", "2"},
+        {ft_strahl2, "8", "9", "2"},
+        {ft_strahl3, "9", "2", "4"},
+        {ft_strahl4, "9", "2", "4"},
+    };
+    struct Ansicht {
+        const char* name;
+        int breite, hoehe;
+        bool druck;
+    } ansichten[] = {
+        {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+    for (const Ansicht& v : ansichten)
+        FuerJedeZeile(
+            faelle,
+            [&](const Fall& f) { return std::string(v.name) + " " + std::to_string(f.typ); },
+            [&](const Fall& f) {
+                Zeile z(f.typ, f.a, f.b, f.c);
+                z.Frage().platz.cy = 6;
+                z.a.zeichenbreite = v.breite;
+                z.a.zeichenhoehe = v.hoehe;
+                v.druck ? z.Drucke() : z.Zeichne({0, 0, 600, 6 * v.hoehe + 8});
+                const auto* zahl = z.a.Text("2");
+                ASSERT_NE(zahl, nullptr);
+                const Feld ziffer{zahl->x1 + v.breite / 8, zahl->y1 + v.hoehe / 6,
+                                  (3 * v.breite) / 4, (2 * v.hoehe) / 3};
+                const auto linien = z.Linien();
+                ASSERT_EQ(linien.size(), 4u);
+                for (const Linie& l : linien)
+                    EXPECT_FALSE(Beruehrt(l, ziffer))
+                        << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2
+                        << ") durch die 2 bei (" << zahl->x1 << "," << zahl->y1 << ")";
+            });
+}
+
+TEST(Strahlensaetze, FeldUntenEndetMitDerZeichnung) {
+    // Steht "x = " mit dem Feld unten (89, 90, 93, 94 rechts, 95, 96 links), enden der grüne
+    // Rand des Felds und "x = " mit der Zeichnung, auch in 16 Punkt (Zeichen 13 x 26) und
+    // beim Druck (Faktoren 6, Zeichen 48 x 96); sonst schnitte die nächste Zeile sie ab.
+    struct Ansicht {
+        const char* name;
+        int breite, hoehe;
+        bool druck;
+    } ansichten[] = {
+        {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+    const int typen[] = {ft_strahl3, ft_strahl4, ft_strahl7, ft_strahl8, ft_strahl9, ft_strahl10};
+    for (const Ansicht& v : ansichten)
+        FuerJedeZeile(
+            typen, [&](int typ) { return std::string(v.name) + " " + std::to_string(typ); },
+            [&](int typ) {
+                // a = 2, b = 7: bei 95 und 96 liegt die Kreuzung hoch genug für das Feld unten.
+                Zeile z(typ, typ >= ft_strahl9 ? "2" : "9", "7", "3");
+                z.Frage().platz.cy = 6;
+                z.a.zeichenbreite = v.breite;
+                z.a.zeichenhoehe = v.hoehe;
+                v.druck ? z.Drucke() : z.Zeichne({0, 0, 600, 6 * v.hoehe + 8});
+                const int y0 = v.druck ? v.hoehe + 240 : 2, unten = y0 + 6 * v.hoehe;
+                const auto raender = z.a.Alle(B::rechteck);
+                ASSERT_EQ(raender.size(), 1u);
+                EXPECT_GT(raender[0].y1, y0 + 3 * v.hoehe) << "Feld nicht unten";
+                EXPECT_LE(raender[0].y2, unten);
+                const auto* x = z.a.Text("x = ");
+                ASSERT_NE(x, nullptr);
+                EXPECT_LE(x->y1 + v.hoehe, unten);
+            });
+}
+
 TEST(Strahlensaetze, OhneZahlenLiegtDieNaheParalleleImScheitel) {
     // Texte, die keine Zahlen sind, geben b = 0 und a + b = 0: kein Verhältnis, die nahe
     // Parallele schrumpft auf den Scheitel, statt aus einer Division durch null zu entstehen.

@@ -2,6 +2,8 @@
 // geschnitten von zwei Parallelen, mit den drei gegebenen Zahlen und dem gesuchten "x" an
 // den Strecken. Die Figuren sind maßstäblich: die nähere Parallele teilt die Strahlen im
 // Verhältnis der angeschriebenen Zahlen, so lässt sich die Antwort am Bild nachvollziehen.
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -29,6 +31,27 @@ double Verhaeltnis(int zaehler, int nenner) {
     return nenner == 0 ? 0.0 : double(zaehler) / nenner;
 }
 
+// Der Text der Strecke vom Scheitel bis zur nahen Parallele steht an seiner Stelle, solange
+// der andere Strahl ihn nicht berührt. Bei kleinem Verhältnis liegen die Strahlen dort so eng,
+// dass der andere Strahl durch ihn liefe: dann steht er mittig im Inkreis des kleinen Dreiecks
+// aus dem Scheitel und den Enden der nahen Parallele, wo er von allen drei Strichen am
+// weitesten weg ist.
+Punkt AmScheitel(Strahlenfigur& f, Punkt stelle, const std::string& text, Punkt strahlVon,
+                 Punkt strahlBis, Punkt scheitel, Punkt nah1, Punkt nah2) {
+    const int w = f.z.Breite(text), h = f.z.ch;
+    if (!StreckeBeruehrtRechteck(strahlVon, strahlBis, stelle.x, stelle.y, stelle.x + w,
+                                 stelle.y + h))
+        return stelle;
+    // Jede Ecke zählt mit der Länge der Seite, die ihr gegenüberliegt.
+    const double a = std::hypot(nah2.x - nah1.x, nah2.y - nah1.y);
+    const double b = std::hypot(nah2.x - scheitel.x, nah2.y - scheitel.y);
+    const double c = std::hypot(nah1.x - scheitel.x, nah1.y - scheitel.y);
+    if (a + b + c <= 0) return stelle;
+    const double mx = (a * scheitel.x + b * nah1.x + c * nah2.x) / (a + b + c);
+    const double my = (a * scheitel.y + b * nah1.y + c * nah2.y) / (a + b + c);
+    return {R(mx - w / 2.0), R(my - h / 2.0)};
+}
+
 // Die Höhe der waagerechten Geraden durch den Kreuzungspunkt der Figur F4.
 int KreuzungY(const Strahlenfigur& f) {
     return f.z.y0 + f.z.skaly(R(f.Hs * Verhaeltnis(f.b, f.a + f.b)));
@@ -38,23 +61,28 @@ int KreuzungY(const Strahlenfigur& f) {
 void FeldMitX(Strahlenfigur& f) {
     FrageZeichnung& z = f.z;
     int lx = z.skalx(z.x0 + 14), ly = z.y0 + z.skaly(7), by = z.y0 + z.skaly(14);
+    // Unten steht das Feld skaly(14) über dem Ende der Zeichnung, "x = " skaly(7) höher. Bei
+    // großer Schrift ragte es so in die nächste Zeile und würde abgeschnitten: dann endet
+    // sein grüner Rand (skaly(4) über seiner Unterkante) mit der Zeichnung, und "x = "
+    // rückt mit.
+    const int feldUnten = std::min(z.y0 + z.H - z.skaly(14), z.y0 + z.H - z.ch + z.skaly(4));
     switch (z.frage.fragetyp) {
     case ft_strahl3:
     case ft_strahl4:
     case ft_strahl7:
     case ft_strahl8:
         lx = z.skalx(z.x0 + 240);
-        ly = z.y0 + z.H - z.skaly(21);
-        by = z.y0 + z.H - z.skaly(14);
+        ly = feldUnten - z.skaly(7);
+        by = feldUnten;
         break;
     case ft_strahl9:
     case ft_strahl10:
         // Liegt die Kreuzung tief (b viel größer als a), liefe die Waagerechte durch
         // "x = " und verschwände unter dem Feld; dann kommen beide nach links oben, wo
         // die Figur bei jedem Verhältnis frei bleibt.
-        if (KreuzungY(f) <= z.y0 + z.H - z.skaly(21)) {
-            ly = z.y0 + z.H - z.skaly(21);
-            by = z.y0 + z.H - z.skaly(14);
+        if (KreuzungY(f) <= feldUnten - z.skaly(7)) {
+            ly = feldUnten - z.skaly(7);
+            by = feldUnten;
         }
         break;
     default:
@@ -72,7 +100,14 @@ void FigurScheitelLinksUnten(Strahlenfigur& f, const std::string& l1, const std:
     FrageZeichnung& z = f.z;
     const int y0 = z.y0, H = z.H, Hs = f.Hs, ch = z.ch, cw = z.cw;
     const double r = Verhaeltnis(f.c, f.b);
-    if (!l1.empty()) f.Text(f.X(R(300 * r / 2)), y0 + H - ch, l1);
+    if (!l1.empty()) {
+        const Punkt scheitel{f.X(0), y0 + H};
+        const Punkt an =
+            AmScheitel(f, {f.X(R(300 * r / 2)), y0 + H - ch}, l1, scheitel,
+                       {f.X(240), y0 + z.skaly(20)}, scheitel, {f.X(R(300 * r)), y0 + H},
+                       {f.X(R(240 * r)), y0 + H - z.skaly(R((Hs - 20) * r))});
+        f.Text(an.x, an.y, l1);
+    }
     if (!l2.empty()) f.Text(f.X(300 - R((300 - 300 * r) / 2)) - cw, y0 + H - ch, l2);
     if (!u1.empty())
         f.Text(f.X(R(240 * r / 2)), y0 + H - z.skaly(R((Hs - 20) * r / 2)) - (12 * ch) / 10, u1);
@@ -94,7 +129,11 @@ void FigurScheitelRechtsObenSchraeg(Strahlenfigur& f, const std::string& v, cons
     const int y0 = z.y0, H = z.H, Hs = f.Hs, ch = z.ch, cw = z.cw;
     const double r = Verhaeltnis(f.b, f.a);
     const int oben = y0 + z.skaly(10);
-    f.Text(f.X(R(280 - 280 * r / 2)) - cw / 2, oben, v);
+    const Punkt scheitel{f.X(280), oben};
+    const Punkt an = AmScheitel(f, {f.X(R(280 - 280 * r / 2)) - cw / 2, oben}, v, scheitel,
+                                {f.X(100), y0 + H}, scheitel, {f.X(R(280 - 280 * r)), oben},
+                                {f.X(R(280 - 180 * r)), y0 + z.skaly(R((Hs - 10) * r) + 10)});
+    f.Text(an.x, an.y, v);
     f.Text(f.X(R((280 - 280 * r) / 2)) + cw / 2, oben, w);
     f.Text(f.X(40) - cw / 2, y0 + H / 2, fp);
     f.Text(f.X(R(280 - 280 * r + 100 * r / 2)) - (17 * cw) / 10,
