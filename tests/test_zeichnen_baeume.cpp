@@ -31,7 +31,10 @@ TEST(Baeume, WerteUndFelderAmBaum) {
     // 2 + 96 - 20 (97) oder - 19 (99, 100). Druck: dieselben Stellen mit x = 6 (80 + u)
     // und Versätzen 6-fach, H und ch bleiben Gerätepixel.
     // Typ 99 mit p = 70, q = 30 (s = 10): 21% an Blatt 1, 30% am Ast dorthin, die
-    // Felder auf dem ersten Ast und dem untersten Ast.
+    // Felder auf dem ersten Ast und dem untersten Ast. Ein Wert über dem ersten Ast endet
+    // 2 über ihm (29, 19), einer unter dem Ast zu Blatt 2 beginnt 2 unter ihm (134, 34).
+    // Feld 2 endet mit der Zeichnung (86 + 16 - 4) und rückt nach links, bis sein Rand und
+    // sein "%" 2 unter dem Ast zu Blatt 4 bleiben (118).
     struct Fall {
         int typ;
         const char *t1, *t2, *t3;
@@ -41,10 +44,10 @@ TEST(Baeume, WerteUndFelderAmBaum) {
          "70%",
          "30%",
          "10%",
-         {{{"70%", 29, 22}, {"30%", 115, 0}, {"10%", 221, 78}, {"%", 267, 3}, {"%", 167, 83}},
+         {{{"70%", 29, 19}, {"30%", 115, 0}, {"10%", 221, 78}, {"%", 267, 3}, {"%", 158, 83}},
           {227, 7, 40, 16},
-          {127, 86, 40, 16}},
-         {{{"70%", 642, 376},
+          {118, 86, 40, 16}},
+         {{{"70%", 642, 264},
            {"30%", 1158, 244},
            {"10%", 1794, 232},
            {"%", 1870, 262},
@@ -55,11 +58,11 @@ TEST(Baeume, WerteUndFelderAmBaum) {
          "20%",
          "40%",
          "20%",
-         {{{"20%", 29, 22}, {"40%", 134, 33}, {"20%", 221, 52}, {"%", 267, 3}, {"%", 167, 83}},
+         {{{"20%", 29, 19}, {"40%", 134, 34}, {"20%", 221, 52}, {"%", 267, 3}, {"%", 158, 83}},
           {227, 7, 40, 16},
-          {127, 86, 40, 16}},
-         {{{"20%", 642, 376},
-           {"40%", 1272, 202},
+          {118, 86, 40, 16}},
+         {{{"20%", 642, 264},
+           {"40%", 1272, 274},
            {"20%", 1794, 316},
            {"%", 1870, 262},
            {"%", 1270, 326}},
@@ -69,9 +72,9 @@ TEST(Baeume, WerteUndFelderAmBaum) {
          "21%",
          "30%",
          "3%",
-         {{{"21%", 221, 2}, {"30%", 115, 0}, {"3%", 221, 79}, {"%", 69, 12}, {"%", 167, 83}},
+         {{{"21%", 221, 2}, {"30%", 115, 0}, {"3%", 221, 79}, {"%", 69, 12}, {"%", 158, 83}},
           {29, 16, 40, 16},
-          {127, 86, 40, 16}},
+          {118, 86, 40, 16}},
          {{{"21%", 1794, 256},
            {"30%", 1158, 244},
            {"3%", 1794, 238},
@@ -83,9 +86,9 @@ TEST(Baeume, WerteUndFelderAmBaum) {
          "15%",
          "10%",
          "40%",
-         {{{"15%", 221, 2}, {"10%", 221, 31}, {"40%", 221, 79}, {"%", 69, 12}, {"%", 167, 83}},
+         {{{"15%", 221, 2}, {"10%", 221, 31}, {"40%", 221, 79}, {"%", 69, 12}, {"%", 158, 83}},
           {29, 16, 40, 16},
-          {127, 86, 40, 16}},
+          {118, 86, 40, 16}},
          {{{"15%", 1794, 256},
            {"10%", 1794, 285},
            {"40%", 1794, 238},
@@ -97,9 +100,9 @@ TEST(Baeume, WerteUndFelderAmBaum) {
          "20%",
          "10%",
          "30%",
-         {{{"20%", 221, 2}, {"10%", 221, 31}, {"30%", 221, 50}, {"%", 69, 12}, {"%", 167, 83}},
+         {{{"20%", 221, 2}, {"10%", 221, 31}, {"30%", 221, 50}, {"%", 69, 12}, {"%", 158, 83}},
           {29, 16, 40, 16},
-          {127, 86, 40, 16}},
+          {118, 86, 40, 16}},
          {{{"20%", 1794, 256},
            {"10%", 1794, 285},
            {"30%", 1794, 304},
@@ -223,6 +226,38 @@ TEST(Baeume, JederWertAnSeinemAstOderBlatt) {
             pruefe("Feld 1", z.edit1.left, z.edit1.top, z.edit1.width, z.edit1.height, f.box1);
             pruefe("Feld 2", z.edit2.left, z.edit2.top, z.edit2.width, z.edit2.height, f.box2);
         });
+}
+
+TEST(Baeume, KeinAstLaeuftDurchEineBeschriftungOderEinFeld) {
+    // Bei 8, 10 und 16 Punkt (Zeichen 6 x 13, 8 x 16, 13 x 26) auf dem Bildschirm: kein Ast
+    // berührt einen Wert, ein "%" oder den grünen Rand eines Felds, und der Rand endet mit
+    // der Zeichnung.
+    const int typen[] = {ft_wbaum1, ft_wbaum2, ft_wbaum3, ft_wbaum4, ft_wbaum5};
+    const std::pair<int, int> zeichen[] = {{6, 13}, {8, 16}, {13, 26}};
+    for (const auto& [breite, hoehe] : zeichen)
+        FuerJedeZeile(
+            typen, [&](int typ) { return std::to_string(typ) + " bei " + std::to_string(hoehe); },
+            [&](int typ) {
+                Zeile z = BaumZeile(typ, "12,5%", "34%", "56%");
+                z.a.zeichenbreite = breite;
+                z.a.zeichenhoehe = hoehe;
+                z.Zeichne({0, 0, 600, 6 * hoehe + 4});
+                const auto aeste = z.Linien();
+                ASSERT_EQ(aeste.size(), 6u);
+                std::vector<Feld> belegt;
+                for (const TextLage& t : z.Texte()) belegt.push_back(TextRechteck(z.a, t));
+                const auto raender = z.a.Alle(B::rechteck);
+                ASSERT_EQ(raender.size(), 2u);
+                for (const auto& r : raender) {
+                    belegt.push_back({r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1});
+                    EXPECT_LE(r.y2, 2 + 6 * hoehe);
+                }
+                for (const Feld& f : belegt)
+                    for (std::size_t k = 0; k < aeste.size(); ++k)
+                        EXPECT_FALSE(Beruehrt(aeste[k], f))
+                            << "Ast " << k << " durch [" << f.left << "," << f.top << " " << f.width
+                            << "x" << f.height << "]";
+            });
 }
 
 // ---- Vierfeldertafeln

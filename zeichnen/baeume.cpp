@@ -75,14 +75,6 @@ void Schreibe(FrageZeichnung& z, Punkt an, const std::string& text) {
 void Baum(FrageZeichnung& z, const Baumtyp& b) {
     Leinwand& l = z.l;
     const int x0 = z.x0, y0 = z.y0, H = z.H;
-    Schreibe(z, StelleAmBaum(z, b.t1), z.T1);
-    Schreibe(z, StelleAmBaum(z, b.t2), z.T2);
-    Schreibe(z, StelleAmBaum(z, b.t3), z.T3);
-
-    // Die Antworten sind Zahlen ohne "%": das Zeichen steht hinter dem Feld, ein paar
-    // Einheiten höher als dessen Oberkante, damit es neben dem Eingabefeld steht.
-    const int w = z.Breite(BaumMuster);
-    const int prozent = z.Breite("%");
     // Die Höhe (Gerätepixel) eines Asts von (xa, ya) nach (xb, yb), logisch, an der Stelle x
     // (Gerätepixel): die Felder und ihr "%" stehen ganz über bzw. unter ihrem Ast.
     const int y = y0 / z.lage.faktory, c = H / z.lage.faktory;
@@ -90,6 +82,30 @@ void Baum(FrageZeichnung& z, const Baumtyp& b) {
         const double t = double(x - z.skalx(x0 + xa)) / double(z.skalx(xb - xa));
         return int(Rund(z.skaly(ya) + t * (z.skaly(yb) - z.skaly(ya))));
     };
+
+    // Ein Wert an einem Ast steht ganz auf seiner Seite des Asts: über dem ersten Ast endet
+    // seine Zeile skaly(2) über ihm (an seinem rechten Ende, wo der Ast am höchsten ist, aber
+    // nicht über der Zeichnung), unter dem Ast zu Blatt 2 beginnt sie skaly(2) unter ihm.
+    auto schreibe = [&](Stelle s, const std::string& text) {
+        Punkt an = StelleAmBaum(z, s);
+        const int rechts = an.x + z.Breite(text);
+        if (s == ersterAst) {
+            const int ast = astHoehe(0, y + c / 2, 91, y + c / 4, rechts);
+            an.y = std::max(y0, std::min(an.y, ast - z.skaly(2) - z.ch));
+        } else if (s == astA2) {
+            const int ast = astHoehe(110, y + c / 4, 200, y + c / 2 - 12, rechts);
+            an.y = std::max(an.y, ast + z.skaly(2));
+        }
+        Schreibe(z, an, text);
+    };
+    schreibe(b.t1, z.T1);
+    schreibe(b.t2, z.T2);
+    schreibe(b.t3, z.T3);
+
+    // Die Antworten sind Zahlen ohne "%": das Zeichen steht hinter dem Feld, ein paar
+    // Einheiten höher als dessen Oberkante, damit es neben dem Eingabefeld steht.
+    const int w = z.Breite(BaumMuster);
+    const int prozent = z.Breite("%");
     if (b.feld1AmBlatt) {
         z.box1 = z.Feld(z.skalx(x0 + 225), y0 + z.skaly(5), BaumMuster);
         l.TextOut(z.skalx(x0 + 225) + w, y0 + z.skaly(1), "%");
@@ -104,11 +120,31 @@ void Baum(FrageZeichnung& z, const Baumtyp& b) {
     // Unter dem Ast zu Blatt 4: der Rand des Felds beginnt skaly(2) unter ihm, aber nicht
     // tiefer, als dass er mit der Zeichnung endet (bei großer Schrift wird es sonst von der
     // nächsten Zeile abgeschnitten).
-    const int ast =
-        astHoehe(110, y + (3 * c) / 4 - 5, 200, y + c - 12, z.skalx(x0 + 125) + w - z.skaly(4));
-    const int oben2 = std::min(ast + z.skaly(9), y0 + H - z.ch + z.skaly(4));
-    z.box2 = z.Feld(z.skalx(x0 + 125), oben2, BaumMuster);
-    l.TextOut(z.skalx(x0 + 125) + w, oben2 - z.skaly(3), "%");
+    const int ya = y + (3 * c) / 4 - 5, yb = y + c - 12;
+    const int ast = astHoehe(110, ya, 200, yb, z.skalx(x0 + 125) + w - z.skaly(4));
+    const int tiefste = y0 + H - z.ch + z.skaly(4);
+    const int oben2 = std::min(ast + z.skaly(9), tiefste);
+    int links2 = z.skalx(x0 + 125), breite2 = w;
+    const double steigung = double(z.skaly(yb) - z.skaly(ya)) / double(z.skalx(90));
+    if (ast + z.skaly(9) > tiefste && steigung > 0) {
+        // Das Feld reicht bis ans Ende der Zeichnung und berührte dort den Ast: es rückt nach
+        // links, wo der Ast höher liegt, bis sein Rand (skaly(7) über dem Feld) und sein "%"
+        // (skaly(3) über dem Feld) skaly(2) unter dem Ast bleiben, höchstens bis sein Rand
+        // unter dem linken Rand des Knotens beginnt (die Unterkante des Knotens liegt dann
+        // noch über ihm). Reicht auch das nicht, wird es schmaler, aber nicht schmaler als ein
+        // halbes Feld.
+        auto unterAst = [&](int hoehe) {
+            return z.skalx(x0 + 110) + int(double(hoehe - z.skaly(ya)) / steigung);
+        };
+        const int rechts = std::min(unterAst(oben2 - z.skaly(9)) + z.skaly(4),
+                                    unterAst(oben2 - z.skaly(5)) - prozent);
+        const int amKnoten = std::min(z.skalx(x0 + 92) + z.skaly(7), links2);
+        links2 = std::max(std::min(rechts - w, links2), amKnoten);
+        breite2 = std::max(std::min(w, rechts - links2), w / 2);
+    }
+    z.box2 = z.Feld(links2, oben2, BaumMuster);
+    z.box2.width = breite2;
+    l.TextOut(links2 + breite2, oben2 - z.skaly(3), "%");
 
     ZeichneBaum(l, z.lage, x0, y0 / z.lage.faktory, H / z.lage.faktory);
 }
