@@ -122,7 +122,9 @@ void Baum(FrageZeichnung& z, const Baumtyp& b) {
     // nächsten Zeile abgeschnitten).
     const int ya = y + (3 * c) / 4 - 5, yb = y + c - 12;
     const int ast = astHoehe(110, ya, 200, yb, z.skalx(x0 + 125) + w - z.skaly(4));
-    const int tiefste = y0 + H - z.ch + z.skaly(4);
+    // Gemessen vom Baum aus, der bei skaly(y0 div faktory) beginnt: so liegen Feld und Ast auf
+    // Papier genau wie auf dem Bildschirm zueinander.
+    const int tiefste = z.skaly(y) + H - z.ch + z.skaly(4);
     const int oben2 = std::min(ast + z.skaly(9), tiefste);
     int links2 = z.skalx(x0 + 125), breite2 = w;
     const double steigung = double(z.skaly(yb) - z.skaly(ya)) / double(z.skalx(90));
