@@ -262,13 +262,16 @@ void Exponentialfunktion(FrageZeichnung& z) {
 
 } // namespace
 
+namespace {
+
 // Die Strecke wird an den vier Seiten des Rechtecks beschnitten (Liang-Barsky); bleibt etwas
 // übrig, berührt sie es.
-bool StreckeBeruehrtRechteck(Punkt a, Punkt b, int x1, int y1, int x2, int y2) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
+bool Beruehrt(double ax, double ay, double bx, double by, double x1, double y1, double x2,
+              double y2) {
+    const double dx = bx - ax, dy = by - ay;
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {double(a.x - x1), double(x2 - a.x), double(a.y - y1), double(y2 - a.y)};
+    const double q[4] = {ax - x1, x2 - ax, ay - y1, y2 - ay};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0) return false;
@@ -282,6 +285,12 @@ bool StreckeBeruehrtRechteck(Punkt a, Punkt b, int x1, int y1, int x2, int y2) {
         if (t0 > t1) return false;
     }
     return true;
+}
+
+} // namespace
+
+bool StreckeBeruehrtRechteck(Punkt a, Punkt b, int x1, int y1, int x2, int y2) {
+    return Beruehrt(a.x, a.y, b.x, b.y, x1, y1, x2, y2);
 }
 
 int Zellseite(const FrageZeichnung& z, int Q) {
@@ -300,18 +309,25 @@ void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>&
     const bool potenz = Q == 8;
 
     // Die Kurve als Folge von Stiftbewegungen, zuerst nur berechnet: die Beschriftung der
-    // Achsen sucht sich eine Stelle, durch die sie nicht läuft.
+    // Achsen sucht sich eine Stelle, durch die sie nicht läuft. Dafür hat jeder Punkt auch
+    // seine Lage in logischen Einheiten von der linken oberen Ecke des Gitters (x nach rechts,
+    // y nach unten), ohne die Rundung auf x0 und U: so wählen Bildschirm und Papier dieselbe
+    // Stelle, auch wo die Kurve eine Beschriftung nur knapp verfehlt.
     struct Schritt {
         bool strich;
         Punkt p;
+        int gx, gy;
     };
+    const int hoehe = unten - U;
     std::vector<Schritt> kurve;
     kurve.reserve(std::size_t(200 * R + 2));
     long long V = Hundertstel(f(-R));
-    kurve.push_back(
-        {false,
-         {z.skalx(x0 + 5),
-          Hoehe(z, std::clamp<long long>(Rund(U - (V / 100.0 - R) * S), U, unten), U)}});
+    const long long start = -Rund((V / 100.0 - R) * S);
+    kurve.push_back({false,
+                     {z.skalx(x0 + 5),
+                      Hoehe(z, std::clamp<long long>(Rund(U - (V / 100.0 - R) * S), U, unten), U)},
+                     0,
+                     int(std::clamp<long long>(start, 0, hoehe))});
     for (int i = -100 * R; i <= 100 * R; ++i) {
         if (i == 100 * auslassen) continue;
         const double x = i / 100.0;
@@ -319,26 +335,34 @@ void ZeichneGraph(FrageZeichnung& z, int Q, const std::function<double(double)>&
         const long long y = U - Rund((V / 100.0 - R) * S);
         const long long gezeichnet = potenz ? y : Rund(U - (V / 100.0 - R) * S);
         const int p = static_cast<int>(Rund((x + R) * S + x0 + 5));
+        const int gx = static_cast<int>(Rund((x + R) * S));
+        const int gy = int(std::clamp<long long>(y - U, 0, hoehe));
         // Nur ein Punkt echt innerhalb des Blocks wird verbunden; einer auf dem Rand oder
         // darüber hinaus hebt den Stift, so überbrückt der Graph keinen Pol. Der Stift wartet
         // dann am Rand des Blocks: kommt die Kurve zurück, beginnt ihr Strich dort statt an
         // einem Punkt weit über oder unter der Frage.
         if (U < y && y < unten)
-            kurve.push_back({true, {z.skalx(p), Hoehe(z, gezeichnet, U)}});
+            kurve.push_back({true, {z.skalx(p), Hoehe(z, gezeichnet, U)}, gx, gy});
         else
-            kurve.push_back(
-                {false, {z.skalx(p), Hoehe(z, std::clamp<long long>(gezeichnet, U, unten), U)}});
+            kurve.push_back({false,
+                             {z.skalx(p), Hoehe(z, std::clamp<long long>(gezeichnet, U, unten), U)},
+                             gx,
+                             gy});
     }
 
-    // Frei ist ein Rechteck, das kein Strich der Kurve berührt. Die Punkte laufen von links
-    // nach rechts: nur die Striche, die in seine Breite reichen, können es berühren.
+    // Frei ist ein Rechteck (logische Einheiten), das kein Strich der Kurve berührt; verglichen
+    // wird vom Gitter aus, mit einer Einheit Rand, um die die gezeichnete Kurve gerundet
+    // abweichen kann. Die Punkte laufen von links nach rechts: nur die Striche, die in seine
+    // Breite reichen, können es berühren.
     auto frei = [&](int x1, int y1, int x2, int y2) {
-        auto k = std::size_t(std::lower_bound(kurve.begin(), kurve.end(), x1,
-                                              [](const Schritt& s, int x) { return s.p.x < x; }) -
+        const double l1 = x1 - (x0 + 5) - 1, r1 = x2 - (x0 + 5) + 1;
+        const double o1 = y1 - U - 1, u1 = y2 - U + 1;
+        auto k = std::size_t(std::lower_bound(kurve.begin(), kurve.end(), l1,
+                                              [](const Schritt& s, double x) { return s.gx < x; }) -
                              kurve.begin());
-        for (k = std::max<std::size_t>(k, 1); k < kurve.size() && kurve[k - 1].p.x <= x2; ++k)
-            if (kurve[k].strich &&
-                StreckeBeruehrtRechteck(kurve[k - 1].p, kurve[k].p, x1, y1, x2, y2))
+        for (k = std::max<std::size_t>(k, 1); k < kurve.size() && kurve[k - 1].gx <= r1; ++k)
+            if (kurve[k].strich && Beruehrt(kurve[k - 1].gx, kurve[k - 1].gy, kurve[k].gx,
+                                            kurve[k].gy, l1, o1, r1, u1))
                 return false;
         return true;
     };

@@ -2,6 +2,7 @@
 // und Achsen. Sie messen jedes Mal mit der Schrift der Leinwand und merken sich nichts,
 // damit Gitter und Drucker sie mit ihrer eigenen Schrift teilen können.
 #include <algorithm>
+#include <cmath>
 
 #include "fragen/text.h"
 #include "zeichnen/zeichnen.h"
@@ -248,19 +249,26 @@ void ZeichneAchsen(Leinwand& l, const Zeichenlage& lage, int x, int y, int n, in
     l.TextOut(sx(L + n * d + 1) - l.TextBreite("x"), sy(T + e * d + 3), "x");
     // Jede Beschriftung hat zwei Stellen je Abstand k (in halben Einheiten) von ihrem
     // üblichen Platz: k weiter auf ihrer Seite der Achse oder gespiegelt auf der anderen.
-    // Sie steht an der ersten, die frei ist und im Gitter bleibt.
+    // Sie steht an der ersten, die frei ist und im Gitter bleibt. Eine Stelle ist mit den
+    // Faktoren (mx, my) gerechnet: mit denen der Fläche die Gerätepixel, mit 1 und 1 und der
+    // Textgröße in logischen Einheiten das Rechteck, das frei sein muss; so wählen Bildschirm
+    // und Papier dieselbe Stelle.
     const int links = sx(L), rechts = sx(L + n * d), oben = sy(T), unten = sy(T + n * d);
+    const int fx = std::max(1, lage.faktorx), fy = std::max(1, lage.faktory);
     auto setze = [&](const std::string& text, auto stelle) {
         const Textgroesse g = l.TextGroesse(text);
-        Punkt p = stelle(0, false, g);
+        const Textgroesse logisch{int(std::lround(double(g.cx) / fx)),
+                                  int(std::lround(double(g.cy) / fy))};
+        Punkt p = stelle(0, false, g, fx, fy);
         if (frei) {
             bool gefunden = false;
             for (int k = 0; k <= 2 * n && !gefunden; ++k)
                 for (bool gespiegelt : {false, true}) {
-                    const Punkt q = stelle(k, gespiegelt, g);
+                    const Punkt q = stelle(k, gespiegelt, g, fx, fy);
                     if (q.x < links || q.x + g.cx > rechts || q.y < oben || q.y + g.cy > unten)
                         continue;
-                    if (frei(q.x, q.y, q.x + g.cx, q.y + g.cy)) {
+                    const Punkt r = stelle(k, gespiegelt, logisch, 1, 1);
+                    if (frei(r.x, r.y, r.x + logisch.cx, r.y + logisch.cy)) {
                         p = q;
                         gefunden = true;
                         break;
@@ -270,23 +278,24 @@ void ZeichneAchsen(Leinwand& l, const Zeichenlage& lage, int x, int y, int n, in
         l.TextOut(p.x, p.y, text);
     };
     // "f(x)" links neben der Spitze der y-Achse, gespiegelt rechts hinter ihrem Pfeil.
-    setze("f(x)", [&](int k, bool gespiegelt, Textgroesse g) {
+    setze("f(x)", [&](int k, bool gespiegelt, Textgroesse g, int mx, int my) {
         const int weg = (k * d) / 2;
-        return gespiegelt ? Punkt{sx(L + e * d + 4 + weg), sy(T + 8)}
-                          : Punkt{sx(L + e * d - 1 - weg) - g.cx, sy(T + 8)};
+        return gespiegelt ? Punkt{mx * (L + e * d + 4 + weg), my * (T + 8)}
+                          : Punkt{mx * (L + e * d - 1 - weg) - g.cx, my * (T + 8)};
     });
     // Die Einheit der x-Achse unter ihr, gespiegelt über ihr.
-    setze("1", [&](int k, bool gespiegelt, Textgroesse g) {
+    setze("1", [&](int k, bool gespiegelt, Textgroesse g, int mx, int my) {
         const int weg = (k * d) / 2;
-        return gespiegelt ? Punkt{sx(L + (e + 1) * d) - g.cx / 2, sy(T + e * d - 3 - weg) - g.cy}
-                          : Punkt{sx(L + (e + 1) * d) - g.cx / 2, sy(T + e * d + 3 + weg)};
+        const int x = mx * (L + (e + 1) * d) - g.cx / 2;
+        return gespiegelt ? Punkt{x, my * (T + e * d - 3 - weg) - g.cy}
+                          : Punkt{x, my * (T + e * d + 3 + weg)};
     });
     // Die Einheit der y-Achse links von ihr, gespiegelt rechts.
-    setze("1", [&](int k, bool gespiegelt, Textgroesse g) {
+    setze("1", [&](int k, bool gespiegelt, Textgroesse g, int mx, int my) {
         const int weg = (k * d) / 2;
-        const int y = sy(T + (e - 1) * d) - g.cy / 2;
-        return gespiegelt ? Punkt{sx(L + e * d + 3 + weg), y}
-                          : Punkt{sx(L + e * d - 3 - weg) - g.cx, y};
+        const int y = my * (T + (e - 1) * d) - g.cy / 2;
+        return gespiegelt ? Punkt{mx * (L + e * d + 3 + weg), y}
+                          : Punkt{mx * (L + e * d - 3 - weg) - g.cx, y};
     });
 }
 

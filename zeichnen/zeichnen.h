@@ -80,7 +80,7 @@ void ZeichneVierfeldertafel(Leinwand& l, const Zeichenlage& lage, int x, int y, 
                             const std::string& spalte1, const std::string& spalte2);
 // Achsen mit Punktgitter: n Einheiten, Achsen bei e Einheiten, Einheit d, Versatz c.
 void ZeichneAchsen(Leinwand& l, const Zeichenlage& lage, int x, int y, int n, int e, int d, int c);
-// Ob ein Rechteck (Gerätepixel, links, oben, rechts, unten) frei ist.
+// Ob ein Rechteck (logische Einheiten, links, oben, rechts, unten) frei ist.
 using FreieStelle = std::function<bool(int, int, int, int)>;
 // Wie oben, aber "f(x)" und die beiden "1" stehen an der ersten freien Stelle: zuerst an
 // ihrem üblichen Platz, dann auf der anderen Seite ihrer Achse, dann je eine halbe Einheit
