@@ -30,8 +30,9 @@ kopie="$ziel/morvella"
 rm -rf "$kopie" "$ziel"/morvella_* "$ziel"/morvella-dbgsym_*
 mkdir -p "$kopie"
 if git -C "$quelle" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  # shellcheck disable=SC2016 # $f gehört der inneren Shell
   git -C "$quelle" ls-files -z --cached --others --exclude-standard |
-    (cd "$quelle" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) |
+    (cd "$quelle" && xargs -0 sh -c 'for f; do if [ -e "$f" ]; then printf "%s\0" "$f"; fi; done' sh) |
     tar -C "$quelle" --null -T - -cf - | tar -C "$kopie" -xf -
 else
   tar -C "$quelle" --exclude=./.git --exclude='./build' --exclude='./build-*' --exclude=./tmp \

@@ -77,11 +77,11 @@ grep -qx "License: $lizenz" "$copyright" || fehler "copyright nennt die Lizenz $
 
 # Jedes Bildschirmfoto der AppStream-Daten liegt im Paket.
 fotos=0
-for bild in $(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo"); do
+while read -r bild; do
   [ -s "$wurzel/usr/share/morvella/bildschirmfotos/${bild##*/}" ] ||
     fehler "das Bildschirmfoto ${bild##*/} fehlt in usr/share/morvella/bildschirmfotos"
   fotos=$((fotos + 1))
-done
+done < <(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")
 [ "$fotos" -gt 0 ] || fehler "die AppStream-Daten haben keine Bildschirmfotos"
 
 # Eintrag und Metadaten ohne Fehler und ohne Warnungen.
