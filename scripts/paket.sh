@@ -58,7 +58,7 @@ changes="$ziel/morvella_${version}_${arch}.changes"
 # lintian prüft .deb und .changes; Fehler (E:) machen das Paket unbrauchbar, Warnungen
 # (W:) stehen im Protokoll und hier.
 status=0
-lintian --no-tag-display-limit --fail-on error "$changes" >"$ziel/lintian.txt" 2>&1 || status=$?
+lintian --tag-display-limit 0 --fail-on error "$changes" >"$ziel/lintian.txt" 2>&1 || status=$?
 fehler=$(grep -c '^E: ' "$ziel/lintian.txt" || true)
 warnungen=$(grep -c '^W: ' "$ziel/lintian.txt" || true)
 grep -E '^[EW]: ' "$ziel/lintian.txt" || true
