@@ -16,9 +16,16 @@ int main(int argc, char** argv) {
     // Der Desktop ordnet das Fenster so seinem Eintrag und Symbol zu.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.morvella.Morvella"));
     SetzeDezimaltrenner(DezimaltrennerAusUmgebung());
+    // Für die Einrichtung an einer Schule: MORVELLA_UEBERSETZUNG=1 zeigt, aus welcher Datei Qts
+    // deutsche Übersetzung kommt (oder "nicht gefunden"), ohne das Fenster zu öffnen.
+    if (!qEnvironmentVariableIsEmpty("MORVELLA_UEBERSETZUNG")) {
+        const QString datei = GeladeneQtUebersetzung();
+        std::printf("%s\n", datei.isEmpty() ? "nicht gefunden" : datei.toLocal8Bit().constData());
+        return datei.isEmpty() ? 1 : 0;
+    }
     TForm1 form1;
-    // Für die Einrichtung an einer Schule: MORVELLA_NACHLERNMATERIAL=datei.pdf zeigt, wo
-    // das Programm diese Datei fände, ohne das Fenster zu öffnen.
+    // Ebenso zeigt MORVELLA_NACHLERNMATERIAL=datei.pdf, wo das Programm diese Datei fände,
+    // ohne das Fenster zu öffnen.
     if (const QByteArray pdf = qgetenv("MORVELLA_NACHLERNMATERIAL"); !pdf.isEmpty()) {
         const std::string pfad = FindeNachlernmaterial(form1.Zustand().ordner,
                                                        QString::fromLocal8Bit(pdf).toStdString());

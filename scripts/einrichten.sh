@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installiert fehlende Debian-Pakete über apt-get (mit sudo, wenn nötig). Ohne Angabe
 # nur, was der Trainer zum Bauen und Laufen braucht; mit --tests dazu, was Tests,
-# Benchmarks und die Prüfskripte brauchen. Gebaut wird hier nichts.
-# Aufruf: scripts/einrichten.sh [--tests]
+# Benchmarks und die Prüfskripte brauchen (auch den Bau des Debian-Pakets); mit --paket
+# dazu nur, was scripts/paket.sh zum Bauen und Prüfen des Pakets braucht. Gebaut wird
+# hier nichts.
+# Aufruf: scripts/einrichten.sh [--tests | --paket]
 set -euo pipefail
 
 # Ein Paket je Zeile: ein neues Paket ist eine neue Zeile in der passenden Liste.
@@ -26,13 +28,23 @@ test_pakete=(
   appstream
   time # /usr/bin/time für bench/startmessung.sh
 )
+# Das Debian-Paket (scripts/paket.sh und der Test Paket.Debian).
+paket_pakete=(
+  dpkg-dev
+  debhelper
+  fakeroot
+  lintian
+  desktop-file-utils
+  appstream
+)
 
 pakete=("${trainer_pakete[@]}")
 case "${1:-}" in
 "") ;;
---tests) pakete+=("${test_pakete[@]}") ;;
+--tests) pakete+=("${test_pakete[@]}" "${paket_pakete[@]}") ;;
+--paket) pakete+=("${paket_pakete[@]}") ;;
 *)
-  echo "Gebrauch: scripts/einrichten.sh [--tests]" >&2
+  echo "Gebrauch: scripts/einrichten.sh [--tests | --paket]" >&2
   exit 2
   ;;
 esac

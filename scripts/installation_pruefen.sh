@@ -22,7 +22,9 @@ for datei in \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg \
-    share/icons/hicolor/64x64/apps/$id.png; do
+    share/icons/hicolor/64x64/apps/$id.png \
+    share/morvella/bildschirmfotos/blatt.png \
+    share/morvella/bildschirmfotos/ausgewertet.png; do
   [ -f "$praefix/$datei" ] || fehler "$datei fehlt im Präfix"
 done
 [ -x "$praefix/bin/morvella" ] || fehler "bin/morvella ist nicht ausführbar"

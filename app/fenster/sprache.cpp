@@ -5,8 +5,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+QTranslator* geladen = nullptr;
+} // namespace
+
 bool LadeQtUebersetzung(QCoreApplication& app) {
-    static QTranslator* geladen = nullptr;
     if (geladen) return true;
     auto* uebersetzung = new QTranslator(&app);
     const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -19,4 +22,8 @@ bool LadeQtUebersetzung(QCoreApplication& app) {
     app.installTranslator(uebersetzung);
     geladen = uebersetzung;
     return true;
+}
+
+QString GeladeneQtUebersetzung() {
+    return geladen ? geladen->filePath() : QString();
 }

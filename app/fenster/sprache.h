@@ -4,7 +4,12 @@
 #pragma once
 
 class QCoreApplication;
+class QString;
 
 // Lädt Qts deutsche Übersetzung in die Anwendung; false, wenn es keine gibt.
 // Mehrfaches Laden schadet nicht.
 bool LadeQtUebersetzung(QCoreApplication& app);
+
+// Die Datei der geladenen Übersetzung (etwa /usr/share/qt6/translations/qt_de.qm); leer,
+// wenn keine geladen ist.
+QString GeladeneQtUebersetzung();
