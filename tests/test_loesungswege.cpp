@@ -1,14 +1,19 @@
 // Lösungswege und typische Fehler: jede Kette der linearen Form gilt genau (mit
-// rationalen Zahlen; wo ein freier Name steht, an drei Stellen), die letzte Zeile endet
+// rationalen Zahlen, wo Wurzeln und Winkel es nicht erlauben auf 1e-9 genau; wo ein
+// freier Name steht, an drei Stellen), die letzte Zeile endet
 // mit der erwarteten Antwort nach der Regel der Auswertung, und die Zahlen der Frage
 // stehen in der ersten Zeile. Dazu je Familie ein benannter Fehler und eine falsche
 // Antwort, zu der nichts geraten wird.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fragen/antwort.h"
@@ -79,15 +84,44 @@ bool IstName(const std::string& s) {
     });
 }
 
-Rational Werte(const std::string& text, const std::map<std::string, Rational>& belegung) {
-    return Wegrechner(text, belegung).Wert();
+template <class T> T Werte(const std::string& text, const std::map<std::string, T>& belegung) {
+    return GrundRechner<T>(text, belegung).Wert();
+}
+
+template <class T> T Zahl(long long z, long long n = 1) {
+    return Zahlart<T>::Von(z, n);
+}
+
+// Gleich: rational genau, reell bis auf 1e-9 relativ.
+bool Gleich(const Rational& a, const Rational& b) {
+    return a == b;
+}
+bool Gleich(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// Die Antwort, wie man sie tippt: rational als Bruch, reell mit so vielen Nachkommastellen
+// wie die erwartete Antwort.
+std::string AlsAntwort(const Rational& r, const std::string&) {
+    return r.Text();
+}
+std::string AlsAntwort(double d, const std::string& erwartet) {
+    const std::size_t komma = erwartet.find_first_of(",.");
+    const int stellen =
+        komma == std::string::npos ? 0 : static_cast<int>(erwartet.size() - komma - 1);
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, d);
+    std::string t = puffer;
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t == "-0" ? "0" : t;
 }
 
 // Drei Stellen je freiem Namen, für jeden Namen andere.
-std::map<std::string, Rational> Stelle(const std::set<std::string>& freie, int k) {
-    static const Rational stellen[] = {Rational::Von(2, 3), Rational::Von(-7, 2), Rational::Von(5),
-                                       Rational::Von(11, 5), Rational::Von(-1, 9)};
-    std::map<std::string, Rational> b;
+template <class T> std::map<std::string, T> Stelle(const std::set<std::string>& freie, int k) {
+    static const T stellen[] = {Zahl<T>(2, 3), Zahl<T>(-7, 2), Zahl<T>(5), Zahl<T>(11, 5),
+                                Zahl<T>(-1, 9)};
+    std::map<std::string, T> b;
     int i = 0;
     for (const std::string& n : freie) b[n] = stellen[(k + i++) % 5];
     return b;
@@ -110,7 +144,7 @@ std::set<std::string> Zahlen(const std::string& t) {
 }
 
 // Prüft einen Lösungsweg; gibt den ersten Fehler als Text zurück, leer, wenn alles stimmt.
-std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
+template <class T> std::string PruefeWegMit(const TFrage& f, const Typzeile& zeile) {
     const TLoesungsweg weg = Loesungsweg(f);
     if (weg.zeilen.size() < 2 || weg.zeilen.size() > 6)
         return std::to_string(weg.zeilen.size()) + " Zeilen";
@@ -130,24 +164,26 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
     if (weg.zeilen.back().satz) return "die letzte Zeile ist ein Satz";
 
     // Namen, denen eine Kette "name = ..." einen Wert gibt; zwei Werte: zwei Lösungen.
-    std::map<std::string, std::vector<Rational>> werte;
+    std::map<std::string, std::vector<T>> werte;
     for (int durchgang = 0; durchgang < 4; ++durchgang) {
-        std::map<std::string, Rational> fest;
+        std::map<std::string, T> fest;
         for (auto& [n, w] : werte)
             if (w.size() == 1) fest[n] = w[0];
         for (const auto& zeile : ketten)
             for (const auto& glieder : zeile) {
                 if (glieder.size() < 2 || !IstName(glieder[0])) continue;
                 try {
-                    const Rational w = Werte(glieder[1], fest);
+                    const T w = Werte(glieder[1], fest);
                     auto& liste = werte[glieder[0]];
-                    if (std::find(liste.begin(), liste.end(), w) == liste.end()) liste.push_back(w);
+                    if (std::none_of(liste.begin(), liste.end(),
+                                     [&w](const T& v) { return Gleich(v, w); }))
+                        liste.push_back(w);
                 } catch (const FreierName&) {
                 }
             }
     }
-    std::map<std::string, Rational> fest;
-    std::map<std::string, std::vector<Rational>> mehrfach;
+    std::map<std::string, T> fest;
+    std::map<std::string, std::vector<T>> mehrfach;
     for (auto& [n, w] : werte) (w.size() == 1 ? (void)(fest[n] = w[0]) : (void)(mehrfach[n] = w));
 
     // Die Antwortzeile darf mit dem Namen des Gesuchten beginnen (x = -4; x = 4).
@@ -169,16 +205,15 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
                     else
                         freie.insert(n);
                 }
-                const std::vector<Rational> mwerte =
-                    mehr.empty() ? std::vector<Rational>{Rational{}} : mehrfach[mehr];
-                for (const Rational& mw : mwerte)
+                const std::vector<T> mwerte = mehr.empty() ? std::vector<T>{T{}} : mehrfach[mehr];
+                for (const T& mw : mwerte)
                     for (int k = 0; k < (freie.empty() ? 1 : 3); ++k) {
-                        std::map<std::string, Rational> b = Stelle(freie, k);
+                        std::map<std::string, T> b = Stelle<T>(freie, k);
                         for (auto& [n, w] : fest) b[n] = w;
                         if (!mehr.empty()) b[mehr] = mw;
-                        const Rational erstes = Werte(glieder[0], b);
+                        const T erstes = Werte(glieder[0], b);
                         for (const std::string& g : glieder)
-                            if (!(Werte(g, b) == erstes))
+                            if (!Gleich(Werte(g, b), erstes))
                                 return "Kette gilt nicht: " + weg.zeilen[zi].linear;
                     }
             }
@@ -196,31 +231,40 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
         switch (zeile.art) {
         case Antwortart::Werte:
             for (const auto& glieder : letzte)
-                gefunden.push_back(Werte(glieder.back(), fest).Text());
+                gefunden.push_back(AlsAntwort(Werte(glieder.back(), fest),
+                                              f.antwtext1.empty() ? "" : f.antwtext1));
             break;
         case Antwortart::Bruchteile: {
-            const Rational v = Werte(letzte[0].back(), fest);
-            gefunden = {Rational::Von(v.z).Text(), Rational::Von(v.n).Text()};
+            if constexpr (!std::is_same_v<T, Rational>) {
+                return "Antwort nicht rational";
+            } else {
+                const Rational v = Werte(letzte[0].back(), fest);
+                gefunden = {Rational::Von(v.z).Text(), Rational::Von(v.n).Text()};
+            }
             break;
         }
         case Antwortart::Gemischt: {
-            const Rational v = Werte(letzte[0].back(), fest);
-            gefunden = {Rational::Von(v.z / v.n).Text(), Rational::Von(v.z % v.n).Text()};
+            if constexpr (!std::is_same_v<T, Rational>) {
+                return "Antwort nicht rational";
+            } else {
+                const Rational v = Werte(letzte[0].back(), fest);
+                gefunden = {Rational::Von(v.z / v.n).Text(), Rational::Von(v.z % v.n).Text()};
+            }
             break;
         }
         case Antwortart::Koeff: {
             auto p = [&](long long t) {
                 auto b = fest;
-                b["x"] = Rational::Von(t);
+                b["x"] = Zahl<T>(t);
                 return Werte(letzte[0].back(), b);
             };
-            const Rational c0 = p(0), c1 = (p(1) - p(-1)) / Rational::Von(2);
+            const T c0 = p(0), c1 = (p(1) - p(-1)) / Zahl<T>(2);
             for (const std::string& k : Teile(zeile.muster, ' '))
-                gefunden.push_back((k == "c1"    ? c1
-                                    : k == "-c1" ? Rational{} - c1
-                                    : k == "c0"  ? c0
-                                                 : Rational{} - c0)
-                                       .Text());
+                gefunden.push_back(AlsAntwort(k == "c1"    ? c1
+                                              : k == "-c1" ? T{} - c1
+                                              : k == "c0"  ? c0
+                                                           : T{} - c0,
+                                              f.antwtext1));
             break;
         }
         case Antwortart::Faktoren: {
@@ -229,8 +273,9 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
             if (m.find("{2}") != std::string::npos)
                 m.replace(m.find("{2}"), 3, "(" + f.antwtext2 + ")");
             for (int k = 0; k < 3; ++k) {
-                auto b = Stelle({"x"}, k);
-                if (!(Werte(letzte[0].back(), b) == Werte(m, b))) return "Faktoren ungleich " + m;
+                auto b = Stelle<T>({"x"}, k);
+                if (!Gleich(Werte(letzte[0].back(), b), Werte(m, b)))
+                    return "Faktoren ungleich " + m;
             }
             gefunden = {f.antwtext1, f.antwtext2};
             break;
@@ -264,6 +309,14 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
             if (!erste.count(z))
                 return "die Zahl " + z + " fehlt in der ersten Zeile: " + weg.zeilen[0].linear;
     return "";
+}
+
+// Zuerst genau mit rationalen Zahlen; wo der Weg Wurzeln, Winkel oder Hochzahlen aus
+// Brüchen hat, die kein Bruch fassen kann, reell auf 1e-9 genau.
+std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
+    const std::string genau = PruefeWegMit<Rational>(f, zeile);
+    if (genau.find("nicht lesbar") == std::string::npos) return genau;
+    return PruefeWegMit<double>(f, zeile);
 }
 
 TEST(Loesungswege, JedeKetteGiltUndEndetMitDerAntwort) {
