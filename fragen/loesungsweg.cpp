@@ -460,6 +460,11 @@ constexpr std::array<void (*)(const TFrage&, Wegentwurf&), AnzahlFamilien> Wege 
     w[fa_verhaeltnis] = WegVerhaeltnis;
     w[fa_aequivalenz] = WegAequivalenz;
     w[fa_vieta] = WegVieta;
+    w[fa_pythagoras] = WegPythagoras;
+    w[fa_strahlensatz] = WegStrahlensatz;
+    w[fa_baum] = WegBaum;
+    w[fa_vierfelder] = WegVierfelder;
+    w[fa_trigonometrie] = WegTrigonometrie;
     return w;
 }();
 

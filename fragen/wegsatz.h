@@ -90,3 +90,12 @@ void WegGleichungssystem(const TFrage&, Wegentwurf&);
 void WegVerhaeltnis(const TFrage&, Wegentwurf&);
 void WegAequivalenz(const TFrage&, Wegentwurf&);
 void WegVieta(const TFrage&, Wegentwurf&);
+
+// Die Familien mit Dreiecken, Strahlen, Bäumen und Tafeln.
+void WegPythagoras(const TFrage&, Wegentwurf&);
+void WegStrahlensatz(const TFrage&, Wegentwurf&);
+void WegBaum(const TFrage&, Wegentwurf&);
+void WegVierfelder(const TFrage&, Wegentwurf&);
+void WegTrigonometrie(const TFrage&, Wegentwurf&);
+// Eine abbrechende Dezimalzahl mit Punkt (0.25), sonst der Bruch.
+std::string Dez(Q q);
