@@ -72,4 +72,5 @@ void ErzeugeBaum(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         break;
     }
     frage.ausgabetext = frage.antwtext1 + "% | " + frage.antwtext2 + "%";
+    frage.wegzahlen = {p, q, s};
 }

@@ -10,7 +10,9 @@
 //   3x, 2(x+1) Malpunkt weggelassen (linear: 3*x, 2*(x+1))
 //   a * b      Malpunkt (Anzeige "·"), a : b Geteilt (linear "/", ein Bruch dahinter
 //              in Klammern)
-//   x^2        Hochzahl (Anzeige hochgestellt)
+//   x^2        Hochzahl (Anzeige hochgestellt, auch negativ: x^-2)
+//   sqrt(2)    Wurzel (Anzeige √2, √(a+b)); sin(30°), cos, tan (in Grad), ln, lg, exp
+//              ohne Malpunkt vor ihrer Klammer; pi (Anzeige π)
 //   2.5        Dezimalpunkt (Anzeige mit dem Trennzeichen des Systems)
 //   A und B, A oder B  zwei Ketten in einer Zeile (linear "; ")
 //   | Text     Umformung am Rand (linear als Bemerkung "# | Text")
@@ -160,6 +162,12 @@ std::vector<Knoten> LiesFolge(const std::string& s, std::size_t& i) {
     return folge;
 }
 
+// Funktionen der Rechenschrift: sqrt(2) (Anzeige √2), sin(30°), cos, tan, ln, lg, exp.
+bool IstFunktion(const Knoten& k) {
+    return k.art == Knoten::Name && (k.s == "sqrt" || k.s == "sin" || k.s == "cos" ||
+                                     k.s == "tan" || k.s == "ln" || k.s == "lg" || k.s == "exp");
+}
+
 bool Faktor(const Knoten& k) {
     return k.art == Knoten::Zahl || k.art == Knoten::Name || k.art == Knoten::Klammer ||
            k.art == Knoten::Bruch;
@@ -193,7 +201,8 @@ std::string Linear(const std::vector<Knoten>& folge) {
         }
         // Weggelassener Malpunkt: 3x, 2(x+1), (x+1)(x-1), x(x+5).
         if (i > 0 && Faktor(folge[i - 1]) && (k.art == Knoten::Name || k.art == Knoten::Klammer) &&
-            !(folge[i - 1].art == Knoten::Bruch && k.art == Knoten::Klammer))
+            !(folge[i - 1].art == Knoten::Bruch && k.art == Knoten::Klammer) &&
+            !(IstFunktion(folge[i - 1]) && k.art == Knoten::Klammer))
             aus += "*";
         else if (i > 0 &&
                  (folge[i - 1].art == Knoten::Klammer || folge[i - 1].art == Knoten::Name) &&
@@ -252,6 +261,21 @@ void Setze(const std::vector<Knoten>& folge, std::vector<TWegStueck>& stuecke, s
             text += ZahlAnzeige(k.s);
             break;
         case Knoten::Name:
+            if (k.s == "sqrt" && i + 1 < folge.size() && folge[i + 1].art == Knoten::Klammer) {
+                // √2, √x; eine Summe unter der Wurzel bleibt in ihrer Klammer: √(a+b).
+                text += "√";
+                const Knoten& innen = folge[i + 1];
+                if (innen.kinder.size() == 1 &&
+                    (innen.kinder[0].art == Knoten::Zahl || innen.kinder[0].art == Knoten::Name)) {
+                    Setze(innen.kinder, stuecke, text);
+                    ++i;
+                }
+            } else if (k.s == "pi") {
+                text += "π";
+            } else {
+                text += k.s;
+            }
+            break;
         case Knoten::Leer:
         case Knoten::Wort:
             text += k.s;
@@ -261,7 +285,9 @@ void Setze(const std::vector<Knoten>& folge, std::vector<TWegStueck>& stuecke, s
                 text += "·";
             else if (k.s == "^" && i + 1 < folge.size() && folge[i + 1].art == Knoten::Zahl) {
                 for (char c : folge[++i].s)
-                    text += IstZiffer(c) ? Hochziffern[c - '0'] : std::string(1, c);
+                    text += IstZiffer(c) ? Hochziffern[c - '0']
+                            : c == '-'   ? "⁻"
+                                         : std::string(1, c);
             } else
                 text += k.s;
             break;
@@ -300,8 +326,31 @@ std::string Sprich(const std::vector<TWegStueck>& stuecke) {
         Ersetze(t, "≈", " ungefähr ");
         Ersetze(t, "=", " gleich ");
         Ersetze(t, "|", ", ");
-        Ersetze(t, "²", " hoch 2");
-        Ersetze(t, "³", " hoch 3");
+        Ersetze(t, "√", " Wurzel aus ");
+        Ersetze(t, "°", " Grad");
+        Ersetze(t, "π", " pi ");
+        // Hochzahlen: "x²" wird "x hoch 2", "x⁻¹²" wird "x hoch minus 12".
+        static const char* const hoch[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "⁻"};
+        static const char* const klar[] = {"0", "1", "2", "3", "4",     "5",
+                                           "6", "7", "8", "9", "minus "};
+        std::string h;
+        bool inHochzahl = false;
+        for (std::size_t k = 0; k < t.size();) {
+            int gefunden = -1;
+            for (int n = 0; n < 11 && gefunden < 0; ++n)
+                if (t.compare(k, std::char_traits<char>::length(hoch[n]), hoch[n]) == 0)
+                    gefunden = n;
+            if (gefunden < 0) {
+                inHochzahl = false;
+                h += t[k++];
+                continue;
+            }
+            if (!inHochzahl) h += " hoch ";
+            inHochzahl = true;
+            h += klar[gefunden];
+            k += std::char_traits<char>::length(hoch[gefunden]);
+        }
+        t = h;
         Ersetze(t, "+", " plus ");
         Ersetze(t, " - ", " minus ");
         // Ein Bindestrich nach einem Buchstaben bleibt (x-Wert); sonst ist "-" ein Vorzeichen.
@@ -411,6 +460,11 @@ constexpr std::array<void (*)(const TFrage&, Wegentwurf&), AnzahlFamilien> Wege 
     w[fa_verhaeltnis] = WegVerhaeltnis;
     w[fa_aequivalenz] = WegAequivalenz;
     w[fa_vieta] = WegVieta;
+    w[fa_pythagoras] = WegPythagoras;
+    w[fa_strahlensatz] = WegStrahlensatz;
+    w[fa_baum] = WegBaum;
+    w[fa_vierfelder] = WegVierfelder;
+    w[fa_trigonometrie] = WegTrigonometrie;
     return w;
 }();
 
@@ -465,7 +519,8 @@ std::optional<TTypischerFehler> TypischerFehler(const TFrage& frage, const std::
     const bool zwei = frage.loesfolge != fw_keine;
     if (Geloest(frage, antwort1, antwort2, frage.antwtext1, frage.antwtext2)) return std::nullopt;
     for (const Wegfehler& f : entwurf.fehler) {
-        const std::string f1 = T(f.antwort1), f2 = zwei ? T(f.antwort2) : "";
+        const std::string f1 = f.alsText ? f.text1 : T(f.antwort1);
+        const std::string f2 = !zwei ? "" : f.alsText ? f.text2 : T(f.antwort2);
         // Ein Fehler, der hier zufällig das Richtige ergibt, verrät nichts.
         if (Geloest(frage, f1, f2, frage.antwtext1, frage.antwtext2)) continue;
         if (Geloest(frage, antwort1, antwort2, f1, f2)) return TTypischerFehler{f.satz, f.schritt};

@@ -38,6 +38,7 @@ void ErzeugePythagoras(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         frage.fragetext2 = std::to_string(b);
         frage.antwtext1 = std::to_string(c);
         frage.ausgabetext = frage.antwtext1;
+        frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), 1};
         return;
     }
 
@@ -62,4 +63,5 @@ void ErzeugePythagoras(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         break;
     }
     frage.ausgabetext = frage.antwtext1;
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), k};
 }

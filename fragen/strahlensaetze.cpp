@@ -107,4 +107,5 @@ void ErzeugeStrahlensatz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     frage.antwtext1 = GekuerzterBruch(p, q);
     frage.antwtext2 = BruchText(p, q);
     frage.ausgabetext = frage.antwtext1;
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)};
 }

@@ -64,4 +64,5 @@ void ErzeugeTrigonometrie(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     frage.antwtext1 = BruchText(p, q);
     frage.antwtext2 = GekuerzterBruch(p, q);
     frage.ausgabetext = frage.antwtext2;
+    frage.wegzahlen = {laenge[0], laenge[1], laenge[2]};
 }

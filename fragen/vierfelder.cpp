@@ -22,6 +22,7 @@ void ErzeugeVierfelder(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         frage.antwtext1 = std::to_string(q - p);           // A∩D
         frage.antwtext2 = std::to_string(p - q - s + 100); // Spalte C
         frage.ausgabetext = frage.antwtext1 + "% | " + frage.antwtext2 + "%";
+        frage.wegzahlen = {p, q, s};
         break;
     case ft_vierfelder2:
         // Gegeben B∩C = p, B∩D = q, Spalte D = s; nur s wird neu gezogen.
@@ -35,6 +36,7 @@ void ErzeugeVierfelder(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         frage.antwtext1 = std::to_string(100 - p - s); // A∩C
         frage.antwtext2 = std::to_string(100 - p - q); // Zeile A
         frage.ausgabetext = frage.antwtext1 + "% | " + frage.antwtext2 + "%";
+        frage.wegzahlen = {p, q, s};
         break;
     default: {
         p = zufall.Stufe(10, 40, 10);
@@ -54,6 +56,7 @@ void ErzeugeVierfelder(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         frage.antwtext1 = std::to_string(schafe ? innen : aussen);
         frage.antwtext2 = std::to_string(schafe ? aussen : innen);
         frage.ausgabetext = frage.antwtext1 + " | " + frage.antwtext2;
+        frage.wegzahlen = {p, q, s, n};
         break;
     }
     }

@@ -45,11 +45,16 @@ std::string K(long long n);
 
 // Ein typischer Fehler: sein Satz, die Zeile, an der er passiert, und die Antworten,
 // zu denen er führt (bei einem Feld nur die erste).
+// Wo die falsche Antwort kein Bruch ist (gerundete Dezimalzahl, Term mit Wurzel), steht
+// sie als Text da, so, wie man sie tippt.
 struct Wegfehler {
     std::string satz;
     int schritt;
     Q antwort1;
     Q antwort2;
+    bool alsText = false;
+    std::string text1;
+    std::string text2;
 };
 
 struct Wegentwurf {
@@ -66,7 +71,10 @@ struct Wegentwurf {
     void Satz(const std::string& text) { zeilen.push_back({"# " + text, {}}); }
     // Ein Fehler an der zuletzt geschriebenen Zeile oder an einer gegebenen.
     void Fehler(std::string satz, int schritt, Q a1, Q a2 = {}) {
-        fehler.push_back({std::move(satz), schritt, a1, a2});
+        fehler.push_back({std::move(satz), schritt, a1, a2, false, {}, {}});
+    }
+    void FehlerText(std::string satz, int schritt, std::string a1, std::string a2 = {}) {
+        fehler.push_back({std::move(satz), schritt, {}, {}, true, std::move(a1), std::move(a2)});
     }
 };
 
@@ -82,3 +90,12 @@ void WegGleichungssystem(const TFrage&, Wegentwurf&);
 void WegVerhaeltnis(const TFrage&, Wegentwurf&);
 void WegAequivalenz(const TFrage&, Wegentwurf&);
 void WegVieta(const TFrage&, Wegentwurf&);
+
+// Die Familien mit Dreiecken, Strahlen, Bäumen und Tafeln.
+void WegPythagoras(const TFrage&, Wegentwurf&);
+void WegStrahlensatz(const TFrage&, Wegentwurf&);
+void WegBaum(const TFrage&, Wegentwurf&);
+void WegVierfelder(const TFrage&, Wegentwurf&);
+void WegTrigonometrie(const TFrage&, Wegentwurf&);
+// Eine abbrechende Dezimalzahl mit Punkt (0.25), sonst der Bruch.
+std::string Dez(Q q);

@@ -143,3 +143,43 @@ TEST_F(Wegfenster, WaechstMitDerSchrift) {
         }
     }
 }
+
+// Die Figuren: ein Baum und ein Strahlensatz nennen ihren Fehler an der Zeile, an der er
+// passiert, und das Fenster wächst mit der Schrift.
+TEST_F(Wegfenster, BaumUndStrahlensatzMitFehler) {
+    int hoehe10 = 0;
+    for (int punkte : {10, 16}) {
+        Einstellungen([&](TEinstellungen& e) {
+            e.betrieb = {tm_jahrgang, 10, 0, ""};
+            e.anzahlfragen = 4;
+            e.schrift = "DejaVu Sans," + std::to_string(punkte) + ",0000,clBlack";
+        });
+        TForm1& f = Starte();
+        // 70 % oben, 30 % zu Blatt 1, 10 % an Blatt 4; a = 2, b = 5, c = 3 am Strahl.
+        SetzeFrage(Z(), 1, Erzeuge(ft_wbaum1, {{7, 5}, {8, 2}, {8, 0}}));
+        SetzeFrage(Z(), 2, Erzeuge(ft_strahl1, {{8, 0}, {8, 2}, {8, 0}, {8, 3}, {8, 1}}));
+        f.FormResize(false);
+        f.Feld1(1)->setText(QStringLiteral("100")); // 70 % + 30 % statt 70 % · 30 %
+        f.Feld2(1)->setText(QStringLiteral("33,33"));
+        f.Feld1(2)->setText(QStringLiteral("6/5")); // 2 · 3/5 statt 2 · 5/3
+        QTest::mouseClick(f.ButtonFertig, Qt::LeftButton);
+
+        StrgL(f, 1);
+        ASSERT_TRUE(f.Wegfenster->isVisible());
+        TLoesungswegFenster& w = *f.Wegfenster;
+        EXPECT_EQ(w.Fehlersatz(), QStringLiteral("Du hast die Wahrscheinlichkeiten entlang des "
+                                                 "Pfads addiert statt sie malzunehmen."));
+        EXPECT_EQ(w.Markiert(), 1);
+        EXPECT_GT(RotePixel(w.Flaeche->grab().toImage()), 20);
+        if (punkte == 10)
+            hoehe10 = w.Flaeche->height();
+        else
+            EXPECT_GT(w.Flaeche->height(), hoehe10 * 5 / 4);
+        Foto(f, QStringLiteral("weg_baum_%1pt.png").arg(punkte));
+
+        StrgL(f, 2);
+        EXPECT_EQ(w.Fehlersatz(), QStringLiteral("Du hast das Verhältnis umgedreht."));
+        EXPECT_EQ(w.Markiert(), 1);
+        Foto(f, QStringLiteral("weg_strahl_%1pt.png").arg(punkte));
+    }
+}

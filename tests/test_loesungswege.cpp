@@ -1,14 +1,19 @@
 // Lösungswege und typische Fehler: jede Kette der linearen Form gilt genau (mit
-// rationalen Zahlen; wo ein freier Name steht, an drei Stellen), die letzte Zeile endet
+// rationalen Zahlen, wo Wurzeln und Winkel es nicht erlauben auf 1e-9 genau; wo ein
+// freier Name steht, an drei Stellen), die letzte Zeile endet
 // mit der erwarteten Antwort nach der Regel der Auswertung, und die Zahlen der Frage
 // stehen in der ersten Zeile. Dazu je Familie ein benannter Fehler und eine falsche
 // Antwort, zu der nichts geraten wird.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "fragen/antwort.h"
@@ -56,6 +61,11 @@ const std::vector<Typzeile> typzeilen = {
     {ft_binform3r, ft_binform3r, Antwortart::Faktoren, "(x+{1})*(x-{2})"},
     {ft_lingleich1, ft_verhgleich4, Antwortart::Werte, ""},
     {ft_aequiv1, ft_vieta3, Antwortart::Werte, ""},
+    // Dreiecke, Strahlensätze, Bäume, Vierfeldertafeln, Trigonometrie.
+    {ft_pythagor1, ft_pythagor5, Antwortart::Werte, ""},
+    {ft_strahl1, ft_strahl10, Antwortart::Werte, ""},
+    {ft_wbaum1, ft_vierfelder4, Antwortart::Werte, ""},
+    {ft_trigon1, ft_trigon12, Antwortart::Werte, ""},
 };
 
 std::string Trim(const std::string& s) {
@@ -79,15 +89,44 @@ bool IstName(const std::string& s) {
     });
 }
 
-Rational Werte(const std::string& text, const std::map<std::string, Rational>& belegung) {
-    return Wegrechner(text, belegung).Wert();
+template <class T> T Werte(const std::string& text, const std::map<std::string, T>& belegung) {
+    return GrundRechner<T>(text, belegung).Wert();
+}
+
+template <class T> T Zahl(long long z, long long n = 1) {
+    return Zahlart<T>::Von(z, n);
+}
+
+// Gleich: rational genau, reell bis auf 1e-9 relativ.
+bool Gleich(const Rational& a, const Rational& b) {
+    return a == b;
+}
+bool Gleich(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// Die Antwort, wie man sie tippt: rational als Bruch, reell mit so vielen Nachkommastellen
+// wie die erwartete Antwort.
+std::string AlsAntwort(const Rational& r, const std::string&) {
+    return r.Text();
+}
+std::string AlsAntwort(double d, const std::string& erwartet) {
+    const std::size_t komma = erwartet.find_first_of(",.");
+    const int stellen =
+        komma == std::string::npos ? 0 : static_cast<int>(erwartet.size() - komma - 1);
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, d);
+    std::string t = puffer;
+    for (char& c : t)
+        if (c == '.') c = ',';
+    return t == "-0" ? "0" : t;
 }
 
 // Drei Stellen je freiem Namen, für jeden Namen andere.
-std::map<std::string, Rational> Stelle(const std::set<std::string>& freie, int k) {
-    static const Rational stellen[] = {Rational::Von(2, 3), Rational::Von(-7, 2), Rational::Von(5),
-                                       Rational::Von(11, 5), Rational::Von(-1, 9)};
-    std::map<std::string, Rational> b;
+template <class T> std::map<std::string, T> Stelle(const std::set<std::string>& freie, int k) {
+    static const T stellen[] = {Zahl<T>(2, 3), Zahl<T>(-7, 2), Zahl<T>(5), Zahl<T>(11, 5),
+                                Zahl<T>(-1, 9)};
+    std::map<std::string, T> b;
     int i = 0;
     for (const std::string& n : freie) b[n] = stellen[(k + i++) % 5];
     return b;
@@ -110,7 +149,7 @@ std::set<std::string> Zahlen(const std::string& t) {
 }
 
 // Prüft einen Lösungsweg; gibt den ersten Fehler als Text zurück, leer, wenn alles stimmt.
-std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
+template <class T> std::string PruefeWegMit(const TFrage& f, const Typzeile& zeile) {
     const TLoesungsweg weg = Loesungsweg(f);
     if (weg.zeilen.size() < 2 || weg.zeilen.size() > 6)
         return std::to_string(weg.zeilen.size()) + " Zeilen";
@@ -130,24 +169,26 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
     if (weg.zeilen.back().satz) return "die letzte Zeile ist ein Satz";
 
     // Namen, denen eine Kette "name = ..." einen Wert gibt; zwei Werte: zwei Lösungen.
-    std::map<std::string, std::vector<Rational>> werte;
+    std::map<std::string, std::vector<T>> werte;
     for (int durchgang = 0; durchgang < 4; ++durchgang) {
-        std::map<std::string, Rational> fest;
+        std::map<std::string, T> fest;
         for (auto& [n, w] : werte)
             if (w.size() == 1) fest[n] = w[0];
         for (const auto& zeile : ketten)
             for (const auto& glieder : zeile) {
                 if (glieder.size() < 2 || !IstName(glieder[0])) continue;
                 try {
-                    const Rational w = Werte(glieder[1], fest);
+                    const T w = Werte(glieder[1], fest);
                     auto& liste = werte[glieder[0]];
-                    if (std::find(liste.begin(), liste.end(), w) == liste.end()) liste.push_back(w);
+                    if (std::none_of(liste.begin(), liste.end(),
+                                     [&w](const T& v) { return Gleich(v, w); }))
+                        liste.push_back(w);
                 } catch (const FreierName&) {
                 }
             }
     }
-    std::map<std::string, Rational> fest;
-    std::map<std::string, std::vector<Rational>> mehrfach;
+    std::map<std::string, T> fest;
+    std::map<std::string, std::vector<T>> mehrfach;
     for (auto& [n, w] : werte) (w.size() == 1 ? (void)(fest[n] = w[0]) : (void)(mehrfach[n] = w));
 
     // Die Antwortzeile darf mit dem Namen des Gesuchten beginnen (x = -4; x = 4).
@@ -169,16 +210,15 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
                     else
                         freie.insert(n);
                 }
-                const std::vector<Rational> mwerte =
-                    mehr.empty() ? std::vector<Rational>{Rational{}} : mehrfach[mehr];
-                for (const Rational& mw : mwerte)
+                const std::vector<T> mwerte = mehr.empty() ? std::vector<T>{T{}} : mehrfach[mehr];
+                for (const T& mw : mwerte)
                     for (int k = 0; k < (freie.empty() ? 1 : 3); ++k) {
-                        std::map<std::string, Rational> b = Stelle(freie, k);
+                        std::map<std::string, T> b = Stelle<T>(freie, k);
                         for (auto& [n, w] : fest) b[n] = w;
                         if (!mehr.empty()) b[mehr] = mw;
-                        const Rational erstes = Werte(glieder[0], b);
+                        const T erstes = Werte(glieder[0], b);
                         for (const std::string& g : glieder)
-                            if (!(Werte(g, b) == erstes))
+                            if (!Gleich(Werte(g, b), erstes))
                                 return "Kette gilt nicht: " + weg.zeilen[zi].linear;
                     }
             }
@@ -196,31 +236,40 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
         switch (zeile.art) {
         case Antwortart::Werte:
             for (const auto& glieder : letzte)
-                gefunden.push_back(Werte(glieder.back(), fest).Text());
+                gefunden.push_back(AlsAntwort(Werte(glieder.back(), fest),
+                                              f.antwtext1.empty() ? "" : f.antwtext1));
             break;
         case Antwortart::Bruchteile: {
-            const Rational v = Werte(letzte[0].back(), fest);
-            gefunden = {Rational::Von(v.z).Text(), Rational::Von(v.n).Text()};
+            if constexpr (!std::is_same_v<T, Rational>) {
+                return "Antwort nicht rational";
+            } else {
+                const Rational v = Werte(letzte[0].back(), fest);
+                gefunden = {Rational::Von(v.z).Text(), Rational::Von(v.n).Text()};
+            }
             break;
         }
         case Antwortart::Gemischt: {
-            const Rational v = Werte(letzte[0].back(), fest);
-            gefunden = {Rational::Von(v.z / v.n).Text(), Rational::Von(v.z % v.n).Text()};
+            if constexpr (!std::is_same_v<T, Rational>) {
+                return "Antwort nicht rational";
+            } else {
+                const Rational v = Werte(letzte[0].back(), fest);
+                gefunden = {Rational::Von(v.z / v.n).Text(), Rational::Von(v.z % v.n).Text()};
+            }
             break;
         }
         case Antwortart::Koeff: {
             auto p = [&](long long t) {
                 auto b = fest;
-                b["x"] = Rational::Von(t);
+                b["x"] = Zahl<T>(t);
                 return Werte(letzte[0].back(), b);
             };
-            const Rational c0 = p(0), c1 = (p(1) - p(-1)) / Rational::Von(2);
+            const T c0 = p(0), c1 = (p(1) - p(-1)) / Zahl<T>(2);
             for (const std::string& k : Teile(zeile.muster, ' '))
-                gefunden.push_back((k == "c1"    ? c1
-                                    : k == "-c1" ? Rational{} - c1
-                                    : k == "c0"  ? c0
-                                                 : Rational{} - c0)
-                                       .Text());
+                gefunden.push_back(AlsAntwort(k == "c1"    ? c1
+                                              : k == "-c1" ? T{} - c1
+                                              : k == "c0"  ? c0
+                                                           : T{} - c0,
+                                              f.antwtext1));
             break;
         }
         case Antwortart::Faktoren: {
@@ -229,8 +278,9 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
             if (m.find("{2}") != std::string::npos)
                 m.replace(m.find("{2}"), 3, "(" + f.antwtext2 + ")");
             for (int k = 0; k < 3; ++k) {
-                auto b = Stelle({"x"}, k);
-                if (!(Werte(letzte[0].back(), b) == Werte(m, b))) return "Faktoren ungleich " + m;
+                auto b = Stelle<T>({"x"}, k);
+                if (!Gleich(Werte(letzte[0].back(), b), Werte(m, b)))
+                    return "Faktoren ungleich " + m;
             }
             gefunden = {f.antwtext1, f.antwtext2};
             break;
@@ -264,6 +314,14 @@ std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
             if (!erste.count(z))
                 return "die Zahl " + z + " fehlt in der ersten Zeile: " + weg.zeilen[0].linear;
     return "";
+}
+
+// Zuerst genau mit rationalen Zahlen; wo der Weg Wurzeln, Winkel oder Hochzahlen aus
+// Brüchen hat, die kein Bruch fassen kann, reell auf 1e-9 genau.
+std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
+    const std::string genau = PruefeWegMit<Rational>(f, zeile);
+    if (genau.find("nicht lesbar") == std::string::npos) return genau;
+    return PruefeWegMit<double>(f, zeile);
 }
 
 TEST(Loesungswege, JedeKetteGiltUndEndetMitDerAntwort) {
@@ -405,6 +463,179 @@ TEST(Loesungswege, TypischeFehlerJeFamilie) {
          "3",
          "Du hast die Vorzeichen der Lösungen vertauscht."},
         {"VietaZufaellig", ft_vieta1, {{10, 2}, {10, 3}}, "1", "2", ""},
+
+        // Katheten 0,3 und 0,4, Hypotenuse 0,5
+        {"PythagorasOhneWurzel",
+         ft_pythagor1,
+         {{20, 2}, {20, 3}, {2, 1}},
+         "0,25",
+         "",
+         "Du hast vergessen, die Wurzel zu ziehen."},
+        {"PythagorasSeitenAddiert",
+         ft_pythagor1,
+         {{20, 2}, {20, 3}, {2, 1}},
+         "0,7",
+         "",
+         "Du hast die Seiten addiert statt ihre Quadrate."},
+        {"PythagorasKatheteAlsHypotenuse",
+         ft_pythagor1,
+         {{20, 2}, {20, 3}, {2, 1}},
+         "0,26",
+         "",
+         "Du hast eine Kathete als Hypotenuse genommen."},
+        {"PythagorasZufaellig", ft_pythagor1, {{20, 2}, {20, 3}, {2, 1}}, "0,6", "", ""},
+        // Kathete 7, Hypotenuse 25, gesucht die Kathete 24
+        {"PythagorasHypotenuseVertauscht",
+         ft_pythagor2,
+         {{24, 6}, {24, 23}, {2, 0}},
+         "25,96",
+         "",
+         "Du hast die Quadrate addiert, als wäre AC die Hypotenuse."},
+        {"PythagorasKatheteOhneWurzel",
+         ft_pythagor2,
+         {{24, 6}, {24, 23}, {2, 0}},
+         "576",
+         "",
+         "Du hast vergessen, die Wurzel zu ziehen."},
+        // BC = 0,9, AB = √1,44: AC = 1,5; √(1,44² + 0,81) ≈ 1,70
+        {"PythagorasWurzelQuadriert",
+         ft_pythagor4,
+         {{20, 8}, {20, 11}, {2, 1}},
+         "1,7",
+         "",
+         "Du hast die Zahl unter der Wurzel noch einmal quadriert."},
+        // P(-2|-2), Q(1|2): 3 nach rechts, 4 nach oben
+        {"AbstandDifferenzenAddiert",
+         ft_pythagor5,
+         {{15, 3}, {15, 2}},
+         "7",
+         "",
+         "Du hast die Differenzen addiert statt ihre Quadrate."},
+        {"AbstandZufaellig", ft_pythagor5, {{15, 3}, {15, 2}}, "6", "", ""},
+        // a = 2, b = 5, c = 3: die ferne Parallele x = 10/3
+        {"StrahlNurDasStueck",
+         ft_strahl1,
+         {{8, 0}, {8, 2}, {8, 0}, {8, 3}, {8, 1}},
+         "4/3",
+         "",
+         "Du hast nur das Stück zwischen den Parallelen genommen statt der ganzen Strecke vom "
+         "Scheitel bis zur fernen Parallele."},
+        {"StrahlUmgedreht",
+         ft_strahl1,
+         {{8, 0}, {8, 2}, {8, 0}, {8, 3}, {8, 1}},
+         "1,2",
+         "",
+         "Du hast das Verhältnis umgedreht."},
+        {"StrahlZufaellig", ft_strahl1, {{8, 0}, {8, 2}, {8, 0}, {8, 3}, {8, 1}}, "3", "", ""},
+        // a = 3, b = 5, c = 2: x am Scheitel, x = 2
+        {"StrahlGanzeStrecke",
+         ft_strahl6,
+         {{8, 1}, {8, 3}, {8, 0}},
+         "6/5",
+         "",
+         "Du hast die ganze Strecke vom Scheitel genommen statt des Stücks zwischen den "
+         "Parallelen."},
+        // a = 2, b = 5, c = 3 an zwei sich kreuzenden Geraden: x = 15/2
+        {"StrahlKreuzVertauscht",
+         ft_strahl9,
+         {{8, 1}, {8, 0}, {8, 1}, {8, 0}, {8, 3}},
+         "6/5",
+         "",
+         "Du hast links und rechts vertauscht."},
+        // 70 % oben, 30 % zu Blatt 1, Blatt 4 10 %: 21 % und 33,33 %
+        {"BaumPfadAddiert",
+         ft_wbaum1,
+         {{7, 5}, {8, 2}, {8, 0}},
+         "100",
+         "33,33",
+         "Du hast die Wahrscheinlichkeiten entlang des Pfads addiert statt sie malzunehmen."},
+        {"BaumGegenwahrscheinlichkeitVergessen",
+         ft_wbaum1,
+         {{7, 5}, {8, 2}, {8, 0}},
+         "21",
+         "14,29",
+         "Du hast durch den oberen ersten Ast geteilt; Blatt 4 hängt am unteren, dessen "
+         "Wahrscheinlichkeit die Gegenwahrscheinlichkeit ist."},
+        {"BaumZufaellig", ft_wbaum1, {{7, 5}, {8, 2}, {8, 0}}, "21", "50", ""},
+        // Blatt 1 30 %, Blatt 2 20 %, Blatt 3 40 %: 50 % und 20 %
+        {"BaumAstZuBlatt3",
+         ft_wbaum5,
+         {{3, 1}, {5, 1}, {8, 0}},
+         "50",
+         "80",
+         "Du hast den Ast zu Blatt 3 berechnet, nicht den zu Blatt 4."},
+        {"BaumBlaetterMalgenommen",
+         ft_wbaum5,
+         {{3, 1}, {5, 1}, {8, 0}},
+         "6",
+         "20",
+         "Du hast die Blätter malgenommen statt sie zu addieren."},
+        // A und C 10 %, Zeile A 30 %, B und D 50 %: 20 % und 30 %
+        {"TafelZeileStattSpalte",
+         ft_vierfelder1,
+         {{8, 1}, {10, 1}, {10, 5}, {14, 13}, {14, 9}},
+         "20",
+         "70",
+         "Du hast die Summe der Zeile B eingetragen statt der Summe der Spalte C."},
+        {"TafelVertauscht",
+         ft_vierfelder1,
+         {{8, 1}, {10, 1}, {10, 5}, {14, 13}, {14, 9}},
+         "30",
+         "20",
+         "Du hast die beiden Werte vertauscht."},
+        {"TafelZufaellig",
+         ft_vierfelder1,
+         {{8, 1}, {10, 1}, {10, 5}, {14, 13}, {14, 9}},
+         "25",
+         "30",
+         ""},
+        // 1000 Schafe, 40 % geimpft, jung 30 % der geimpften, 20 % der anderen: 120 und 480
+        {"TafelZeilensummenVertauscht",
+         ft_vierfelder3,
+         {{4, 1}, {4, 2}, {8, 2}, {8, 3}, {3, 1}},
+         "180",
+         "320",
+         "Du hast die Summen der Zeilen g und ng vertauscht."},
+        {"TafelGegenwahrscheinlichkeit",
+         ft_vierfelder3,
+         {{4, 1}, {4, 2}, {8, 2}, {8, 3}, {3, 1}},
+         "120",
+         "120",
+         "Du hast die jungen nicht geimpften Schafe gezählt; gesucht sind die nicht jungen, "
+         "also die Gegenwahrscheinlichkeit."},
+        {"TafelVonAllen",
+         ft_vierfelder3,
+         {{4, 1}, {4, 2}, {8, 2}, {8, 3}, {3, 1}},
+         "300",
+         "480",
+         "Du hast die Anteile von allen 1000 Schafen genommen statt von der Summe ihrer Zeile."},
+        // Hypotenuse AB = 10, AC = 8 dem Winkel bei B gegenüber: cos = 6/10
+        {"TrigGegenUndAnVertauscht",
+         ft_trigon4,
+         {{3, 1}, {4, 0}},
+         "8/10",
+         "",
+         "Du hast Gegenkathete und Ankathete vertauscht."},
+        {"TrigUmgedreht",
+         ft_trigon4,
+         {{3, 1}, {4, 0}},
+         "10/6",
+         "",
+         "Du hast den Bruch umgedreht; der Kosinus ist nie größer als 1."},
+        {"TrigPythagorasAddiert",
+         ft_trigon4,
+         {{3, 1}, {4, 0}},
+         "1,28",
+         "",
+         "Bei Pythagoras hast du die Quadrate addiert statt abgezogen."},
+        {"TrigZufaellig", ft_trigon4, {{3, 1}, {4, 0}}, "1/2", "", ""},
+        // tan am Winkel bei A: Gegenkathete 3, Ankathete 4
+        {"TangensVertauscht",
+         ft_trigon5,
+         {{3, 0}, {2, 1}},
+         "4/3",
+         "",
+         "Du hast Gegenkathete und Ankathete vertauscht."},
     };
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(fall.name);

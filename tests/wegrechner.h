@@ -1,7 +1,10 @@
-// Ein kleiner Rechner für die lineare Schreibweise der Lösungswege: rationale Zahlen
-// ohne Rundung, + - * / ^ (ganze Hochzahl), Klammern, sqrt(...) einer Quadratzahl,
-// Dezimalpunkt und Namen aus einer Belegung. Was er nicht lesen kann, meldet er als
-// Fehler; ein Name ohne Wert ebenso, damit der Aufrufer ihn als frei erkennt.
+// Ein kleiner Rechner für die lineare Schreibweise der Lösungswege: + - * / ^, Klammern,
+// Dezimalpunkt, Namen aus einer Belegung und die Funktionen der Wege. Zwei Zahlarten:
+// Wegrechner rechnet rational ohne Rundung (ganze Hochzahl, sqrt(...) nur einer
+// Quadratzahl, keine Winkelfunktionen); Reellrechner rechnet in double und kann auch
+// sqrt, Hochzahlen aus Brüchen, sin/cos/tan in Grad ("30°" oder sin(30)), ln, lg, exp,
+// pi und e. Was er nicht lesen kann, meldet er als Fehler (std::invalid_argument); ein
+// Name ohne Wert ebenso (FreierName), damit der Aufrufer ihn als frei erkennt.
 #pragma once
 
 #include <cctype>
@@ -55,26 +58,83 @@ struct FreierName : std::runtime_error {
     explicit FreierName(const std::string& n) : std::runtime_error("freier Name " + n), name(n) {}
 };
 
-class Wegrechner {
+// Was die zwei Zahlarten verschieden machen.
+template <class T> struct Zahlart;
+
+template <> struct Zahlart<Rational> {
+    static Rational Von(__int128 z, __int128 n) { return Rational::Von(z, n); }
+    static Rational Hoch(Rational b, Rational e) {
+        if (e.n != 1 || e.z < -20 || e.z > 20) throw std::invalid_argument("Hochzahl");
+        Rational r = Rational::Von(1);
+        for (__int128 k = 0; k < (e.z < 0 ? -e.z : e.z); ++k) r = r * b;
+        return e.z < 0 ? Rational::Von(1) / r : r;
+    }
+    static Rational Funktion(const std::string& name, Rational x) {
+        if (name != "sqrt") throw std::invalid_argument("nicht rational: " + name);
+        auto wurzel = [](__int128 v) -> __int128 {
+            if (v < 0) throw std::invalid_argument("Wurzel einer negativen Zahl");
+            __int128 w = static_cast<__int128>(std::llround(std::sqrt(static_cast<double>(v))));
+            if (w * w != v) throw std::invalid_argument("keine Quadratzahl");
+            return w;
+        };
+        return Rational::Von(wurzel(x.z), wurzel(x.n));
+    }
+    static Rational Grad(Rational) { throw std::invalid_argument("Grad"); }
+    static std::optional<Rational> Konstante(const std::string&) { return std::nullopt; }
+};
+
+template <> struct Zahlart<double> {
+    static double Von(__int128 z, __int128 n) {
+        return static_cast<double>(z) / static_cast<double>(n);
+    }
+    static double Hoch(double b, double e) { return std::pow(b, e); }
+    static double Funktion(const std::string& name, double x) {
+        constexpr double grad = 3.14159265358979323846 / 180.0;
+        if (name == "sqrt") return std::sqrt(x);
+        if (name == "sin") return std::sin(x * grad);
+        if (name == "cos") return std::cos(x * grad);
+        if (name == "tan") return std::tan(x * grad);
+        if (name == "ln") return std::log(x);
+        if (name == "lg") return std::log10(x);
+        if (name == "exp") return std::exp(x);
+        throw std::invalid_argument("unbekannte Funktion " + name);
+    }
+    // Ein Winkel in Grad ist hier die Zahl selbst; die Winkelfunktionen rechnen in Grad.
+    static double Grad(double x) { return x; }
+    static std::optional<double> Konstante(const std::string& name) {
+        if (name == "pi") return 3.14159265358979323846;
+        if (name == "e") return 2.71828182845904523536;
+        return std::nullopt;
+    }
+};
+
+inline bool IstWegfunktion(const std::string& name) {
+    static const std::set<std::string> funktionen = {"sqrt", "sin", "cos", "tan",
+                                                     "ln",   "lg",  "exp"};
+    return funktionen.count(name) > 0;
+}
+
+template <class T> class GrundRechner {
   public:
-    Wegrechner(const std::string& text, const std::map<std::string, Rational>& belegung)
+    GrundRechner(const std::string& text, const std::map<std::string, T>& belegung)
         : s_(text), belegung_(belegung) {}
 
-    Rational Wert() {
-        Rational r = Summe();
+    T Wert() {
+        T r = Summe();
         Leer();
         if (i_ != s_.size()) throw std::invalid_argument("Rest nicht gelesen: " + s_.substr(i_));
         return r;
     }
 
-    // Die Namen, die im Text vorkommen (ohne sqrt).
+    // Die Namen, die im Text vorkommen (ohne die Funktionen).
     static std::set<std::string> Namen(const std::string& text) {
         std::set<std::string> namen;
         for (std::size_t i = 0; i < text.size();) {
             if (std::isalpha(static_cast<unsigned char>(text[i]))) {
                 std::size_t j = i;
                 while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
-                if (text.substr(i, j - i) != "sqrt") namen.insert(text.substr(i, j - i));
+                const std::string name = text.substr(i, j - i);
+                if (!IstWegfunktion(name)) namen.insert(name);
                 i = j;
             } else {
                 ++i;
@@ -84,6 +144,7 @@ class Wegrechner {
     }
 
   private:
+    using Z = Zahlart<T>;
     void Leer() {
         while (i_ < s_.size() && s_[i_] == ' ') ++i_;
     }
@@ -95,8 +156,17 @@ class Wegrechner {
         }
         return false;
     }
-    Rational Summe() {
-        Rational r = Produkt();
+    // "°" hinter einer Zahl oder Klammer.
+    bool NimmGrad() {
+        Leer();
+        if (s_.compare(i_, 2, "\xC2\xB0") == 0) {
+            i_ += 2;
+            return true;
+        }
+        return false;
+    }
+    T Summe() {
+        T r = Produkt();
         for (;;) {
             if (Nimm('+'))
                 r = r + Produkt();
@@ -106,8 +176,8 @@ class Wegrechner {
                 return r;
         }
     }
-    Rational Produkt() {
-        Rational r = Vorzeichen();
+    T Produkt() {
+        T r = Vorzeichen();
         for (;;) {
             if (Nimm('*'))
                 r = r * Vorzeichen();
@@ -117,24 +187,21 @@ class Wegrechner {
                 return r;
         }
     }
-    Rational Vorzeichen() {
-        if (Nimm('-')) return Rational{} - Vorzeichen();
+    T Vorzeichen() {
+        if (Nimm('-')) return T{} - Vorzeichen();
         if (Nimm('+')) return Vorzeichen();
         return Potenz();
     }
-    Rational Potenz() {
-        Rational b = Atom();
+    T Potenz() {
+        T b = Atom();
+        if (NimmGrad()) b = Z::Grad(b);
         if (!Nimm('^')) return b;
-        Rational e = Vorzeichen();
-        if (e.n != 1 || e.z < 0 || e.z > 20) throw std::invalid_argument("Hochzahl");
-        Rational r = Rational::Von(1);
-        for (__int128 k = 0; k < e.z; ++k) r = r * b;
-        return r;
+        return Z::Hoch(b, Vorzeichen());
     }
-    Rational Atom() {
+    T Atom() {
         Leer();
         if (Nimm('(')) {
-            Rational r = Summe();
+            T r = Summe();
             if (!Nimm(')')) throw std::invalid_argument("Klammer fehlt");
             return r;
         }
@@ -148,33 +215,31 @@ class Wegrechner {
                 while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_])))
                     z = z * 10 + (s_[i_++] - '0'), n *= 10;
             }
-            return Rational::Von(z, n);
+            return Z::Von(z, n);
         }
         if (i_ < s_.size() && std::isalpha(static_cast<unsigned char>(s_[i_]))) {
             std::size_t j = i_;
             while (j < s_.size() && std::isalpha(static_cast<unsigned char>(s_[j]))) ++j;
             const std::string name = s_.substr(i_, j - i_);
             i_ = j;
-            if (name == "sqrt") {
-                if (!Nimm('(')) throw std::invalid_argument("sqrt ohne Klammer");
-                Rational r = Summe();
+            if (IstWegfunktion(name)) {
+                if (!Nimm('(')) throw std::invalid_argument(name + " ohne Klammer");
+                T r = Summe();
                 if (!Nimm(')')) throw std::invalid_argument("Klammer fehlt");
-                auto wurzel = [](__int128 v) -> __int128 {
-                    __int128 w =
-                        static_cast<__int128>(std::llround(std::sqrt(static_cast<double>(v))));
-                    if (w * w != v) throw std::invalid_argument("keine Quadratzahl");
-                    return w;
-                };
-                return Rational::Von(wurzel(r.z), wurzel(r.n));
+                return Z::Funktion(name, r);
             }
             auto it = belegung_.find(name);
-            if (it == belegung_.end()) throw FreierName(name);
-            return it->second;
+            if (it != belegung_.end()) return it->second;
+            if (auto k = Z::Konstante(name)) return *k;
+            throw FreierName(name);
         }
         throw std::invalid_argument("unerwartet: " + s_.substr(i_));
     }
 
     std::string s_;
-    const std::map<std::string, Rational>& belegung_;
+    const std::map<std::string, T>& belegung_;
     std::size_t i_ = 0;
 };
+
+using Wegrechner = GrundRechner<Rational>;
+using Reellrechner = GrundRechner<double>;
