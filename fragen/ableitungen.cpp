@@ -93,10 +93,14 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         const long long b = zufall.Von(2, kubischesPolynom ? 10 : 9);
         std::vector<Platzhalter> w = {
             {"a", a}, {"b", b}, {"2a", 2 * a}, {"3a", 3 * a}, {"2b", 2 * b}};
-        if (kubischesPolynom || ableiten) w.emplace_back("c", zufall.Von(2, 10));
-        if (kubischesPolynom && ableiten) w.emplace_back("d", zufall.Von(2, 10));
+        long long c = 0, d = 0;
+        if (kubischesPolynom || ableiten) w.emplace_back("c", c = zufall.Von(2, 10));
+        if (kubischesPolynom && ableiten) w.emplace_back("d", d = zufall.Von(2, 10));
         // Form 1 zieht das zweite Glied ab, Form 0 zählt es dazu.
-        w.emplace_back("op", zufall.Random(2) == 1 ? "-" : "+");
+        const bool minus = zufall.Random(2) == 1;
+        w.emplace_back("op", minus ? "-" : "+");
+        frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
+                           static_cast<int>(d), minus ? 1 : 0};
         FuelleTermform(frage, kubischesPolynom ? kubisch : quadratisch, ableiten, w);
         // Bei 186 zeigt die Lösung die Schreibweise mit "²" statt "^2".
         frage.ausgabetext = typ == ft_ableit2v ? frage.antwtext2 : frage.antwtext1;
@@ -106,14 +110,19 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_ableit3r: {
         // Sinus und Kosinus mit Faktor, in vier Formen auch mit Konstante e.
         frage.editleer = 12;
-        const Platzhalter w[] = {{"a", zufall.Von(2, 8)}, {"e", zufall.Von(1, 50)}};
-        FuelleTermform(frage, trigformen[zufall.Random(8)], typ == ft_ableit3v, w);
+        const int a = zufall.Von(2, 8);
+        const int e = zufall.Von(1, 50);
+        const Platzhalter w[] = {{"a", a}, {"e", e}};
+        const int form = zufall.Random(8);
+        frage.wegzahlen = {a, e, form};
+        FuelleTermform(frage, trigformen[form], typ == ft_ableit3v, w);
         frage.ausgabetext = frage.antwtext2;
         break;
     }
     case ft_ableit4v: {
         // n-te Wurzel aus x = x^(1/n): Faktor und Exponent der Ableitung gefragt.
         int n = zufall.Von(2, 9);
+        frage.wegzahlen = {n};
         frage.fragetext1 = Ganz(n);
         frage.antwtext1 = "1/" + Ganz(n);
         frage.antwtext2 = Ganz(1 - n) + "/" + Ganz(n);
@@ -123,6 +132,7 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_ableit4r: {
         // Aus der Ableitung 1/n · n-te Wurzel aus x^(1-n) den Wurzelexponenten finden.
         int n = zufall.Von(2, 9);
+        frage.wegzahlen = {n};
         frage.fragetext1 = Ganz(n);
         frage.fragetext2 = Ganz(1 - n);
         frage.antwtext1 = Ganz(n);
@@ -135,6 +145,7 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         int q;
         do q = zufall.Von(2, 9);
         while (q == p);
+        frage.wegzahlen = {p, q};
         frage.fragetext1 = Ganz(p);
         frage.fragetext2 = Ganz(q);
         frage.antwtext1 = BruchOderZahl(p, q);
@@ -148,6 +159,7 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         int m;
         do m = zufall.Von(2, 9);
         while (m == n);
+        frage.wegzahlen = {n, m};
         frage.fragetext1 = Ganz(n);
         frage.fragetext2 = Ganz(m);
         frage.fragetext3 = Ganz(m - n);
@@ -169,6 +181,8 @@ void ErzeugeAbleitung(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         bool minus = zufall.Random(2) == 1;
         std::string op = minus ? " - " : " + ";
         long long s = minus ? -1 : 1;
+        frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
+                           static_cast<int>(d), static_cast<int>(p), minus ? 1 : 0};
         if (kubisch) {
             frage.fragetext1 = "Der Wert der Ableitung von " + Ganz(a) + "x³" + op + Ganz(b) +
                                "x² + " + Ganz(c) + "x + " + Ganz(d) + " an der Stelle " + Ganz(p) +

@@ -24,6 +24,7 @@ void ErzeugeExpfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     switch (typ) {
     case ft_expfkt1: { // f(x) = (a/2)·2^x
         const int a = zufall.Von(1, 8);
+        frage.wegzahlen = {a};
         frage.fragetext1 = std::to_string(a);
         frage.antwtext1 = DezimalText(a / 2.0);
         frage.ausgabetext = frage.antwtext1;
@@ -32,6 +33,7 @@ void ErzeugeExpfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_expfkt2: { // f(x) = g^x
         int b = zufall.Von(2, 4);
         b = MitVorzeichen(b, zufall);
+        frage.wegzahlen = {b};
         frage.fragetext1 = std::to_string(b);
         frage.antwtext1 = DezimalText(Basis(b));
         frage.ausgabetext = frage.antwtext1;
@@ -39,6 +41,7 @@ void ErzeugeExpfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_expfkt3: { // f(x) = a·3^x
         const int a = zufall.Von(1, 3);
+        frage.wegzahlen = {a};
         frage.fragetext1 = std::to_string(a);
         frage.antwtext1 = DezimalText(a);
         frage.ausgabetext = frage.antwtext1;
@@ -49,6 +52,7 @@ void ErzeugeExpfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         b = MitVorzeichen(b, zufall);
         int c = zufall.Von(1, 4);
         c = MitVorzeichen(c, zufall);
+        frage.wegzahlen = {b, c};
         frage.fragetext1 = std::to_string(b);
         frage.fragetext2 = std::to_string(c);
         frage.antwtext1 = DezimalText(Basis(b));

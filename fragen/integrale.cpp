@@ -47,6 +47,8 @@ void ErzeugeIntegral(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     do o = zufall.Von(t.oVon, t.oBis);
     while (o <= u);
     int k = zufall.Von(1, t.kBis);
+    // u, o, k und was gefragt ist: 0 der Wert, 1 die untere, 2 die obere Grenze.
+    frage.wegzahlen = {u, o, k, 0};
     long long wert = (Hoch(o, t.grad) - Hoch(u, t.grad)) * k;
     std::string faktor = Ganz(static_cast<long long>(t.grad) * k);
     if (!t.grenzeGefragt) {
@@ -61,9 +63,11 @@ void ErzeugeIntegral(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         if (zufall.Random(2) == 1) {
             frage.fragetext3 = Ganz(o);
             frage.antwtext1 = Ganz(u);
+            frage.wegzahlen[3] = 1;
         } else {
             frage.fragetext1 = Ganz(u);
             frage.antwtext1 = Ganz(o);
+            frage.wegzahlen[3] = 2;
         }
     }
     frage.ausgabetext = frage.antwtext1;

@@ -10,7 +10,10 @@
 //   3x, 2(x+1) Malpunkt weggelassen (linear: 3*x, 2*(x+1))
 //   a * b      Malpunkt (Anzeige "·"), a : b Geteilt (linear "/", ein Bruch dahinter
 //              in Klammern)
-//   x^2        Hochzahl (Anzeige hochgestellt, auch negativ: x^-2)
+//   x^2        Hochzahl (Anzeige hochgestellt, auch negativ: x^-2); eine Hochzahl in
+//              Klammern steht als Ganzes hoch: 2^(3 + 5), x^(1/3)
+//   f(x), f'(x), F(x)  eine Funktion und ihre Ableitung (f, g, F, G ohne Malpunkt vor
+//              ihrer Klammer)
 //   sqrt(2)    Wurzel (Anzeige √2, √(a+b)); sin(30°), cos, tan (in Grad), ln, lg, exp
 //              ohne Malpunkt vor ihrer Klammer; pi (Anzeige π)
 //   2.5        Dezimalpunkt (Anzeige mit dem Trennzeichen des Systems)
@@ -168,6 +171,11 @@ bool IstFunktion(const Knoten& k) {
                                      k.s == "tan" || k.s == "ln" || k.s == "lg" || k.s == "exp");
 }
 
+// Namen von Funktionen: f(x), f'(x), F(3) ohne Malpunkt.
+bool IstFunktionsname(const Knoten& k) {
+    return k.art == Knoten::Name && (k.s == "f" || k.s == "g" || k.s == "F" || k.s == "G");
+}
+
 bool Faktor(const Knoten& k) {
     return k.art == Knoten::Zahl || k.art == Knoten::Name || k.art == Knoten::Klammer ||
            k.art == Knoten::Bruch;
@@ -202,7 +210,8 @@ std::string Linear(const std::vector<Knoten>& folge) {
         // Weggelassener Malpunkt: 3x, 2(x+1), (x+1)(x-1), x(x+5).
         if (i > 0 && Faktor(folge[i - 1]) && (k.art == Knoten::Name || k.art == Knoten::Klammer) &&
             !(folge[i - 1].art == Knoten::Bruch && k.art == Knoten::Klammer) &&
-            !(IstFunktion(folge[i - 1]) && k.art == Knoten::Klammer))
+            !((IstFunktion(folge[i - 1]) || IstFunktionsname(folge[i - 1])) &&
+              k.art == Knoten::Klammer))
             aus += "*";
         else if (i > 0 &&
                  (folge[i - 1].art == Knoten::Klammer || folge[i - 1].art == Knoten::Name) &&
@@ -245,7 +254,9 @@ std::string FlachText(const Knoten& k) {
     // Ein Bruch im Zähler kommt nicht vor; falls doch, steht er als z/n da.
     std::string aus;
     for (const TWegStueck& s : st)
-        aus += s.art == TWegStueck::Text ? s.text : s.zaehler + "/" + s.nenner;
+        aus += s.art == TWegStueck::Text     ? s.text
+               : s.art == TWegStueck::Potenz ? s.text + "^" + InKlammern(s.exponent)
+                                             : s.zaehler + "/" + s.nenner;
     return aus + t;
 }
 
@@ -283,7 +294,13 @@ void Setze(const std::vector<Knoten>& folge, std::vector<TWegStueck>& stuecke, s
         case Knoten::Zeichen:
             if (k.s == "*")
                 text += "·";
-            else if (k.s == "^" && i + 1 < folge.size() && folge[i + 1].art == Knoten::Zahl) {
+            else if (k.s == "^" && i + 1 < folge.size() &&
+                     (folge[i + 1].art == Knoten::Klammer || folge[i + 1].art == Knoten::Name)) {
+                // Eine Hochzahl in Klammern steht als Ganzes hoch, ohne ihre Klammer; ein
+                // Name ebenso (2^x).
+                abschliessen();
+                stuecke.push_back({TWegStueck::Potenz, {}, {}, {}, FlachText(folge[++i])});
+            } else if (k.s == "^" && i + 1 < folge.size() && folge[i + 1].art == Knoten::Zahl) {
                 for (char c : folge[++i].s)
                     text += IstZiffer(c) ? Hochziffern[c - '0']
                             : c == '-'   ? "⁻"
@@ -381,7 +398,7 @@ std::string Sprich(const std::vector<TWegStueck>& stuecke) {
             break;
         case TWegStueck::Potenz:
             s += ' ';
-            s += Teil(st.text) + " hoch " + Teil(st.exponent) + " ";
+            s += Teil(st.text) + " hoch " + Bruchteil(st.exponent) + " ";
             break;
         }
     }
@@ -465,6 +482,13 @@ constexpr std::array<void (*)(const TFrage&, Wegentwurf&), AnzahlFamilien> Wege 
     w[fa_baum] = WegBaum;
     w[fa_vierfelder] = WegVierfelder;
     w[fa_trigonometrie] = WegTrigonometrie;
+    w[fa_wurzel] = WegWurzel;
+    w[fa_potenz] = WegPotenz;
+    w[fa_potenzfunktion] = WegPotenzfunktion;
+    w[fa_sinusfunktion] = WegSinusfunktion;
+    w[fa_expfunktion] = WegExpfunktion;
+    w[fa_ableitung] = WegAbleitung;
+    w[fa_integral] = WegIntegral;
     return w;
 }();
 
@@ -520,7 +544,8 @@ std::optional<TTypischerFehler> TypischerFehler(const TFrage& frage, const std::
     if (Geloest(frage, antwort1, antwort2, frage.antwtext1, frage.antwtext2)) return std::nullopt;
     for (const Wegfehler& f : entwurf.fehler) {
         const std::string f1 = f.alsText ? f.text1 : T(f.antwort1);
-        const std::string f2 = !zwei ? "" : f.alsText ? f.text2 : T(f.antwort2);
+        // Bei einem Feld ist der zweite Text eine zweite Schreibweise derselben Antwort.
+        const std::string f2 = f.alsText ? f.text2 : !zwei ? "" : T(f.antwort2);
         // Ein Fehler, der hier zufällig das Richtige ergibt, verrät nichts.
         if (Geloest(frage, f1, f2, frage.antwtext1, frage.antwtext2)) continue;
         if (Geloest(frage, antwort1, antwort2, f1, f2)) return TTypischerFehler{f.satz, f.schritt};

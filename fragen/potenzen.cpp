@@ -32,6 +32,7 @@ void GleicheBasis(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     long long b = zufall.Von(2, 11);
     long long m = zufall.Von(von, bis);
     long long n = zufall.Von(von, bis);
+    frage.wegzahlen = {static_cast<int>(b), static_cast<int>(m), static_cast<int>(n)};
     frage.fragetext1 = Ganz(b);
     frage.fragetext2 = Ganz(m);
     frage.fragetext3 = Ganz(n);
@@ -59,6 +60,7 @@ void Zehnerpotenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     switch (typ) {
     case ft_potenz5v: {
         int e = zufall.Von(-2, 6);
+        frage.wegzahlen = {e};
         frage.fragetext1 = Ganz(e);
         frage.antwtext1 = ZehnerpotenzText(e);
         frage.ausgabetext = frage.antwtext1;
@@ -67,6 +69,7 @@ void Zehnerpotenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_potenz5r: {
         int e = zufall.Von(-2, 6);
+        frage.wegzahlen = {e};
         frage.fragetext1 = ZehnerpotenzText(e);
         PunktZuKomma(frage.fragetext1);
         frage.antwtext1 = Ganz(e);
@@ -74,6 +77,7 @@ void Zehnerpotenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     case ft_potenz6: {
         int n = zufall.Von(1, 6);
+        frage.wegzahlen = {n};
         long long z = 1;
         for (int i = 0; i < n; ++i) z *= 10;
         frage.fragetext1 = "1/" + Ganz(z);
@@ -82,6 +86,7 @@ void Zehnerpotenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     }
     default: { // ft_potenz7
         int n = zufall.Von(1, 6);
+        frage.wegzahlen = {n};
         double v = 1.0;
         for (int i = 0; i < n; ++i) v *= 0.1;
         // Mit n Stellen gerundet ergibt das ungenaue Produkt genau 0,0...01.
@@ -98,6 +103,7 @@ void Zehnerpotenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 // die Antwort daher eine Dezimalzahl mit dem Systemtrenner.
 void HalberExponent(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     int n = zufall.Von(1, 6);
+    frage.wegzahlen = {n};
     frage.fragetext1 = Ganz(n);
     frage.antwtext1 = DezimalText(typ == ft_potenz9 ? n - 0.5 : n + 0.5);
     frage.ausgabetext = frage.antwtext1;

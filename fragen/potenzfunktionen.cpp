@@ -29,6 +29,7 @@ void ErzeugePotenzfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         s = r - 2;
     }
 
+    frage.wegzahlen = {n, s};
     const std::string nText = std::to_string(n);
     frage.fragetext1 = nText;
     switch (art) {

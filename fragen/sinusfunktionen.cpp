@@ -24,6 +24,7 @@ void ErzeugeSinusfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     switch (typ) {
     case ft_sinfkt1: { // f(x) = (a/2)·sin(x)
         const int a = zufall.Von(1, 6);
+        frage.wegzahlen = {a};
         frage.fragetext1 = std::to_string(a);
         frage.antwtext1 = Haelfte(a);
         break;
@@ -31,6 +32,7 @@ void ErzeugeSinusfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_sinfkt2: { // f(x) = sin(x) + d/2
         int d = zufall.Von(1, 5);
         d = MitVorzeichen(d, zufall);
+        frage.wegzahlen = {d};
         frage.fragetext1 = std::to_string(d);
         frage.antwtext1 = Haelfte(d);
         break;
@@ -38,12 +40,14 @@ void ErzeugeSinusfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_sinfkt3: { // f(x) = sin(x - c), ganze Verschiebung
         int c = zufall.Von(1, 3);
         c = MitVorzeichen(c, zufall);
+        frage.wegzahlen = {c};
         frage.fragetext1 = std::to_string(c);
         frage.antwtext1 = std::to_string(c);
         break;
     }
     case ft_sinfkt4: { // f(x) = sin((b/2)·x)
         const int b = zufall.Von(1, 5);
+        frage.wegzahlen = {b};
         frage.fragetext1 = std::to_string(b);
         frage.antwtext1 = Haelfte(b);
         break;
@@ -51,6 +55,7 @@ void ErzeugeSinusfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     case ft_sinfkt5: { // f(x) = (a/2)·sin((b/2)·x)
         const int a = zufall.Von(1, 6);
         const int b = zufall.Von(1, 5);
+        frage.wegzahlen = {a, b};
         frage.fragetext1 = std::to_string(a);
         frage.fragetext2 = std::to_string(b);
         frage.antwtext1 = Haelfte(a);
@@ -61,6 +66,7 @@ void ErzeugeSinusfunktion(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         const int b = zufall.Von(1, 5);
         int c = zufall.Von(1, 3);
         c = MitVorzeichen(c, zufall);
+        frage.wegzahlen = {b, c};
         frage.fragetext1 = std::to_string(b);
         frage.fragetext2 = std::to_string(c);
         frage.antwtext1 = Haelfte(b);

@@ -6,22 +6,6 @@
 #include "fragen/wegsatz.h"
 #include "fragen/zahltext.h"
 
-std::string Dez(Q q) {
-    // Ein Bruch mit abbrechender Dezimalzahl wird so geschrieben (0.25), sonst als Bruch.
-    long long m = 1;
-    int stellen = 0;
-    while (m % q.n != 0 && stellen < 6) m *= 10, ++stellen;
-    if (m % q.n != 0) return T(q);
-    const long long w = q.z * (m / q.n);
-    const long long betrag = w < 0 ? -w : w;
-    std::string s = (w < 0 ? "-" : "") + std::to_string(betrag / m);
-    if (stellen == 0) return s;
-    std::string nach = std::to_string(betrag % m);
-    nach.insert(0, static_cast<std::size_t>(stellen) - nach.size(), '0');
-    while (!nach.empty() && nach.back() == '0') nach.pop_back();
-    return nach.empty() ? s : s + "." + nach;
-}
-
 namespace {
 
 // Eine Länge, die keine abbrechende Dezimalzahl ist, wie man sie auf zwei Stellen tippt.
@@ -35,8 +19,8 @@ void Hypotenuse(Wegentwurf& w, const std::string& h, const std::string& k1, cons
                 Q l1, Q l2, const std::string& grund) {
     const Q q1 = l1 * l1, q2 = l2 * l2, summe = q1 + q2;
     w.Rechnung(h + "^2 = " + k1 + "^2 + " + k2 + "^2 | " + grund);
-    w.Rechnung(h + "^2 = " + Dez(l1) + "^2 + " + Dez(l2) + "^2 = " + Dez(q1) + " + " + Dez(q2) +
-               " = " + Dez(summe));
+    w.Rechnung(h + "^2 = " + D(l1) + "^2 + " + D(l2) + "^2 = " + D(q1) + " + " + D(q2) + " = " +
+               D(summe));
 }
 
 } // namespace
@@ -49,7 +33,7 @@ void WegPythagoras(const TFrage& f, Wegentwurf& w) {
     const std::string ohneWurzel = "Du hast vergessen, die Wurzel zu ziehen.";
     const std::string seitenAddiert = "Du hast die Seiten addiert statt ihre Quadrate.";
     auto wurzel = [](const std::string& name, Q q, Q wert) {
-        return name + " = sqrt(" + Dez(q) + ") = " + Dez(wert);
+        return name + " = sqrt(" + D(q) + ") = " + D(wert);
     };
     auto reell = [k](double quadratsumme) {
         return Gerundet(std::sqrt(quadratsumme) / static_cast<double>(k));
@@ -61,7 +45,7 @@ void WegPythagoras(const TFrage& f, Wegentwurf& w) {
         // Die längere Seite steht links (74) oder unten (76), wie die Figur sie ordnet.
         const bool dreieck = f.fragetyp == ft_pythagor1;
         const std::string h = dreieck ? "AB" : "AC", k1 = dreieck ? "AC" : "AB", k2 = "BC";
-        w.Rechnung(k1 + " = " + Dez(groesser) + " und " + k2 + " = " + Dez(kleiner) +
+        w.Rechnung(k1 + " = " + D(groesser) + " und " + k2 + " = " + D(kleiner) +
                    (dreieck ? " | die Katheten am rechten Winkel bei C"
                             : " | die Seiten des Rechtecks, rechter Winkel bei B"));
         Hypotenuse(w, h, k1, k2, groesser, kleiner,
@@ -81,11 +65,11 @@ void WegPythagoras(const TFrage& f, Wegentwurf& w) {
         // Die gegebene Kathete steht auf dem längeren Schenkel AC, wenn sie die längere ist.
         const std::string g = a >= b ? "AC" : "BC", u = a >= b ? "BC" : "AC";
         const Q qa = la * la, qc = lc * lc, diff = qc - qa;
-        w.Rechnung("AB = " + Dez(lc) + " und " + g + " = " + Dez(la) +
+        w.Rechnung("AB = " + D(lc) + " und " + g + " = " + D(la) +
                    " | Hypotenuse AB gegenüber dem rechten Winkel bei C, Kathete " + g);
         w.Rechnung(u + "^2 = AB^2 - " + g + "^2 | Pythagoras nach der Kathete umgestellt");
-        w.Rechnung(u + "^2 = " + Dez(lc) + "^2 - " + Dez(la) + "^2 = " + Dez(qc) + " - " + Dez(qa) +
-                   " = " + Dez(diff));
+        w.Rechnung(u + "^2 = " + D(lc) + "^2 - " + D(la) + "^2 = " + D(qc) + " - " + D(qa) + " = " +
+                   D(diff));
         w.Rechnung(wurzel(u, diff, lb));
         w.Fehler(ohneWurzel, 3, diff);
         w.FehlerText("Du hast die Quadrate addiert, als wäre " + u + " die Hypotenuse.", 1,
@@ -96,11 +80,10 @@ void WegPythagoras(const TFrage& f, Wegentwurf& w) {
     case ft_pythagor4: {
         // BC ist angeschrieben, AB steht als Wurzel da; der rechte Winkel liegt bei B.
         const Q unter = lb * lb, qa = la * la, summe = unter + qa;
-        w.Rechnung("BC = " + Dez(la) + " und AB = sqrt(" + Dez(unter) + ") | rechter Winkel bei B");
+        w.Rechnung("BC = " + D(la) + " und AB = sqrt(" + D(unter) + ") | rechter Winkel bei B");
         w.Rechnung("AC^2 = AB^2 + BC^2 | Pythagoras: AC liegt dem rechten Winkel gegenüber");
-        w.Rechnung("AC^2 = " + Dez(unter) + " + " + Dez(la) + "^2 = " + Dez(unter) + " + " +
-                   Dez(qa) + " = " + Dez(summe) +
-                   " | das Quadrat der Wurzel ist die Zahl darunter");
+        w.Rechnung("AC^2 = " + D(unter) + " + " + D(la) + "^2 = " + D(unter) + " + " + D(qa) +
+                   " = " + D(summe) + " | das Quadrat der Wurzel ist die Zahl darunter");
         w.Rechnung(wurzel("AC", summe, lc));
         w.Fehler(ohneWurzel, 3, summe);
         w.FehlerText("Du hast die Zahl unter der Wurzel noch einmal quadriert.", 2,

@@ -14,15 +14,15 @@ Q Anteil(long long prozent) {
     return Rat(prozent, 100);
 }
 std::string A(long long prozent) {
-    return Dez(Anteil(prozent));
+    return D(Anteil(prozent));
 }
 
 // Die Antwortzeile: beide Anteile in Prozent, der zweite gerundet, wo er nicht aufgeht.
 void InProzent(Wegentwurf& w, Q erster, Q zweiter) {
     const Q p1 = erster * Rat(100), p2 = zweiter * Rat(100);
     std::string zeile =
-        Dez(erster) + " * 100 = " + Dez(p1) + " und " + Dez(zweiter) + " * 100 = " + Dez(p2);
-    if (Dez(p2).find('/') != std::string::npos)
+        D(erster) + " * 100 = " + D(p1) + " und " + D(zweiter) + " * 100 = " + D(p2);
+    if (D(p2).find('/') != std::string::npos)
         zeile += " ~ " + ZweiDezimalText(static_cast<double>(p2.z) / static_cast<double>(p2.n));
     w.Rechnung(zeile);
 }
@@ -46,11 +46,11 @@ void WegBaum(const TFrage& f, Wegentwurf& w) {
                 ast4 = Anteil(s) / unten;
         w.Satz("Am Baum stehen " + T(p) + " % am oberen ersten Ast, " + T(q) +
                " % am Ast zu Blatt 1 und " + T(s) + " % an Blatt 4.");
-        w.Rechnung(A(p) + " * " + A(q) + " = " + Dez(blatt1) +
+        w.Rechnung(A(p) + " * " + A(q) + " = " + D(blatt1) +
                    " | Pfadregel: die Äste zu Blatt 1 malnehmen");
-        w.Rechnung("1 - " + A(p) + " = " + Dez(unten) +
+        w.Rechnung("1 - " + A(p) + " = " + D(unten) +
                    " | unterer erster Ast: Gegenwahrscheinlichkeit");
-        w.Rechnung(A(s) + " : " + Dez(unten) + " = " + Dez(ast4) + rueckwaerts);
+        w.Rechnung(A(s) + " : " + D(unten) + " = " + D(ast4) + rueckwaerts);
         InProzent(w, blatt1, ast4);
         w.Fehler(pfadAddiert, 1, Rat(p + q), ast4 * Rat(100));
         w.Fehler(obererAst, 2, blatt1 * Rat(100), Rat(s * 100, p));
@@ -62,12 +62,12 @@ void WegBaum(const TFrage& f, Wegentwurf& w) {
                 ast3 = Anteil(s) / unten, ast4 = Rat(1) - ast3;
         w.Satz("Am Baum stehen " + T(p) + " % am oberen ersten Ast, " + T(q) +
                " % am Ast zu Blatt 2 und " + T(s) + " % an Blatt 3.");
-        w.Rechnung("1 - " + A(q) + " = " + Dez(ast1) +
+        w.Rechnung("1 - " + A(q) + " = " + D(ast1) +
                    " | Ast zu Blatt 1: Gegenwahrscheinlichkeit zum Ast zu Blatt 2");
-        w.Rechnung(A(p) + " * " + Dez(ast1) + " = " + Dez(blatt1) + " | Pfadregel für Blatt 1");
-        w.Rechnung("1 - " + A(p) + " = " + Dez(unten) + " und " + A(s) + " : " + Dez(unten) +
-                   " = " + Dez(ast3) + " | unterer erster Ast, dann der Ast zu Blatt 3");
-        w.Rechnung("1 - " + Dez(ast3) + " = " + Dez(ast4) +
+        w.Rechnung(A(p) + " * " + D(ast1) + " = " + D(blatt1) + " | Pfadregel für Blatt 1");
+        w.Rechnung("1 - " + A(p) + " = " + D(unten) + " und " + A(s) + " : " + D(unten) + " = " +
+                   D(ast3) + " | unterer erster Ast, dann der Ast zu Blatt 3");
+        w.Rechnung("1 - " + D(ast3) + " = " + D(ast4) +
                    " | Ast zu Blatt 4: Gegenwahrscheinlichkeit");
         InProzent(w, blatt1, ast4);
         w.Fehler("Du hast den Ast zu Blatt 2 genommen; zu Blatt 1 führt die "
@@ -83,13 +83,13 @@ void WegBaum(const TFrage& f, Wegentwurf& w) {
         // Gegeben sind Blatt 1 und Blatt 4 als Prozente; die ersten Äste sind gefragt.
         const Q blatt1 = Anteil(p) * Anteil(q), oben = Anteil(p), unten = Rat(1) - oben,
                 blatt4 = Anteil(s) * unten;
-        w.Satz("Am Baum stehen " + Dez(blatt1 * Rat(100)) + " % an Blatt 1, " + T(q) +
-               " % am Ast zu Blatt 1 und " + Dez(blatt4 * Rat(100)) + " % an Blatt 4.");
-        w.Rechnung(Dez(blatt1) + " : " + A(q) + " = " + Dez(oben) +
+        w.Satz("Am Baum stehen " + D(blatt1 * Rat(100)) + " % an Blatt 1, " + T(q) +
+               " % am Ast zu Blatt 1 und " + D(blatt4 * Rat(100)) + " % an Blatt 4.");
+        w.Rechnung(D(blatt1) + " : " + A(q) + " = " + D(oben) +
                    " | oberer erster Ast: Blatt 1 geteilt durch den Ast zu Blatt 1");
-        w.Rechnung("1 - " + Dez(oben) + " = " + Dez(unten) +
+        w.Rechnung("1 - " + D(oben) + " = " + D(unten) +
                    " | unterer erster Ast: Gegenwahrscheinlichkeit");
-        w.Rechnung(Dez(blatt4) + " : " + Dez(unten) + " = " + A(s) + rueckwaerts);
+        w.Rechnung(D(blatt4) + " : " + D(unten) + " = " + A(s) + rueckwaerts);
         InProzent(w, oben, Anteil(s));
         w.Fehler(malStattGeteilt, 1, blatt1 * Anteil(q) * Rat(100), Rat(s));
         w.Fehler(obererAst, 3, Rat(p), blatt4 / oben * Rat(100));
@@ -104,14 +104,14 @@ void WegBaum(const TFrage& f, Wegentwurf& w) {
         const Q ast4 = Anteil(s) / unten;
         w.Satz("Am Baum stehen " + T(p) + " % an Blatt 1, " + T(q) + " % an Blatt 2 und " +
                (mitBlatt3 ? T(blatt3) + " % an Blatt 3." : T(s) + " % an Blatt 4."));
-        w.Rechnung(A(p) + " + " + A(q) + " = " + Dez(oben) +
+        w.Rechnung(A(p) + " + " + A(q) + " = " + D(oben) +
                    " | Summenregel: der obere erste Ast führt zu Blatt 1 und 2");
-        w.Rechnung("1 - " + Dez(oben) + " = " + Dez(unten) +
+        w.Rechnung("1 - " + D(oben) + " = " + D(unten) +
                    " | unterer erster Ast: Gegenwahrscheinlichkeit");
         if (mitBlatt3)
-            w.Rechnung(Dez(unten) + " - " + A(blatt3) + " = " + A(s) +
+            w.Rechnung(D(unten) + " - " + A(blatt3) + " = " + A(s) +
                        " | Blatt 4: der untere Ast ohne Blatt 3");
-        w.Rechnung(A(s) + " : " + Dez(unten) + " = " + Dez(ast4) + rueckwaerts);
+        w.Rechnung(A(s) + " : " + D(unten) + " = " + D(ast4) + rueckwaerts);
         InProzent(w, oben, ast4);
         const int letzte = static_cast<int>(w.zeilen.size()) - 2;
         w.Fehler(blattSumme, 1, Anteil(p) * Anteil(q) * Rat(100), ast4 * Rat(100));
@@ -181,12 +181,12 @@ void WegVierfelder(const TFrage& f, Wegentwurf& w) {
         const Q eins = g * Anteil(q), zwei = ng * alt;
         w.Satz(T(n) + " Schafe, " + T(s) + " % davon geimpft (Zeile g); jung (Spalte J) sind " +
                T(q) + " % der geimpften und " + T(p) + " % der nicht geimpften.");
-        w.Rechnung(T(n) + " * " + A(s) + " = " + Dez(g) + " und " + T(n) + " - " + Dez(g) + " = " +
-                   Dez(ng) + " | Summen der Zeilen g und ng");
-        w.Rechnung("1 - " + A(p) + " = " + Dez(alt) +
+        w.Rechnung(T(n) + " * " + A(s) + " = " + D(g) + " und " + T(n) + " - " + D(g) + " = " +
+                   D(ng) + " | Summen der Zeilen g und ng");
+        w.Rechnung("1 - " + A(p) + " = " + D(alt) +
                    " | Anteil der nicht jungen unter den nicht geimpften");
-        w.Rechnung(Dez(g) + " * " + A(q) + " = " + Dez(eins) + " und " + Dez(ng) + " * " +
-                   Dez(alt) + " = " + Dez(zwei));
+        w.Rechnung(D(g) + " * " + A(q) + " = " + D(eins) + " und " + D(ng) + " * " + D(alt) +
+                   " = " + D(zwei));
         const std::string alle = "Du hast die Anteile von allen " + T(n) +
                                  " Schafen genommen statt von der Summe ihrer Zeile.";
         w.Fehler(alle, 1, Rat(n) * Anteil(q), Rat(n) * alt);
@@ -207,12 +207,11 @@ void WegVierfelder(const TFrage& f, Wegentwurf& w) {
         w.Satz(T(n) + " Schüler, " + T(s) +
                " % davon weiblich (Spalte w); eine Brille (B) tragen " + T(p) +
                " % der männlichen, keine Brille (kB) " + T(q) + " % der weiblichen.");
-        w.Rechnung(T(n) + " * " + A(s) + " = " + Dez(wb) + " und " + T(n) + " - " + Dez(wb) +
-                   " = " + Dez(m) + " | Summen der Spalten w und m");
-        w.Rechnung("1 - " + A(p) + " = " + Dez(ohne) +
-                   " | Anteil ohne Brille unter den männlichen");
-        w.Rechnung(Dez(m) + " * " + Dez(ohne) + " = " + Dez(eins) + " und " + Dez(wb) + " * " +
-                   A(q) + " = " + Dez(zwei));
+        w.Rechnung(T(n) + " * " + A(s) + " = " + D(wb) + " und " + T(n) + " - " + D(wb) + " = " +
+                   D(m) + " | Summen der Spalten w und m");
+        w.Rechnung("1 - " + A(p) + " = " + D(ohne) + " | Anteil ohne Brille unter den männlichen");
+        w.Rechnung(D(m) + " * " + D(ohne) + " = " + D(eins) + " und " + D(wb) + " * " + A(q) +
+                   " = " + D(zwei));
         const std::string alle = "Du hast die Anteile von allen " + T(n) +
                                  " Schülern genommen statt von der Summe ihrer Spalte.";
         w.Fehler(alle, 1, Rat(n) * ohne, Rat(n) * Anteil(q));

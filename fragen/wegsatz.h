@@ -97,5 +97,28 @@ void WegStrahlensatz(const TFrage&, Wegentwurf&);
 void WegBaum(const TFrage&, Wegentwurf&);
 void WegVierfelder(const TFrage&, Wegentwurf&);
 void WegTrigonometrie(const TFrage&, Wegentwurf&);
-// Eine abbrechende Dezimalzahl mit Punkt (0.25), sonst der Bruch.
-std::string Dez(Q q);
+// Eine Zahl als Dezimalzahl der Rechenschrift ("1.5", "-0.25"), wo der Nenner nur 2 und 5
+// enthält; sonst als Bruch wie T.
+inline std::string D(Q q) {
+    long long rest = q.n;
+    while (rest % 2 == 0) rest /= 2;
+    while (rest % 5 == 0) rest /= 5;
+    if (rest != 1) return T(q);
+    long long zehn = 1;
+    int stellen = 0;
+    while (zehn % q.n != 0) zehn *= 10, ++stellen;
+    if (stellen == 0) return T(q);
+    const long long wert = q.z * (zehn / q.n), b = wert < 0 ? -wert : wert;
+    std::string nach = std::to_string(b % zehn);
+    nach.insert(0, static_cast<std::size_t>(stellen) - nach.size(), '0');
+    return (wert < 0 ? "-" : "") + std::to_string(b / zehn) + "." + nach;
+}
+
+// Wurzeln und Potenzen, Graphen, Ableiten und Integrale.
+void WegWurzel(const TFrage&, Wegentwurf&);
+void WegPotenz(const TFrage&, Wegentwurf&);
+void WegPotenzfunktion(const TFrage&, Wegentwurf&);
+void WegSinusfunktion(const TFrage&, Wegentwurf&);
+void WegExpfunktion(const TFrage&, Wegentwurf&);
+void WegAbleitung(const TFrage&, Wegentwurf&);
+void WegIntegral(const TFrage&, Wegentwurf&);

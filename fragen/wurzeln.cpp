@@ -45,6 +45,7 @@ void EinfacheWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
         frage.antwtext1 = Ganz(n * n * n);
         break;
     }
+    frage.wegzahlen = {static_cast<int>(n)};
     frage.ausgabetext = frage.antwtext1;
 }
 
@@ -56,6 +57,7 @@ void TeilweiseWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     long long n;
     do n = zufall.Von(2, 11);
     while (n == m);
+    frage.wegzahlen = {static_cast<int>(n), static_cast<int>(m)};
     if (typ == ft_wurzel3v) {
         frage.fragetext1 = Ganz(n * n * m);
         frage.antwtext1 = Ganz(n);
@@ -79,6 +81,7 @@ void DezimalWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     bool hundertstel = Muenze(zufall);
     const double teiler = hundertstel ? 100.0 : 10.0;
     const int stellen = hundertstel ? 4 : 2;
+    frage.wegzahlen = {static_cast<int>(n), hundertstel ? 100 : 10};
     if (typ == ft_wurzel4v) {
         frage.fragetext1 = DezimalText(static_cast<double>(n * n) / (teiler * teiler));
         frage.antwtext1 = FestText(static_cast<double>(n) / teiler, stellen);
@@ -102,6 +105,7 @@ void BruchWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     long long b;
     do b = zufall.Von(kleinesB ? 3 : 6, bisB);
     while (b == a);
+    frage.wegzahlen = {static_cast<int>(a), static_cast<int>(b)};
     const std::string a2 = Ganz(a * a), b2 = Ganz(b * b);
     const std::string aq = Ganz(a) + "²", bq = Ganz(b) + "²";
     switch (typ) {
@@ -144,6 +148,7 @@ void RundeWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     do n = zufall.Von(2, 16);
     while (n == 10);
     const long long w = n * (Muenze(zufall) ? 100 : 10);
+    frage.wegzahlen = {static_cast<int>(n), static_cast<int>(w)};
     if (typ == ft_wurzel6v) {
         frage.fragetext1 = Ganz(w * w);
         frage.antwtext1 = Ganz(w);
@@ -167,6 +172,8 @@ void WurzelSumme(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
     long long q = mitQ ? zufall.Von(2, 6) : 1;
     long long p = zufall.Von(2, 12);
     bool vorn = Muenze(zufall); // 1: der Term mit p steht vorn
+    frage.wegzahlen = {static_cast<int>(k), static_cast<int>(m), static_cast<int>(q),
+                       static_cast<int>(p), vorn ? 1 : 0};
     // Mit q steht k·q² unter der Wurzel; teilweise gezogen wird daraus q·√k.
     const long long radikandP = k * q * q;
     long long beiwert;

@@ -183,3 +183,42 @@ TEST_F(Wegfenster, BaumUndStrahlensatzMitFehler) {
         Foto(f, QStringLiteral("weg_strahl_%1pt.png").arg(punkte));
     }
 }
+
+// Ein Sinusgraph und ein Integral: der Weg liest am Graphen ab und setzt die Grenzen ein,
+// der Satz nennt den Fehler; bei 10 und 16 Punkt.
+TEST_F(Wegfenster, GraphUndIntegralMitFehler) {
+    for (int punkte : {10, 16}) {
+        Einstellungen([&](TEinstellungen& e) {
+            e.betrieb = {tm_jahrgang, 12, 0, ""};
+            e.anzahlfragen = 4;
+            e.schrift = "DejaVu Sans," + std::to_string(punkte) + ",0000,clBlack";
+        });
+        TForm1& f = Starte();
+        // sin(1,5·(x − 0,5)) und das Integral von 1 bis 3 über 6x².
+        SetzeFrage(Z(), 1, Erzeuge(ft_sinfkt6, {{5, 2}, {3, 0}, {2, 1}}));
+        SetzeFrage(Z(), 2, Erzeuge(ft_integr2v, {{6, 3}, {7, 5}, {3, 1}}));
+        f.FormResize(false);
+        f.Feld1(1)->setText(QStringLiteral("1,5"));
+        f.Feld2(1)->setText(QStringLiteral("-0,5"));
+        f.Feld1(2)->setText(QStringLiteral("-52"));
+        QTest::mouseClick(f.ButtonFertig, Qt::LeftButton);
+        const QString pt = QString::number(punkte) + QStringLiteral("pt.png");
+
+        StrgL(f, 1);
+        ASSERT_TRUE(f.Wegfenster->isVisible());
+        TLoesungswegFenster& w = *f.Wegfenster;
+        EXPECT_EQ(w.Fehlersatz(),
+                  QStringLiteral("Eine Verschiebung nach rechts heißt x − 0,5: du "
+                                 "hast das Vorzeichen der Verschiebung umgedreht."));
+        EXPECT_GT(RotePixel(w.Flaeche->grab().toImage()), 20);
+        Foto(f, QStringLiteral("weg_sinus_") + pt);
+
+        w.close();
+        StrgL(f, 2);
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_EQ(w.Fehlersatz(),
+                  QStringLiteral("Du hast die Grenzen vertauscht: obere minus untere Grenze."));
+        Foto(f, QStringLiteral("weg_integral_") + pt);
+        w.close();
+    }
+}

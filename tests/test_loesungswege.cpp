@@ -32,12 +32,15 @@ enum class Antwortart {
     Faktoren,   // das letzte Glied ist gleich dem muster mit {1}, {2} = den Antworten
     Bruchteile, // ein Bruch: Feld 1 Zähler, Feld 2 Nenner (gekürzt)
     Gemischt,   // eine gemischte Zahl: Feld 1 die Ganzen, Feld 2 der Zähler
+    Term,       // das letzte Glied ist der Term der Antwort, verglichen wie die Auswertung
 };
 
 struct Typzeile {
     int von, bis;
     Antwortart art;
     std::string muster;
+    bool bild = false;      // die Frage zeigt einen Graphen: ihre Zahlen liest man dort ab
+    bool bogenmass = false; // Winkelfunktionen einer Kurve in x, im Bogenmaß
 };
 
 const std::vector<Typzeile> typzeilen = {
@@ -66,6 +69,23 @@ const std::vector<Typzeile> typzeilen = {
     {ft_strahl1, ft_strahl10, Antwortart::Werte, ""},
     {ft_wbaum1, ft_vierfelder4, Antwortart::Werte, ""},
     {ft_trigon1, ft_trigon12, Antwortart::Werte, ""},
+    // Wurzeln, Potenzen, Graphen, Ableiten und Integrale
+    {ft_wurzel1v, ft_wurzel2r, Antwortart::Werte, ""},
+    {ft_wurzel3v, ft_wurzel3v, Antwortart::Faktoren, "{1}*sqrt({2})"},
+    {ft_wurzel3r, ft_wurzel4r, Antwortart::Werte, ""},
+    {ft_wurzel5v, ft_wurzel5r4, Antwortart::Werte, ""},
+    {ft_wurzel6v, ft_wurzel6r, Antwortart::Werte, ""},
+    {ft_wurzel7s, ft_wurzel7d2, Antwortart::Faktoren, "{1}*sqrt({2})"},
+    {ft_potenz1v, ft_potenz9, Antwortart::Werte, ""},
+    {ft_potenzfkt1, ft_potenzfkt4, Antwortart::Werte, "", true},
+    {ft_potenzfkt5, ft_potenzfkt8, Antwortart::Faktoren, "(x+{1})^{2}", true},
+    {ft_potenzfkt9, ft_potenzfkt12, Antwortart::Faktoren, "x^{1}+{2}", true},
+    {ft_sinfkt1, ft_sinfkt6, Antwortart::Werte, "", true},
+    {ft_expfkt1, ft_expfkt4, Antwortart::Werte, "", true},
+    {ft_ableit1v, ft_ableit2r, Antwortart::Term, ""},
+    {ft_ableit3v, ft_ableit3r, Antwortart::Term, "", false, true},
+    {ft_ableit4v, ft_ableit4v, Antwortart::Faktoren, "{1}*x^({2})"},
+    {ft_ableit4r, ft_integr3v, Antwortart::Werte, ""},
 };
 
 std::string Trim(const std::string& s) {
@@ -89,8 +109,20 @@ bool IstName(const std::string& s) {
     });
 }
 
+// Die Funktionen des Wegs, der gerade geprüft wird (f(x) = ..., f'(x) = ..., F(x) = ...).
+Wegfunktionen funktionen;
+
 template <class T> T Werte(const std::string& text, const std::map<std::string, T>& belegung) {
-    return GrundRechner<T>(text, belegung).Wert();
+    return GrundRechner<T>(text, belegung, &funktionen).Wert();
+}
+
+// Ein Glied "f(x)", "f'(x)", "F(x)": der Kopf einer Funktion, die die Kette festlegt.
+bool IstFunktionskopf(const std::string& g, std::string& name) {
+    if (g.size() < 4 || !std::isalpha(static_cast<unsigned char>(g[0])) ||
+        g.compare(g.size() - 3, 3, "(x)") != 0)
+        return false;
+    name = g.substr(0, g.size() - 3);
+    return std::all_of(name.begin() + 1, name.end(), [](char c) { return c == '\''; });
 }
 
 template <class T> T Zahl(long long z, long long n = 1) {
@@ -104,6 +136,32 @@ bool Gleich(const Rational& a, const Rational& b) {
 bool Gleich(double a, double b) {
     return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
+bool Undefiniert(const Rational&) {
+    return false;
+}
+bool Undefiniert(double a) {
+    return std::isnan(a);
+}
+
+// Die Ableitung von name an der Stelle x, aus fünf Werten: genau für Polynome bis zum
+// vierten Grad, reell auf etwa 1e-10.
+template <class T> T Ableitung(const std::string& name, const std::map<std::string, T>& b, T x) {
+    const T h = Zahlart<T>::Von(1, 1000);
+    auto wert = [&](T t) {
+        auto c = b;
+        c["x"] = t;
+        return Werte(name + "(x)", c);
+    };
+    return (wert(x - h - h) - wert(x + h + h) +
+            Zahlart<T>::Von(8, 1) * (wert(x + h) - wert(x - h))) /
+           (Zahlart<T>::Von(12, 1) * h);
+}
+bool GleichAbleitung(const Rational& a, const Rational& b) {
+    return a == b;
+}
+bool GleichAbleitung(double a, double b) {
+    return std::fabs(a - b) <= 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
 
 // Die Antwort, wie man sie tippt: rational als Bruch, reell mit so vielen Nachkommastellen
 // wie die erwartete Antwort.
@@ -111,6 +169,13 @@ std::string AlsAntwort(const Rational& r, const std::string&) {
     return r.Text();
 }
 std::string AlsAntwort(double d, const std::string& erwartet) {
+    // Ein Bruch als Antwort: der Bruch mit kleinem Nenner, der den Wert trifft.
+    if (erwartet.find('/') != std::string::npos)
+        for (long long n = 1; n <= 10000; ++n) {
+            const double z = std::round(d * static_cast<double>(n));
+            if (std::fabs(z - d * static_cast<double>(n)) < 1e-9 * static_cast<double>(n))
+                return Rational::Von(static_cast<long long>(z), n).Text();
+        }
     const std::size_t komma = erwartet.find_first_of(",.");
     const int stellen =
         komma == std::string::npos ? 0 : static_cast<int>(erwartet.size() - komma - 1);
@@ -163,29 +228,41 @@ template <class T> std::string PruefeWegMit(const TFrage& f, const Typzeile& zei
             continue;
         }
         const std::string rechnung = z.linear.substr(0, z.linear.find('#'));
-        for (const std::string& teil : Teile(rechnung, ';'))
+        for (const std::string& teil : Teile(rechnung, ';')) {
             ketten.back().push_back(Teile(teil, '='));
+            // "f(x) = Term": die Kette legt f fest, ihr Kopf gehört nicht zur Rechnung.
+            auto& glieder = ketten.back().back();
+            std::string name;
+            if (glieder.size() >= 2 && IstFunktionskopf(glieder[0], name)) {
+                funktionen[name] = glieder[1];
+                glieder.erase(glieder.begin());
+            }
+        }
     }
     if (weg.zeilen.back().satz) return "die letzte Zeile ist ein Satz";
 
     // Namen, denen eine Kette "name = ..." einen Wert gibt; zwei Werte: zwei Lösungen.
     std::map<std::string, std::vector<T>> werte;
-    for (int durchgang = 0; durchgang < 4; ++durchgang) {
-        std::map<std::string, T> fest;
-        for (auto& [n, w] : werte)
-            if (w.size() == 1) fest[n] = w[0];
-        for (const auto& zeile : ketten)
-            for (const auto& glieder : zeile) {
-                if (glieder.size() < 2 || !IstName(glieder[0])) continue;
-                try {
-                    const T w = Werte(glieder[1], fest);
-                    auto& liste = werte[glieder[0]];
-                    if (std::none_of(liste.begin(), liste.end(),
-                                     [&w](const T& v) { return Gleich(v, w); }))
-                        liste.push_back(w);
-                } catch (const FreierName&) {
+    try {
+        for (int durchgang = 0; durchgang < 4; ++durchgang) {
+            std::map<std::string, T> fest;
+            for (auto& [n, w] : werte)
+                if (w.size() == 1) fest[n] = w[0];
+            for (const auto& zeile : ketten)
+                for (const auto& glieder : zeile) {
+                    if (glieder.size() < 2 || !IstName(glieder[0])) continue;
+                    try {
+                        const T w = Werte(glieder[1], fest);
+                        auto& liste = werte[glieder[0]];
+                        if (std::none_of(liste.begin(), liste.end(),
+                                         [&w](const T& v) { return Gleich(v, w); }))
+                            liste.push_back(w);
+                    } catch (const FreierName&) {
+                    }
                 }
-            }
+        }
+    } catch (const std::exception& e) {
+        return std::string("nicht lesbar (") + e.what() + ")";
     }
     std::map<std::string, T> fest;
     std::map<std::string, std::vector<T>> mehrfach;
@@ -211,19 +288,53 @@ template <class T> std::string PruefeWegMit(const TFrage& f, const Typzeile& zei
                         freie.insert(n);
                 }
                 const std::vector<T> mwerte = mehr.empty() ? std::vector<T>{T{}} : mehrfach[mehr];
+                int geprueft = 0;
                 for (const T& mw : mwerte)
                     for (int k = 0; k < (freie.empty() ? 1 : 3); ++k) {
                         std::map<std::string, T> b = Stelle<T>(freie, k);
                         for (auto& [n, w] : fest) b[n] = w;
                         if (!mehr.empty()) b[mehr] = mw;
                         const T erstes = Werte(glieder[0], b);
-                        for (const std::string& g : glieder)
-                            if (!Gleich(Werte(g, b), erstes))
+                        // Eine Stelle außerhalb des Definitionsbereichs (√x bei x < 0) zählt
+                        // nur, wenn dort jedes Glied undefiniert ist.
+                        const bool aussen = Undefiniert(erstes) && !freie.empty();
+                        for (const std::string& g : glieder) {
+                            const T wert = Werte(g, b);
+                            if (aussen ? !Undefiniert(wert) : !Gleich(wert, erstes))
                                 return "Kette gilt nicht: " + weg.zeilen[zi].linear;
+                        }
+                        if (!aussen) ++geprueft;
                     }
+                if (geprueft == 0) return "Kette nirgends definiert: " + weg.zeilen[zi].linear;
             }
     } catch (const std::exception& e) {
         return std::string("nicht lesbar (") + e.what() + "): " + weg.zeilen.back().linear;
+    }
+
+    // Eine Ableitung gehört zu ihrer Funktion: f' zu f, F' zu F, und f zu F.
+    try {
+        for (const auto& [name, term] : funktionen) {
+            std::string stamm;
+            if (name.size() >= 2 && name.back() == '\'')
+                stamm = name.substr(0, name.size() - 1);
+            else if (name == "f" && funktionen.count("F"))
+                stamm = "F";
+            if (stamm.empty() || !funktionen.count(stamm)) continue;
+            int geprueft = 0;
+            for (int k = 0; k < 3; ++k) {
+                std::map<std::string, T> b = Stelle<T>({"x", "C"}, k);
+                for (auto& [n, w] : fest) b[n] = w;
+                const T x = b["x"];
+                const T soll = Werte(name + "(x)", b), ist = Ableitung<T>(stamm, b, x);
+                if (Undefiniert(soll) || Undefiniert(ist)) continue;
+                ++geprueft;
+                if (!GleichAbleitung(soll, ist))
+                    return name + " ist nicht die Ableitung von " + stamm + ": " + term;
+            }
+            if (geprueft == 0) return name + " nirgends definiert";
+        }
+    } catch (const std::exception& e) {
+        return std::string("nicht lesbar (") + e.what() + "): Ableitung";
     }
 
     // Die Antwort nach der Regel der Auswertung.
@@ -235,9 +346,11 @@ template <class T> std::string PruefeWegMit(const TFrage& f, const Typzeile& zei
     try {
         switch (zeile.art) {
         case Antwortart::Werte:
+            // Je Feld so genau wie seine erwartete Antwort.
             for (const auto& glieder : letzte)
-                gefunden.push_back(AlsAntwort(Werte(glieder.back(), fest),
-                                              f.antwtext1.empty() ? "" : f.antwtext1));
+                gefunden.push_back(AlsAntwort(
+                    Werte(glieder.back(), fest),
+                    gefunden.size() == 1 && !f.antwtext2.empty() ? f.antwtext2 : f.antwtext1));
             break;
         case Antwortart::Bruchteile: {
             if constexpr (!std::is_same_v<T, Rational>) {
@@ -279,12 +392,17 @@ template <class T> std::string PruefeWegMit(const TFrage& f, const Typzeile& zei
                 m.replace(m.find("{2}"), 3, "(" + f.antwtext2 + ")");
             for (int k = 0; k < 3; ++k) {
                 auto b = Stelle<T>({"x"}, k);
-                if (!Gleich(Werte(letzte[0].back(), b), Werte(m, b)))
+                const T ist = Werte(letzte[0].back(), b), soll = Werte(m, b);
+                if (!Gleich(ist, soll) && !(Undefiniert(ist) && Undefiniert(soll)))
                     return "Faktoren ungleich " + m;
             }
             gefunden = {f.antwtext1, f.antwtext2};
             break;
         }
+        case Antwortart::Term:
+            // Ein Term zählt wie in der Auswertung: so, wie er dasteht.
+            gefunden = {letzte[0].back()};
+            break;
         }
     } catch (const std::exception& e) {
         return std::string("Antwort nicht lesbar: ") + e.what();
@@ -307,7 +425,8 @@ template <class T> std::string PruefeWegMit(const TFrage& f, const Typzeile& zei
     if (!richtig)
         return "endet mit " + g1 + "; " + g2 + " statt " + f.antwtext1 + "; " + f.antwtext2;
 
-    // Die Zahlen der Frage in der ersten Zeile.
+    // Die Zahlen der Frage in der ersten Zeile; bei einem Graphen stehen sie nirgends.
+    if (zeile.bild) return "";
     const std::set<std::string> erste = Zahlen(weg.zeilen[0].linear);
     for (const std::string* t : {&f.fragetext1, &f.fragetext2, &f.fragetext3})
         for (const std::string& z : Zahlen(*t))
@@ -319,8 +438,11 @@ template <class T> std::string PruefeWegMit(const TFrage& f, const Typzeile& zei
 // Zuerst genau mit rationalen Zahlen; wo der Weg Wurzeln, Winkel oder Hochzahlen aus
 // Brüchen hat, die kein Bruch fassen kann, reell auf 1e-9 genau.
 std::string PruefeWeg(const TFrage& f, const Typzeile& zeile) {
+    funktionen.clear();
+    Zahlart<double>::bogenmass = zeile.bogenmass;
     const std::string genau = PruefeWegMit<Rational>(f, zeile);
     if (genau.find("nicht lesbar") == std::string::npos) return genau;
+    funktionen.clear();
     return PruefeWegMit<double>(f, zeile);
 }
 
@@ -636,6 +758,118 @@ TEST(Loesungswege, TypischeFehlerJeFamilie) {
          "4/3",
          "",
          "Du hast Gegenkathete und Ankathete vertauscht."},
+        // 3·√5 + 2·√5
+        {"WurzelnAddiert",
+         ft_wurzel7s2,
+         {{9, 3}, {11, 1}, {11, 0}, {2, 0}},
+         "5",
+         "10",
+         "Wurzeln addiert man nicht wie Zahlen: √a + √b ist nicht √(a + b)."},
+        {"WurzelsummeZufaellig", ft_wurzel7s2, {{9, 3}, {11, 1}, {11, 0}, {2, 0}}, "4", "5", ""},
+        // √180 = 6·√5
+        {"WurzelTeilweise",
+         ft_wurzel3v,
+         {{3, 2}, {10, 4}},
+         "36",
+         "5",
+         "Du hast 36 vor die Wurzel geschrieben, ohne die Wurzel daraus zu ziehen."},
+        // 2³ · 2⁵ = 2^□
+        {"PotenzMalgenommen",
+         ft_potenz1v,
+         {{10, 0}, {20, 3}, {20, 5}},
+         "15",
+         "",
+         "Du hast die Hochzahlen malgenommen statt addiert."},
+        {"PotenzZufaellig", ft_potenz1v, {{10, 0}, {20, 3}, {20, 5}}, "9", "", ""},
+        // Graph von (x - 2)², auf dem Bildschirm (x + □)^□
+        {"PotenzfunktionVerschiebung",
+         ft_potenzfkt5,
+         {{2, 0}, {5, 4}},
+         "2",
+         "2",
+         "Eine Verschiebung nach rechts heißt x − 2: du hast das Vorzeichen der Verschiebung "
+         "umgedreht."},
+        {"PotenzfunktionZufaellig", ft_potenzfkt5, {{2, 0}, {5, 4}}, "1", "2", ""},
+        // sin(1,5·x): Periode 4π/3 ≈ 4,19
+        {"SinusPeriode",
+         ft_sinfkt4,
+         {{5, 2}},
+         "4,19",
+         "",
+         "Du hast die Periode eingetragen; gesucht ist der Faktor k = 2π : p."},
+        {"SinusZufaellig", ft_sinfkt4, {{5, 2}}, "2", "", ""},
+        // sin(x - 2)
+        {"SinusVerschiebung",
+         ft_sinfkt3,
+         {{3, 1}, {2, 1}},
+         "-2",
+         "",
+         "Eine Verschiebung nach rechts heißt sin(x − 2): du hast das Vorzeichen der "
+         "Verschiebung umgedreht."},
+        // 3^x - 1,5
+        {"ExponentialVerschiebung",
+         ft_expfkt4,
+         {{3, 1}, {2, 1}, {4, 2}, {2, 0}},
+         "3",
+         "1,5",
+         "Der Graph ist nach unten verschoben: du hast das Vorzeichen der Verschiebung "
+         "umgedreht."},
+        {"ExponentialZufaellig", ft_expfkt4, {{3, 1}, {2, 1}, {4, 2}, {2, 0}}, "2", "-1,5", ""},
+        // 3x² - 5x + 2 ableiten
+        {"AbleitungExponent",
+         ft_ableit1v,
+         {{7, 1}, {8, 3}, {9, 0}, {2, 1}},
+         "6x^2 - 5x",
+         "",
+         "Du hast die Exponenten nicht um 1 verkleinert."},
+        {"AbleitungKonstante",
+         ft_ableit1v,
+         {{7, 1}, {8, 3}, {9, 0}, {2, 1}},
+         "6x-5+2",
+         "",
+         "Die Konstante 2 fällt beim Ableiten weg."},
+        {"AbleitungFaktor",
+         ft_ableit1v,
+         {{7, 1}, {8, 3}, {9, 0}, {2, 1}},
+         "2x - 5",
+         "",
+         "Der Faktor 3 bleibt beim Ableiten stehen: (3x²)' = 3·2x."},
+        {"AbleitungZufaellig", ft_ableit1v, {{7, 1}, {8, 3}, {9, 0}, {2, 1}}, "6x+5", "", ""},
+        // 4·cos(x) ableiten
+        {"AbleitungKosinus",
+         ft_ableit3v,
+         {{7, 2}, {50, 6}, {8, 1}},
+         "4 sin(x)",
+         "",
+         "Die Ableitung von cos(x) ist −sin(x): das Minus fehlt."},
+        // 4·cos(x) aufleiten
+        {"AufleitungOhneC",
+         ft_ableit3r,
+         {{7, 2}, {50, 6}, {8, 0}},
+         "4*sin(x)",
+         "",
+         "Beim Aufleiten gehört eine Konstante + C dazu."},
+        // Wert der Ableitung von 3x² - 5x + 2 an der Stelle 2
+        {"AbleitungStelleFunktionswert",
+         ft_ableit6,
+         {{7, 1}, {8, 3}, {9, 0}, {7, 4}, {2, 1}},
+         "4",
+         "",
+         "Du hast den Funktionswert f(2) berechnet, nicht den Wert der Ableitung."},
+        // Integral von 1 bis 3 über 6x²
+        {"IntegralGrenzenVertauscht",
+         ft_integr2v,
+         {{6, 3}, {7, 5}, {3, 1}},
+         "-52",
+         "",
+         "Du hast die Grenzen vertauscht: obere minus untere Grenze."},
+        {"IntegralKonstante",
+         ft_integr2v,
+         {{6, 3}, {7, 5}, {3, 1}},
+         "52 + C",
+         "",
+         "Die Konstante C hebt sich beim Abziehen weg: (F(3) + C) − (F(1) + C) hat kein C."},
+        {"IntegralZufaellig", ft_integr2v, {{6, 3}, {7, 5}, {3, 1}}, "50", "", ""},
     };
     for (const Fehlerfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -647,6 +881,18 @@ TEST(Loesungswege, TypischeFehlerJeFamilie) {
             EXPECT_LT(fehler->schritt, static_cast<int>(Loesungsweg(f).zeilen.size()));
         }
     }
+}
+
+// Jeder der 201 Typen erklärt sich: für jeden gibt es einen Lösungsweg.
+TEST(Loesungswege, JederTypHatEinenLoesungsweg) {
+    std::string ohne;
+    for (int typ = 0; typ < AnzahlTypen; ++typ) {
+        UhrZufall zufall(1);
+        TFrage f;
+        ErzeugeFrageVomTyp(f, typ, zufall);
+        if (!HatLoesungsweg(typ) || Loesungsweg(f).zeilen.empty()) ohne += " " + TypCode(typ);
+    }
+    EXPECT_EQ(ohne, "") << "ohne Lösungsweg:" << ohne;
 }
 
 // Das Werkzeug gibt für dieselbe Saat dieselbe Frage mit ihrem Weg aus, und pruefe mit

@@ -4,7 +4,10 @@
 // Quadratzahl, keine Winkelfunktionen); Reellrechner rechnet in double und kann auch
 // sqrt, Hochzahlen aus Brüchen, sin/cos/tan in Grad ("30°" oder sin(30)), ln, lg, exp,
 // pi und e. Was er nicht lesen kann, meldet er als Fehler (std::invalid_argument); ein
-// Name ohne Wert ebenso (FreierName), damit der Aufrufer ihn als frei erkennt.
+// Name ohne Wert ebenso (FreierName), damit der Aufrufer ihn als frei erkennt. Ein
+// rationales Ergebnis, das 128 Bit sprengt, ist ebenfalls nicht lesbar.
+// Funktionen der Wege (f(3), f'(-2), F(u)) rechnet er aus ihren Termen in x, wenn der
+// Aufrufer sie ihm gibt.
 #pragma once
 
 #include <cctype>
@@ -18,6 +21,16 @@
 
 struct Rational {
     __int128 z = 0, n = 1;
+    static __int128 Mal(__int128 a, __int128 b) {
+        __int128 r;
+        if (__builtin_mul_overflow(a, b, &r)) throw std::invalid_argument("zu groß");
+        return r;
+    }
+    static __int128 Plus(__int128 a, __int128 b) {
+        __int128 r;
+        if (__builtin_add_overflow(a, b, &r)) throw std::invalid_argument("zu groß");
+        return r;
+    }
     static Rational Von(__int128 z, __int128 n = 1) {
         if (n == 0) throw std::domain_error("Teilung durch 0");
         if (n < 0) z = -z, n = -n;
@@ -31,13 +44,13 @@ struct Rational {
         return {z / a, n / a};
     }
     friend Rational operator+(Rational a, Rational b) {
-        return Von(a.z * b.n + b.z * a.n, a.n * b.n);
+        return Von(Plus(Mal(a.z, b.n), Mal(b.z, a.n)), Mal(a.n, b.n));
     }
     friend Rational operator-(Rational a, Rational b) {
-        return Von(a.z * b.n - b.z * a.n, a.n * b.n);
+        return Von(Plus(Mal(a.z, b.n), -Mal(b.z, a.n)), Mal(a.n, b.n));
     }
-    friend Rational operator*(Rational a, Rational b) { return Von(a.z * b.z, a.n * b.n); }
-    friend Rational operator/(Rational a, Rational b) { return Von(a.z * b.n, a.n * b.z); }
+    friend Rational operator*(Rational a, Rational b) { return Von(Mal(a.z, b.z), Mal(a.n, b.n)); }
+    friend Rational operator/(Rational a, Rational b) { return Von(Mal(a.z, b.n), Mal(a.n, b.z)); }
     friend bool operator==(Rational a, Rational b) { return a.z == b.z && a.n == b.n; }
     // "3", "-3/4": so, wie man es in ein Antwortfeld tippt.
     std::string Text() const {
@@ -80,16 +93,21 @@ template <> struct Zahlart<Rational> {
         return Rational::Von(wurzel(x.z), wurzel(x.n));
     }
     static Rational Grad(Rational) { throw std::invalid_argument("Grad"); }
-    static std::optional<Rational> Konstante(const std::string&) { return std::nullopt; }
+    static std::optional<Rational> Konstante(const std::string& name) {
+        if (name == "pi") throw std::invalid_argument("nicht rational: pi");
+        return std::nullopt;
+    }
 };
 
 template <> struct Zahlart<double> {
     static double Von(__int128 z, __int128 n) {
         return static_cast<double>(z) / static_cast<double>(n);
     }
+    // Winkel sonst in Grad; eine Kurve in x (Ableiten von sin x) rechnet im Bogenmaß.
+    static inline bool bogenmass = false;
     static double Hoch(double b, double e) { return std::pow(b, e); }
     static double Funktion(const std::string& name, double x) {
-        constexpr double grad = 3.14159265358979323846 / 180.0;
+        const double grad = bogenmass ? 1.0 : 3.14159265358979323846 / 180.0;
         if (name == "sqrt") return std::sqrt(x);
         if (name == "sin") return std::sin(x * grad);
         if (name == "cos") return std::cos(x * grad);
@@ -114,10 +132,14 @@ inline bool IstWegfunktion(const std::string& name) {
     return funktionen.count(name) > 0;
 }
 
+// Die Funktionen eines Wegs: Name ("f", "f'", "F") und ihr Term in x.
+using Wegfunktionen = std::map<std::string, std::string>;
+
 template <class T> class GrundRechner {
   public:
-    GrundRechner(const std::string& text, const std::map<std::string, T>& belegung)
-        : s_(text), belegung_(belegung) {}
+    GrundRechner(const std::string& text, const std::map<std::string, T>& belegung,
+                 const Wegfunktionen* funktionen = nullptr)
+        : s_(text), belegung_(belegung), funktionen_(funktionen) {}
 
     T Wert() {
         T r = Summe();
@@ -134,7 +156,9 @@ template <class T> class GrundRechner {
                 std::size_t j = i;
                 while (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) ++j;
                 const std::string name = text.substr(i, j - i);
-                if (!IstWegfunktion(name)) namen.insert(name);
+                // Direkt vor "(" oder "'" steht eine Funktion (f(3), f'(x)), kein Name.
+                const bool aufruf = j < text.size() && (text[j] == '(' || text[j] == '\'');
+                if (!IstWegfunktion(name) && name != "pi" && !aufruf) namen.insert(name);
                 i = j;
             } else {
                 ++i;
@@ -222,6 +246,20 @@ template <class T> class GrundRechner {
             while (j < s_.size() && std::isalpha(static_cast<unsigned char>(s_[j]))) ++j;
             const std::string name = s_.substr(i_, j - i_);
             i_ = j;
+            if (funktionen_) {
+                std::string mitStrich = name;
+                std::size_t k = i_;
+                while (k < s_.size() && s_[k] == '\'') mitStrich += '\'', ++k;
+                auto f = funktionen_->find(mitStrich);
+                if (f != funktionen_->end() && k < s_.size() && s_[k] == '(') {
+                    i_ = k + 1;
+                    const T stelle = Summe();
+                    if (!Nimm(')')) throw std::invalid_argument("Klammer fehlt");
+                    std::map<std::string, T> b = belegung_;
+                    b["x"] = stelle;
+                    return GrundRechner(f->second, b, funktionen_).Wert();
+                }
+            }
             if (IstWegfunktion(name)) {
                 if (!Nimm('(')) throw std::invalid_argument(name + " ohne Klammer");
                 T r = Summe();
@@ -238,6 +276,7 @@ template <class T> class GrundRechner {
 
     std::string s_;
     const std::map<std::string, T>& belegung_;
+    const Wegfunktionen* funktionen_;
     std::size_t i_ = 0;
 };
 
