@@ -1,9 +1,9 @@
 // Die Blattbefehle fragen, aufzeichnung, bild und drucke: Optionen, Einrichten, Bauen.
 #include "werkzeug/blattwahl.h"
 
-#include "daten/auswahldatei.h"
+#include "ablauf/blattmass.h"
+#include "ablauf/kontext.h"
 #include "daten/datenordner.h"
-#include "daten/journal.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
 #include "fragen/zahltext.h"
@@ -96,27 +96,25 @@ int RichteBlattwahlEin(Blattwahl& w) {
     if (!w.betriebGesetzt)
         return Bedienfehler("Es fehlt --typ, --jahrgang, --thema oder --auswahl.");
     w.zufall = w.saat ? std::make_unique<UhrZufall>(*w.saat) : std::make_unique<UhrZufall>();
-    w.kontext.zufall = w.zufall.get();
-    w.kontext.meldungen = &ErzeugerMeldungen();
     // Ohne --daten ist der Datenordner der aktuelle Ordner.
     const std::string daten = w.daten.empty() ? std::string(".") : w.daten;
     if (w.spezialordner.empty()) w.spezialordner = daten + "/" + AuswahlOrdnerName;
-    // Die Auswahl wird einmal gelesen und gilt für alle Fragen des Befehls.
-    if (w.kontext.betrieb.art == tm_spezial && w.kontext.festerTyp < 0) {
-        std::string meldung;
-        w.kontext.auswahl = LiesAuswahl(w.spezialordner, w.kontext.betrieb.spezname, &meldung);
-        if (!meldung.empty()) Meldezeile(meldung);
-    }
-    if (!w.benutzer.empty()) {
-        // Die Gewichte hängen nur vom Journal ab: einmal berechnet, gelten sie für das ganze Blatt.
-        TLeseprobleme probleme;
-        const TJournal liste = ErgebnisseLaden(
-            JournalPfad(ImDatenordner(daten, JournalOrdnerName), w.benutzer), nullptr, &probleme);
-        MeldeLeseprobleme(probleme);
-        w.gewichte = std::make_unique<TGewichte>(BerechneGewichte(liste));
-        w.kontext.gewichte = w.gewichte.get();
-        w.kontext.ergebnisanzahl = static_cast<int>(liste.Anzahl());
-    }
+    // Der Kontext entsteht wie im Trainer: die Auswahl einmal für alle Fragen des Befehls,
+    // die Gewichte aus dem Journal von --benutzer samt seinen offenen Sätzen.
+    TBlattquelle quelle;
+    quelle.betrieb = w.kontext.betrieb;
+    quelle.festerTyp = w.kontext.festerTyp;
+    quelle.spezialordner = w.spezialordner;
+    if (!w.benutzer.empty())
+        quelle.journalpfad = JournalPfad(ImDatenordner(daten, JournalOrdnerName), w.benutzer);
+    quelle.zufall = w.zufall.get();
+    quelle.meldungen = &ErzeugerMeldungen();
+    w.gewichte = std::make_unique<TGewichte>();
+    TJournal journal;
+    TKontextmeldungen meldungen;
+    w.kontext = BlattKontext(quelle, journal, *w.gewichte, meldungen);
+    if (!meldungen.auswahl.empty()) Meldezeile(meldungen.auswahl);
+    MeldeLeseprobleme(meldungen.leseprobleme);
     return 0;
 }
 
@@ -156,5 +154,5 @@ Blattfelder::Blattfelder(TFragen& fragen, int anzahl, bool antworten) : felder_(
 }
 
 int Zeilenhoehe(Leinwand& l, const TFrage& f) {
-    return f.platz.cy * l.TextHoehe("9g") + 8;
+    return Fragezeilenhoehe(l.TextHoehe("9g"), f);
 }

@@ -13,7 +13,7 @@
 #include "app/fenster/bildschirm.h"
 #include "app/fenster/schnittstellen.h"
 #include "app/fenster/tastatur.h"
-#include "app/fenster/zustand.h"
+#include "ablauf/zustand.h"
 #include "daten/auswahldatei.h"
 #include "daten/einstellungen.h"
 #include "fragen/katalog.h"

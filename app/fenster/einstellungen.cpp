@@ -432,3 +432,11 @@ void TForm3::Anwenden(TEinstellungen& e, Meldungen& meldungen,
         }
     }
 }
+
+bool TForm3::ErgebnisseLoeschenGewaehlt() const {
+    return CheckBox1->isChecked();
+}
+
+void TForm3::ErgebnisseLoeschenZuruecksetzen() {
+    CheckBox1->setChecked(false);
+}

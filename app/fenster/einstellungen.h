@@ -35,6 +35,10 @@ class TForm3 : public QDialog {
     void Anwenden(TEinstellungen& e, Meldungen& meldungen,
                   const std::function<void(int von, int bis)>& felderAnlegen);
 
+    // "Bisherige Ergebnisse löschen?": ob angekreuzt, und wieder leer machen.
+    bool ErgebnisseLoeschenGewaehlt() const;
+    void ErgebnisseLoeschenZuruecksetzen();
+
     // Handler; index -1 heißt: Text getippt, kein Eintrag der Liste gewählt.
     void ComboBox1Change();
     // Übernimmt Name, Art, Klasse, Schule und Zeit aus dem Journal des gewählten Benutzers;

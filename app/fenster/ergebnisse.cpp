@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int Linie = 1; // Breite der Gitterlinien
+constexpr int Linie = TGitterachse::Linie;
 const QColor Festfarbe(240, 240, 240);
 
 // Gewichte und Anteile mit fester Stellenzahl und dem Dezimaltrenner des Systems.
@@ -76,31 +76,9 @@ TStringGrid::TStringGrid(QWidget* eltern) : QAbstractScrollArea(eltern) {
     });
 }
 
-int TStringGrid::Achse::Letzte(int flaeche) const {
-    const int n = static_cast<int>(groessen.size());
-    int frei = flaeche;
-    for (int i = 0; i < fest && i < n; ++i) frei -= groessen[i] + Linie;
-    int summe = 0, letzte = n - 1;
-    for (int i = n - 1; i >= fest; --i) {
-        summe += groessen[i] + Linie;
-        if (summe > frei) break;
-        letzte = i;
-    }
-    return std::max(fest, letzte);
-}
-
-int TStringGrid::Achse::Anfang(int i) const {
-    if (i < 0 || i >= static_cast<int>(groessen.size())) return -1;
-    if (i >= fest && i < erste) return -1;
-    int pos = 0;
-    for (int k = 0; k < std::min(i, fest); ++k) pos += groessen[k] + Linie;
-    for (int k = erste; k < i; ++k) pos += groessen[k] + Linie;
-    return pos;
-}
-
 void TStringGrid::SetzeGroesse(int spalten, int zeilen) {
     spalten_.groessen.resize(std::max(1, spalten), 64);
-    zeilen_.groessen.resize(std::max(1, zeilen), standardhoehe_);
+    zeilen_.groessen.resize(std::max(1, zeilen), Standardhoehe);
     spalten_.fest = std::min(spalten_.fest, ColCount() - 1);
     BildlaufNeu();
     viewport()->update();
@@ -148,7 +126,7 @@ void TStringGrid::SetzeTopRow(int zeile) {
 
 void TStringGrid::BildlaufNeu() {
     bildlaufAlt_ = false;
-    auto stelle = [this](Achse& a, QScrollBar* leiste, int flaeche) {
+    auto stelle = [this](TGitterachse& a, QScrollBar* leiste, int flaeche) {
         const int letzte = a.Letzte(flaeche);
         a.erste = std::clamp(a.erste, a.fest, letzte);
         // Eine Seite: so viele bewegliche Zellen, wie ab der ersten ganz zu sehen sind.
@@ -181,20 +159,8 @@ void TStringGrid::paintEvent(QPaintEvent*) {
     p.fillRect(viewport()->rect(), Qt::white);
     p.setFont(font());
     // Die sichtbaren Spalten und Zeilen: erst die festen, dann ab der ersten beweglichen.
-    auto sichtbar = [](const Achse& a, int flaeche) {
-        std::vector<std::pair<int, int>> liste; // Index, Anfang
-        int pos = 0;
-        const int n = static_cast<int>(a.groessen.size());
-        auto dazu = [&](int i) {
-            liste.emplace_back(i, pos);
-            pos += a.groessen[i] + Linie;
-        };
-        for (int i = 0; i < std::min(a.fest, n) && pos < flaeche; ++i) dazu(i);
-        for (int i = a.erste; i < n && pos < flaeche; ++i) dazu(i);
-        return liste;
-    };
-    const auto spalten = sichtbar(spalten_, viewport()->width());
-    const auto zeilen = sichtbar(zeilen_, viewport()->height());
+    const auto spalten = spalten_.Sichtbare(viewport()->width());
+    const auto zeilen = zeilen_.Sichtbare(viewport()->height());
     for (const auto& [r, y] : zeilen)
         for (const auto& [c, x] : spalten) {
             const QRect zelle(x, y, spalten_.groessen[c], zeilen_.groessen[r]);

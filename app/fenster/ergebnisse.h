@@ -10,7 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/fenster/zustand.h"
+#include "ablauf/zustand.h"
+#include "app/fenster/gitterachse.h"
 #include "fragen/frage.h"
 
 class QListWidget;
@@ -38,8 +39,6 @@ class TStringGrid : public QAbstractScrollArea {
     int FixedCols() const { return spalten_.fest; }
     void SetzeSpaltenbreite(int spalte, int breite);
     void SetzeZeilenhoehe(int zeile, int hoehe);
-    // Höhe neuer Zeilen.
-    void SetzeStandardhoehe(int hoehe) { standardhoehe_ = hoehe; }
     int ColWidth(int spalte) const { return spalten_.groessen.at(spalte); }
     int RowHeight(int zeile) const { return zeilen_.groessen.at(zeile); }
 
@@ -56,17 +55,6 @@ class TStringGrid : public QAbstractScrollArea {
     // Rechteck der Zelle in Koordinaten der Zeichenfläche (viewport); leer, wenn nicht zu sehen.
     QRect ZellRechteck(int spalte, int zeile) const;
 
-    // Eine Richtung des Gitters: Größen, feste Anzahl vorn, erste sichtbare bewegliche.
-    struct Achse {
-        std::vector<int> groessen;
-        int fest = 1;
-        int erste = 1;
-        // Die größte erste Zelle, bei der die letzten Zellen die Fläche noch füllen.
-        int Letzte(int flaeche) const;
-        // Anfang der Zelle auf der Fläche; -1, wenn sie weggeblättert ist.
-        int Anfang(int i) const;
-    };
-
   protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -75,8 +63,8 @@ class TStringGrid : public QAbstractScrollArea {
   private:
     void BildlaufNeu();
 
-    Achse spalten_, zeilen_;
-    int standardhoehe_ = 17;
+    TGitterachse spalten_, zeilen_;
+    static constexpr int Standardhoehe = 17; // Höhe neuer Zeilen
     bool imBildlauf_ = false;
     bool bildlaufAlt_ = false; // Größen geändert, Bildlauf noch nicht neu bestimmt
 };

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int Linie = 1; // Breite der Gitterlinien
+constexpr int Linie = TGitterachse::Linie;
 const QColor Festfarbe(240, 240, 240);
 } // namespace
 
@@ -37,8 +37,8 @@ TDrawGrid::TDrawGrid(QWidget* eltern) : QAbstractScrollArea(eltern) {
 }
 
 void TDrawGrid::SetzeGroesse(int spalten, int zeilen) {
-    breiten_.resize(std::max(1, spalten), 64);
-    hoehen_.resize(std::max(1, zeilen), 24);
+    spalten_.groessen.resize(std::max(1, spalten), 64);
+    zeilen_.groessen.resize(std::max(1, zeilen), 24);
     spalte_ = std::clamp(spalte_, 1, std::max(1, spalten - 1));
     zeile_ = std::clamp(zeile_, 1, std::max(1, zeilen - 1));
     BildlaufNeu();
@@ -47,35 +47,25 @@ void TDrawGrid::SetzeGroesse(int spalten, int zeilen) {
 
 void TDrawGrid::SetzeSpaltenbreite(int spalte, int breite) {
     if (spalte < 0 || spalte >= ColCount()) return;
-    breiten_[spalte] = breite;
+    spalten_.groessen[spalte] = breite;
     WaagrechtNeu();
     viewport()->update();
 }
 
 void TDrawGrid::SetzeZeilenhoehe(int zeile, int hoehe) {
     if (zeile < 0 || zeile >= RowCount()) return;
-    hoehen_[zeile] = hoehe;
+    zeilen_.groessen[zeile] = hoehe;
     BildlaufNeu();
     viewport()->update();
 }
 
-int TDrawGrid::SpaltenLinks(int spalte) const {
-    int x = 0;
-    for (int c = 0; c < spalte; ++c) x += breiten_[c] + Linie;
-    return x;
-}
-
-int TDrawGrid::GesamtBreite() const {
-    return SpaltenLinks(ColCount());
-}
-
 void TDrawGrid::WaagrechtNeu() {
-    const int ueber = std::max(0, GesamtBreite() - viewport()->width());
+    const int ueber = std::max(0, spalten_.Summe() - viewport()->width());
     const int vorher = links_;
     links_ = std::clamp(links_, 0, ueber);
     imBildlauf_ = true;
     horizontalScrollBar()->setRange(0, ueber);
-    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - breiten_[0]));
+    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - spalten_.groessen[0]));
     horizontalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setValue(links_);
     imBildlauf_ = false;
@@ -86,7 +76,7 @@ void TDrawGrid::WaagrechtNeu() {
 }
 
 void TDrawGrid::SetzeLinks(int pixel) {
-    pixel = std::clamp(pixel, 0, std::max(0, GesamtBreite() - viewport()->width()));
+    pixel = std::clamp(pixel, 0, std::max(0, spalten_.Summe() - viewport()->width()));
     if (pixel == links_) return;
     links_ = pixel;
     imBildlauf_ = true;
@@ -97,7 +87,7 @@ void TDrawGrid::SetzeLinks(int pixel) {
 }
 
 void TDrawGrid::BereichZeigen(int links, int rechts) {
-    const int frei0 = breiten_[0] + Linie;
+    const int frei0 = spalten_.groessen[0] + Linie;
     const int breite = viewport()->width();
     int neu = links_;
     if (rechts > breite) neu += rechts - breite;
@@ -108,32 +98,25 @@ void TDrawGrid::BereichZeigen(int links, int rechts) {
 
 int TDrawGrid::LetzteTopRow() const {
     // Die größte oberste Zeile, bei der die letzten Zeilen die Fläche noch füllen.
-    const int frei = viewport()->height() - (hoehen_[0] + Linie);
-    int summe = 0, oben = RowCount() - 1;
-    for (int r = RowCount() - 1; r >= 1; --r) {
-        summe += hoehen_[r] + Linie;
-        if (summe > frei) break;
-        oben = r;
-    }
-    return std::max(1, oben);
+    return zeilen_.Letzte(viewport()->height());
 }
 
 void TDrawGrid::BildlaufNeu() {
     const int letzte = LetzteTopRow();
-    oben_ = std::clamp(oben_, 1, letzte);
+    zeilen_.erste = std::clamp(zeilen_.erste, 1, letzte);
     imBildlauf_ = true;
     verticalScrollBar()->setRange(0, letzte - 1);
     verticalScrollBar()->setPageStep(std::max(1, RowCount() - letzte));
-    verticalScrollBar()->setValue(oben_ - 1);
+    verticalScrollBar()->setValue(zeilen_.erste - 1);
     imBildlauf_ = false;
 }
 
 void TDrawGrid::SetzeTopRow(int zeile) {
     zeile = std::clamp(zeile, 1, LetzteTopRow());
-    if (zeile == oben_) return;
-    oben_ = zeile;
+    if (zeile == zeilen_.erste) return;
+    zeilen_.erste = zeile;
     imBildlauf_ = true;
-    verticalScrollBar()->setValue(oben_ - 1);
+    verticalScrollBar()->setValue(zeilen_.erste - 1);
     imBildlauf_ = false;
     viewport()->update();
     emit TopLeftChanged();
@@ -141,21 +124,21 @@ void TDrawGrid::SetzeTopRow(int zeile) {
 
 void TDrawGrid::ZeileZeigen(int zeile) {
     if (zeile < 1 || zeile >= RowCount()) return;
-    if (zeile < oben_) {
+    if (zeile < zeilen_.erste) {
         SetzeTopRow(zeile);
         return;
     }
     // Von der gewünschten Zeile nach oben so viele Zeilen, wie ganz in die Fläche passen.
-    const int frei = viewport()->height() - (hoehen_[0] + Linie);
-    int summe = hoehen_[zeile] + Linie, oben = zeile;
-    while (oben > 1 && summe + hoehen_[oben - 1] + Linie <= frei) {
+    const int frei = viewport()->height() - (zeilen_.groessen[0] + Linie);
+    int summe = zeilen_.groessen[zeile] + Linie, oben = zeile;
+    while (oben > 1 && summe + zeilen_.groessen[oben - 1] + Linie <= frei) {
         --oben;
-        summe += hoehen_[oben] + Linie;
+        summe += zeilen_.groessen[oben] + Linie;
     }
     // Schon ganz zu sehen? Dann nicht blättern.
     const QRect r = ZellRechteck(0, zeile);
     if (!r.isEmpty() && r.bottom() < viewport()->height()) return;
-    SetzeTopRow(std::max(oben_, oben));
+    SetzeTopRow(std::max(zeilen_.erste, oben));
 }
 
 void TDrawGrid::SetzeAktuell(int spalte, int zeile) {
@@ -174,44 +157,19 @@ void TDrawGrid::WaehleZelle(int spalte, int zeile) {
 
 QRect TDrawGrid::ZellRechteck(int spalte, int zeile) const {
     if (spalte < 0 || spalte >= ColCount() || zeile < 0 || zeile >= RowCount()) return {};
-    int y;
-    if (zeile == 0) {
-        y = 0;
-    } else {
-        if (zeile < oben_) return {};
-        y = hoehen_[0] + Linie;
-        for (int r = oben_; r < zeile; ++r) y += hoehen_[r] + Linie;
-        if (y >= viewport()->height()) return {};
-    }
-    const int x = SpaltenLinks(spalte) - (spalte > 0 ? links_ : 0);
-    return QRect(x, y, breiten_[spalte], hoehen_[zeile]);
+    const int y = zeilen_.Anfang(zeile);
+    if (y < 0 || (zeile > 0 && y >= viewport()->height())) return {};
+    const int x = spalten_.Anfang(spalte) - (spalte > 0 ? links_ : 0);
+    return QRect(x, y, spalten_.groessen[spalte], zeilen_.groessen[zeile]);
 }
 
 bool TDrawGrid::ZelleBei(QPoint p, int& spalte, int& zeile) const {
     spalte = -1;
     zeile = -1;
     // Rechts von Spalte 0 liegen die Spalten um den waagrechten Bildlauf verschoben.
-    const int px = p.x() >= breiten_[0] + Linie ? p.x() + links_ : p.x();
-    int x = 0;
-    for (int c = 0; c < ColCount(); ++c) {
-        if (px >= x && px < x + breiten_[c] + Linie) {
-            spalte = c;
-            break;
-        }
-        x += breiten_[c] + Linie;
-    }
-    if (p.y() >= 0 && p.y() < hoehen_[0] + Linie) {
-        zeile = 0;
-    } else {
-        int y = hoehen_[0] + Linie;
-        for (int r = oben_; r < RowCount(); ++r) {
-            if (p.y() >= y && p.y() < y + hoehen_[r] + Linie) {
-                zeile = r;
-                break;
-            }
-            y += hoehen_[r] + Linie;
-        }
-    }
+    const int px = p.x() >= spalten_.groessen[0] + Linie ? p.x() + links_ : p.x();
+    spalte = spalten_.Bei(px);
+    zeile = zeilen_.Bei(p.y());
     return spalte >= 0 && zeile >= 0;
 }
 
@@ -223,8 +181,8 @@ void TDrawGrid::paintEvent(QPaintEvent*) {
         // Spalte 0 zuletzt: sie steht fest über dem, was waagrecht unter ihr durchläuft.
         for (int k = 1; k <= ColCount(); ++k) {
             const int c = k % ColCount();
-            const int x = SpaltenLinks(c) - (c > 0 ? links_ : 0);
-            const QRect zelle(x, y, breiten_[c], hoehen_[r]);
+            const int x = spalten_.Anfang(c) - (c > 0 ? links_ : 0);
+            const QRect zelle(x, y, spalten_.groessen[c], zeilen_.groessen[r]);
             const bool fest = r == 0 || c == 0;
             p.fillRect(zelle, fest ? Festfarbe : QColor(Qt::white));
             if (DrawCell) {
@@ -247,19 +205,19 @@ void TDrawGrid::paintEvent(QPaintEvent*) {
         }
     };
     maleZeile(0, 0);
-    int y = hoehen_[0] + Linie;
-    for (int r = oben_; r < RowCount() && y < viewport()->height(); ++r) {
+    int y = zeilen_.groessen[0] + Linie;
+    for (int r = zeilen_.erste; r < RowCount() && y < viewport()->height(); ++r) {
         maleZeile(r, y);
-        y += hoehen_[r] + Linie;
+        y += zeilen_.groessen[r] + Linie;
     }
 }
 
 void TDrawGrid::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     WaagrechtNeu();
-    const int vorher = oben_;
+    const int vorher = zeilen_.erste;
     BildlaufNeu();
-    if (oben_ != vorher) emit TopLeftChanged();
+    if (zeilen_.erste != vorher) emit TopLeftChanged();
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* e) {

@@ -9,21 +9,23 @@
 #include <functional>
 #include <vector>
 
+#include "app/fenster/gitterachse.h"
+
 class TDrawGrid : public QAbstractScrollArea {
     Q_OBJECT
   public:
     explicit TDrawGrid(QWidget* eltern = nullptr);
 
     void SetzeGroesse(int spalten, int zeilen);
-    int ColCount() const { return static_cast<int>(breiten_.size()); }
-    int RowCount() const { return static_cast<int>(hoehen_.size()); }
+    int ColCount() const { return spalten_.Anzahl(); }
+    int RowCount() const { return zeilen_.Anzahl(); }
     void SetzeSpaltenbreite(int spalte, int breite);
     void SetzeZeilenhoehe(int zeile, int hoehe);
-    int ColWidth(int spalte) const { return breiten_.at(spalte); }
-    int RowHeight(int zeile) const { return hoehen_.at(zeile); }
+    int ColWidth(int spalte) const { return spalten_.groessen.at(spalte); }
+    int RowHeight(int zeile) const { return zeilen_.groessen.at(zeile); }
 
     // Die oberste sichtbare bewegliche Zeile (1..).
-    int TopRow() const { return oben_; }
+    int TopRow() const { return zeilen_.erste; }
     void SetzeTopRow(int zeile);
     // Blättert so, dass die Zeile ganz zu sehen ist (soweit sie in die Fläche passt).
     void ZeileZeigen(int zeile);
@@ -70,13 +72,11 @@ class TDrawGrid : public QAbstractScrollArea {
   private:
     void BildlaufNeu();
     int LetzteTopRow() const;
-    int SpaltenLinks(int spalte) const;
-    int GesamtBreite() const;
     void WaagrechtNeu();
 
-    std::vector<int> breiten_{64};
-    std::vector<int> hoehen_{24};
-    int oben_ = 1;
+    // Die Spalten blättern pixelweise (links_), ihre erste bewegliche bleibt Spalte 1; die
+    // Zeilen zeilenweise ab zeilen_.erste.
+    TGitterachse spalten_{{64}}, zeilen_{{24}};
     int links_ = 0;
     int spalte_ = 1, zeile_ = 1;
     bool imBildlauf_ = false;

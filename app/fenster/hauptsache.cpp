@@ -1,10 +1,10 @@
-// Das Hauptfenster: Programmstart, Bau eines Blatts, Layout, Countdown,
-// Auswertung, Gitter mit Antwortfeldern und die Menüabläufe.
+// Das Hauptfenster: seine Widgets, das Menü, der Timer und die Dialoge. Was mit dem Blatt
+// geschieht (Bau, Countdown, Auswertung, Journal, Einstellungen), entscheidet TBlattlauf
+// (ablauf/blattlauf.h); das Fenster zeigt, was zurückkommt. Gitter und Layout stehen in
+// blattgitter.cpp, die Antwortfelder in antwortfelder.cpp.
 #include "app/fenster/hauptsache.h"
-#include "app/fenster/bildschirm.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -21,8 +21,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
-#include <cstdlib>
 
+#include "ablauf/zellansicht.h"
 #include "app/fenster/antwortfeld_qt.h"
 #include "app/fenster/aufgabenblatt.h"
 #include "app/fenster/bildschirm.h"
@@ -30,44 +30,19 @@
 #include "app/fenster/einstellungen.h"
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
+#include "app/fenster/hauptfenster_teile.h"
 #include "app/fenster/informationen.h"
 #include "app/fenster/loesungswegfenster.h"
 #include "app/fenster/nachlernen.h"
+#include "app/fenster/schrifttext.h"
 #include "app/fenster/tastatur.h"
 #include "app/fenster/zugang.h"
 #include "app/zeichnen_qt/ausmass.h"
 #include "app/zeichnen_qt/qtleinwand.h"
 #include "app/zeichnen_qt/schriftgroesse.h"
-#include "daten/auswahldatei.h"
-#include "daten/dateien.h"
-#include "fragen/antwort.h"
 #include "fragen/katalog.h"
-#include "fragen/text.h"
-#include "fragen/version.h"
 
 namespace {
-
-Farbe AlsFarbe(const QColor& c) {
-    return Farbe{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                 static_cast<std::uint8_t>(c.blue())};
-}
-
-// Eine Leinwand mit der Schrift und Auflösung eines Fensters, aber ohne Bildschirm:
-// zum Messen und um die Felder zu legen, ohne auf das nächste Malen zu warten.
-template <class F> void MitMessleinwand(const QWidget* w, const QFont& schrift, F tu) {
-    QImage bild(1, 1, QImage::Format_RGB32);
-    const int dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
-    bild.setDotsPerMeterX(qRound(dpi / 0.0254));
-    bild.setDotsPerMeterY(qRound((w->logicalDpiY() > 0 ? w->logicalDpiY() : 96) / 0.0254));
-    QPainter p(&bild);
-    p.setFont(schrift);
-    QtLeinwand l(p);
-    tu(l);
-}
-
-Rechteck AlsRechteck(const QRect& r) {
-    return Rechteck{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
 
 TFensterplatz PlatzVon(const QWidget* w) {
     return TFensterplatz{w->pos().y(), w->pos().x(), w->height(), w->width()};
@@ -78,28 +53,6 @@ void PlatzSetzen(QWidget* w, const TFensterplatz& p) {
     w->move(p.left, p.top);
     w->resize(p.width, p.height);
 }
-
-// Das Layout des Hauptfensters: das Gitter in einem Rahmen, darunter eine Zeile mit dem
-// Countdown-Balken links, "Fertig!" in der Mitte und "Summe:" mit den Punkten rechts.
-constexpr int MinBreite = 480, MinHoehe = 260; // die Fläche unter dem Menü
-constexpr int ZeileUnterRahmen = 32;           // so viel Höhe bleibt unter dem Rahmen
-constexpr int GitterImRahmen = 3;              // Abstand des Gitters zum Rahmen, ringsum
-constexpr int BalkenVonUnten = 24, BalkenHoehe = 16;
-constexpr int FertigMindestbreite = 60, FertigHoehe = 25, FertigUeberBalken = 3;
-constexpr int FertigInnenrand = 16; // Platz links und rechts der Beschriftung zusammen
-constexpr int SummeVonRechts = 150, SummeMindestbreite = 65, SummeHoehe = 24;
-constexpr int SummeInnenrand = 2;
-constexpr int PunkteAbstand = 2, PunkteBreite = 80, PunkteHoehe = 20;
-// Zwischen Balken und "Fertig!" und zwischen "Fertig!" und "Summe:" bleibt so viel frei,
-// wenn das Fenster seine Mindestbreite hat.
-constexpr int LueckeVorFertig = 1, LueckeNachFertig = 6;
-// Die Spalten des Gitters: Nummer, Frage, Antwort, Punkte, Ampel. Frage und Antwort teilen
-// sich, was Nummer, Punkte, Ampel und die Reserve für Linien und Bildlaufleiste übrig lassen,
-// drei zu eins; die Frage ist dabei wenigstens so breit wie die breiteste Frage und ihr Rand.
-constexpr int GitterSpalten = 5;
-constexpr int AmpelBreite = 10, SpaltenReserve = 32, FrageRand = 4;
-// Zeilenhöhen: Text plus Rand; eine Fragezeile hat platz.cy Textzeilen.
-constexpr int KopfzeileRand = 6, FragezeileRand = 8;
 
 } // namespace
 
@@ -115,7 +68,12 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     }
     if (!ui_.dialogAusfuehren)
         ui_.dialogAusfuehren = [](QDialog& d) { return d.exec() == QDialog::Accepted; };
-    if (!ui_.beenden) ui_.beenden = [](int code) { std::exit(code); };
+    // Das Programm endet über die Ereignisschleife: sie gibt den Code zurück, sobald sie
+    // läuft (auch wenn das erste Blatt schon vor ihrem Start scheitert).
+    if (!ui_.beenden)
+        ui_.beenden = [](int code) {
+            QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
+        };
     if (!ui_.schriftWaehlen)
         ui_.schriftWaehlen = [](const QFont& vorher, QWidget* eltern) -> std::optional<QFont> {
             bool ok = false;
@@ -132,7 +90,7 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     setWindowTitle(QStringLiteral(" Morvella"));
     Flaeche = new QWidget(this);
     setCentralWidget(Flaeche);
-    Flaeche->setMinimumSize(MinBreite, MinHoehe);
+    Flaeche->setMinimumSize(hauptfenster::MinBreite, hauptfenster::MinHoehe);
     Bevel1 = new QFrame(Flaeche);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     DrawGrid1 = new TDrawGrid(Flaeche);
@@ -143,7 +101,9 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     };
     DrawGrid1->Hinweis = [this](int c, int r) { return DrawGrid1Hinweis(c, r); };
     ZugangEinrichten();
-    DrawGrid1->Vorlesen = [this](int c, int r, bool b) { return Vorlesetext(z_, c, r, b); };
+    DrawGrid1->Vorlesen = [this](int c, int r, bool b) {
+        return QString::fromStdString(ZellVorlesetext(z_, c, r, b));
+    };
     connect(DrawGrid1, &TDrawGrid::SelectCell, this,
             [this](int c, int r) { DrawGrid1SelectCell(c, r); });
     connect(DrawGrid1, &TDrawGrid::TopLeftChanged, this, [this] { DrawGrid1TopLeftChanged(); });
@@ -280,12 +240,9 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 }
 
 bool TForm1::LadeEinstellungen() {
-    std::string meldung;
-    const bool gelesen =
-        EinstellungenLaden(z_.einstellungen, z_.ordner.einstellungsdatei, &meldung);
-    // Eine Einstellungsdatei, die keine ist (eine Pipe, zu groß), einmal nennen.
-    MeldeEinmal(meldung);
-    if (!gelesen) {
+    const TBlattlauf::TEinstellungsstart start = lauf_.EinstellungenLesen();
+    Zeige(start.meldungen);
+    if (!start.gelesen) {
         EinstellungenBearbeiten();
         return false;
     }
@@ -294,19 +251,15 @@ bool TForm1::LadeEinstellungen() {
     return true;
 }
 
-void TForm1::MeldeEinmal(const std::string& meldung) {
-    if (!meldung.empty() && z_.gemeldet.insert(meldung).second) ui_.meldungen->Zeige(meldung);
+void TForm1::Zeige(const TMeldungstexte& meldungen) {
+    for (const std::string& m : meldungen) ui_.meldungen->Zeige(m);
 }
 
 void TForm1::FormShow() {
     Timer1->stop();
-    z_.ausgewertet = false;
     DrawGrid1->auswahlZeigen = false;
     Loesungsweg1->setEnabled(false);
     Wegfenster->close();
-    // Ein Datenordner, der sich nur lesen lässt, bleibt der Datenordner; gesagt wird das
-    // einmal, bevor etwas nicht gespeichert wird.
-    MeldeEinmal(DatenordnerMeldung(z_.ordner));
     LadeEinstellungen();
     const int anzahl = z_.Anzahl();
     FelderAnlegen(1, anzahl);
@@ -316,40 +269,19 @@ void TForm1::FormShow() {
     }
     AntwortfelderVerbergen();
 
-    // Was beim letzten Mal nicht geschrieben werden konnte, kommt jetzt ins Journal; gelingt
-    // es wieder nicht, zählt es trotzdem wie geschrieben.
-    ErgebnisseNachtragen(z_.Journalpfad(), z_.offen);
-    TLeseprobleme probleme;
-    z_.journal = z_.LadeJournal(&probleme);
-    z_.gewichte = BerechneGewichte(z_.journal);
-    MeldeEinmal(NeueLeseprobleme(probleme, z_.gemeldet));
-    TKontext kontext;
-    kontext.betrieb = z_.einstellungen.betrieb;
-    kontext.zufall = z_.zufall.get();
-    // Die Auswahldatei wird einmal je Blatt gelesen, nicht für jede Frage.
-    if (kontext.betrieb.art == tm_spezial) {
-        std::string meldung;
-        kontext.auswahl = LiesAuswahl(z_.ordner.spezialordner, kontext.betrieb.spezname, &meldung);
-        MeldeEinmal(meldung);
-    }
-    kontext.meldungen = ui_.meldungen;
-    kontext.gewichte = &z_.gewichte;
-    kontext.ergebnisanzahl = static_cast<int>(z_.journal.Anzahl());
-    if (BaueBlatt(z_.fragen, anzahl, kontext) != 0) {
-        ui_.meldungen->Zeige("+++ Es sind nicht genügend Fragen erzeugbar.");
-        z_.einstellungen.anzahlfragen = 3;
+    const TBlattlauf::TBlattstart start = lauf_.NeuesBlatt();
+    Zeige(start.meldungen);
+    if (!start.gebaut) {
         EinstellungenSpeichern();
-        ui_.beenden(9);
+        ui_.beenden(start.exitcode);
         return;
     }
 
     for (int i = 1; i <= anzahl; ++i) FelderBeschriften(edit1_[i], edit2_[i], z_.fragen[i], i);
-    DrawGrid1->SetzeGroesse(GitterSpalten, anzahl + 1);
+    DrawGrid1->SetzeGroesse(BlattSpalten, anzahl + 1);
     DrawGrid1->SetzeAktuell(1, 1);
     DrawGrid1->SetzeTopRow(1);
-    blattDa_ = true;
     FormResize(true);
-    z_.sekunden = 0;
     ZeigeRestzeit();
     Timer1->start();
     // Mit jedem neuen Blatt kann man gleich lostippen: der Fokus steht im ersten Feld.
@@ -358,115 +290,15 @@ void TForm1::FormShow() {
 }
 
 void TForm1::ZeigeRestzeit() {
-    const int rest = std::max(0, z_.einstellungen.maximalezeit - z_.sekunden);
-    ProgressBar1->setFormat(
-        QStringLiteral("%1:%2").arg(rest / 60).arg(rest % 60, 2, 10, QLatin1Char('0')));
-}
-
-void TForm1::FormResize(bool neuesBlatt) {
-    // Das Layout verstellt selbst Größen; die Aufrufe, die es dabei auslöst, gehen ins Leere.
-    if (imLayout_) return;
-    imLayout_ = true;
-    AufBildschirmHolen(this);
-    // Die Fläche hat ein Mindestmaß; ein kleineres Fenster wird vergrößert.
-    const int minB = Flaeche->minimumWidth(), minH = Flaeche->minimumHeight();
-    const int fehlenX = std::max(0, minB - Flaeche->width());
-    const int fehlenY = std::max(0, minH - Flaeche->height());
-    if (fehlenX > 0 || fehlenY > 0) resize(width() + fehlenX, height() + fehlenY);
-    const int cw = std::max(minB, Flaeche->width());
-    const int ch = std::max(minH, Flaeche->height());
-
-    Bevel1->setGeometry(0, 0, cw - 1, ch - ZeileUnterRahmen);
-    const int bw = Bevel1->width(), bh = Bevel1->height();
-    const int pbOben = ch - BalkenVonUnten;
-    ProgressBar1->setGeometry(0, pbOben, bw * 2 / 5, BalkenHoehe);
-    ProgressBar1->setRange(0, z_.einstellungen.maximalezeit);
-    const int fertigbreite = FertigBreite();
-    ButtonFertig->setGeometry(cw / 2 - fertigbreite / 2, pbOben - FertigUeberBalken, fertigbreite,
-                              FertigHoehe);
-    // Breiter als SummeMindestbreite, wenn die Schrift des Systems "Summe:" sonst abschneiden
-    // würde; dann rückt es nach links, damit die Punkte rechts im Fenster bleiben.
-    const int summenbreite = SummenBreite();
-    StaticTextSumme->setGeometry(cw - SummeVonRechts - (summenbreite - SummeMindestbreite), pbOben,
-                                 summenbreite, SummeHoehe);
-    LabelSumme->setGeometry(StaticTextSumme->x() + StaticTextSumme->width() + PunkteAbstand, pbOben,
-                            PunkteBreite, PunkteHoehe);
-    // Die Summe setzt nur ein neues Blatt zurück; ein bloßes Vergrößern des Fensters
-    // soll die Punkte eines ausgewerteten Blatts nicht löschen.
-    if (neuesBlatt) LabelSumme->setText(QStringLiteral("0"));
-
-    const int anzahl = z_.Anzahl();
-    if (DrawGrid1->RowCount() != anzahl + 1 || DrawGrid1->ColCount() != GitterSpalten)
-        DrawGrid1->SetzeGroesse(GitterSpalten, anzahl + 1);
-    DrawGrid1->setGeometry(GitterImRahmen, GitterImRahmen, bw - 2 * GitterImRahmen,
-                           bh - 2 * GitterImRahmen);
-
-    if (!Trimme(z_.einstellungen.schrift).empty()) {
-        const TSchrift s = SchriftAusText(z_.einstellungen.schrift);
-        QFont f(QString::fromStdString(s.name));
-        f.setPointSize(std::max(1, s.groesse));
-        f.setBold(s.stil.fett);
-        f.setItalic(s.stil.kursiv);
-        f.setUnderline(s.stil.unterstrichen);
-        f.setStrikeOut(s.stil.durchgestrichen);
-        gitterschrift_ = f;
-        const std::uint32_t rgb = FarbeAlsRgb(s.farbe);
-        schriftfarbe_ = QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-        // Weiß auf dem weißen Gitter wäre unsichtbar.
-        if (schriftfarbe_ == QColor(Qt::white)) schriftfarbe_ = Qt::black;
-        DrawGrid1->setFont(gitterschrift_);
-    }
-    QFont feldschrift = DrawGrid1->font();
-    feldschrift.setPointSize(std::max(1, DrawGrid1->font().pointSize() - 2));
-    for (int i = 1; i <= anzahl; ++i) {
-        if (edit1_[i]) edit1_[i]->setFont(feldschrift);
-        if (edit2_[i]) edit2_[i]->setFont(feldschrift);
-    }
-
-    const QFontMetrics fm(DrawGrid1->font());
-    const int c0 = fm.horizontalAdvance(QStringLiteral(" %1 ").arg(anzahl));
-    const int c3 = fm.horizontalAdvance(QStringLiteral(" Punkte "));
-    const int c4 = AmpelBreite;
-    const int rest = bw - (c0 + c3 + c4) - SpaltenReserve;
-    const int breiteste = BreitesteFrage() + FrageRand;
-    // So breit müsste der Rahmen sein, damit die Fragenspalte als ihre drei Viertel des Rests
-    // die breiteste Frage fasst und alle Spalten zu sehen sind.
-    noetigeRahmenbreite_ = (breiteste * 4 + 2) / 3 + c0 + c3 + c4 + SpaltenReserve;
-    DrawGrid1->SetzeSpaltenbreite(0, c0);
-    // Die Fragenspalte ist mindestens so breit wie die breiteste Frage des Blatts, damit
-    // jedes Feld ganz in ihr steht; ist das Fenster zu schmal, blättert das Gitter waagrecht.
-    DrawGrid1->SetzeSpaltenbreite(1, std::max(rest * 3 / 4, breiteste));
-    DrawGrid1->SetzeSpaltenbreite(2, rest / 4);
-    DrawGrid1->SetzeSpaltenbreite(3, c3);
-    DrawGrid1->SetzeSpaltenbreite(4, c4);
-
-    int h = 0;
-    MitMessleinwand(DrawGrid1, DrawGrid1->font(), [&](QtLeinwand& l) { h = l.TextHoehe("9g"); });
-    DrawGrid1->SetzeZeilenhoehe(0, h + KopfzeileRand);
-    for (int i = 1; i <= anzahl; ++i)
-        DrawGrid1->SetzeZeilenhoehe(i, h * z_.fragen[i].platz.cy + FragezeileRand);
-    imLayout_ = false;
-
-    // Die offenen Felder der gewählten Frage bleiben auch im kleiner gewordenen Gitter ganz
-    // zu sehen. Erst nach dem Layout des Gitters (Bildlaufleisten) ist klar, wo sie stehen.
-    QTimer::singleShot(0, this, [this] {
-        const int zeile = DrawGrid1->Row();
-        if (z_.ausgewertet || !blattDa_ || zeile < 1 || zeile > z_.Anzahl() || !edit1_[zeile] ||
-            !edit1_[zeile]->isVisible())
-            return;
-        QWidget* fokus = QApplication::focusWidget();
-        FelderZeigen(zeile);
-        if (fokus && fokus->isVisible()) fokus->setFocus(Qt::OtherFocusReason);
-    });
+    ProgressBar1->setFormat(QString::fromStdString(lauf_.Restzeit()));
 }
 
 void TForm1::Timer1Timer() {
-    ++z_.sekunden;
-    if (z_.sekunden > z_.einstellungen.maximalezeit) {
+    const TBlattlauf::TSekunde sekunde = lauf_.Sekunde();
+    if (sekunde.abgelaufen) {
         ButtonFertigClick();
-        z_.sekunden = 0;
     } else {
-        ProgressBar1->setValue(z_.sekunden);
+        ProgressBar1->setValue(sekunde.sekunden);
         ZeigeRestzeit();
     }
 }
@@ -478,29 +310,17 @@ bool TForm1::LaeuftBlatt() const {
 void TForm1::ButtonFertigClick() {
     if (!Timer1->isActive()) return;
     Timer1->stop();
-    z_.ausgewertet = true;
     DrawGrid1->auswahlZeigen = true;
     Loesungsweg1->setEnabled(true);
-    const int summe = BewerteBlatt(z_.fragen, z_.Anzahl());
-    LabelSumme->setText(QString::number(summe));
+    const TBlattlauf::TAuswertung auswertung = lauf_.Auswerten();
+    LabelSumme->setText(QString::number(auswertung.summe));
     DrawGrid1->viewport()->update();
-    AuswertungAnsagen(LabelSumme, z_, summe);
-    const int grund = ErgebnisAnhaengen(z_.Journalpfad(), z_.journal, z_.offen, z_.fragen,
-                                        z_.Anzahl(), summe, z_.sekunden, z_.einstellungen);
-    // Das nächste Jahrgangsblatt wählt seine Typen schon nach diesem Ergebnis, auch wenn es
-    // noch nicht geschrieben ist.
-    z_.gewichte = BerechneGewichte(z_.journal);
-    // Lässt sich im ganzen Datenordner nichts speichern, ist das schon gesagt.
-    if (grund != 0 && z_.ordner.schreibgrund == 0)
-        ui_.meldungen->Zeige(
-            "+++ Das Ergebnis konnte nicht gespeichert werden: " + z_.Journalpfad() + " (" +
-            FehlerInWorten(grund) + "). Es wird beim nächsten Mal erneut versucht.");
+    AuswertungAnsagen(LabelSumme, z_, auswertung.summe);
+    Zeige(auswertung.meldungen);
 }
 
 void TForm1::ZeigeTitel() {
-    const TEinstellungen& e = z_.einstellungen;
-    setWindowTitle(QString::fromStdString(std::string(Versionstext) + " - " + e.benutzer + ", " +
-                                          e.klasse + " [" + BetriebName(e.betrieb) + "]"));
+    setWindowTitle(QString::fromStdString(lauf_.Titel()));
 }
 
 // ---- Menü
@@ -562,7 +382,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
     }
     Timer1->stop();
     EinstellungenSpeichern(true);
-    OffeneErgebnisseNachtragen();
+    Zeige(lauf_.OffeneErgebnisseNachtragen());
     Form4->close();
     e->accept();
 }
@@ -571,44 +391,31 @@ void TForm1::Optionen1Click() {
     ButtonFertigClick();
     // Gelöscht wird nur nach "OK" und einer Frage, deren Vorgabe "Nein" ist: ein Escape
     // oder eine versehentlich angekreuzte Box kostet niemanden seine Ergebnisse.
-    if (EinstellungenBearbeiten() && Form3->CheckBox1->isChecked()) ErgebnisseLoeschenFragen();
-    Form3->CheckBox1->setChecked(false);
+    if (EinstellungenBearbeiten() && Form3->ErgebnisseLoeschenGewaehlt())
+        ErgebnisseLoeschenFragen();
+    Form3->ErgebnisseLoeschenZuruecksetzen();
     EinstellungenSpeichern();
     FormShow();
 }
 
 void TForm1::ErgebnisseLoeschenFragen() {
-    const std::size_t anzahl = z_.LadeJournal().Anzahl();
     // Ohne Ergebnisse gibt es nichts zu löschen und nichts zu fragen.
-    if (anzahl == 0) return;
-    const std::string& name = z_.einstellungen.benutzer;
-    const std::string frage =
-        anzahl == 1 ? "Das eine Ergebnis von " + name + " löschen?"
-                    : "Alle " + std::to_string(anzahl) + " Ergebnisse von " + name + " löschen?";
+    const std::string frage = lauf_.LoeschFrage();
+    if (frage.empty()) return;
     if (FrageStellen(ui_.frageStellen, this, QString::fromStdString(frage), false,
                      TAntwort::Nein) != TAntwort::Ja)
         return;
-    const int grund = JournalLoeschen(z_.ordner.datenordner, name, &z_.offen);
-    if (grund != 0)
-        ui_.meldungen->Zeige("+++ Die Ergebnisse konnten nicht gelöscht werden: " +
-                             z_.Journalpfad() + " (" + FehlerInWorten(grund) + ").");
+    Zeige(lauf_.ErgebnisseLoeschen());
 }
 
 std::string TForm1::SchriftTextVon(const QFont& f) const {
-    TSchrift s;
-    s.name = f.family().toStdString();
-    s.groesse = std::max(1, InPunkten(f, DrawGrid1->logicalDpiY()).pointSize());
-    s.stil = {f.bold(), f.italic(), f.underline(), f.strikeOut()};
-    // Der Schriftdialog kennt keine Farbe; die bisherige bleibt.
-    const std::string& bisher = z_.einstellungen.schrift;
-    s.farbe = Trimme(bisher).empty() ? clWindowText : SchriftFarbe(bisher);
-    return SchriftText(s);
+    return SchriftEinstellung(f, DrawGrid1->logicalDpiY(), z_.einstellungen.schrift);
 }
 
 void TForm1::SchriftFesthalten() {
     // Die Schrift des Gitters steht von Anfang an in den Einstellungen, nicht erst, wenn
     // sie einmal gewählt wurde: so zeigen Datei und Informationen, womit gezeichnet wird.
-    if (Trimme(z_.einstellungen.schrift).empty())
+    if (!SchriftGesetzt(z_.einstellungen.schrift))
         z_.einstellungen.schrift = SchriftTextVon(DrawGrid1->font());
 }
 
@@ -619,21 +426,6 @@ void TForm1::Schriftgroesse1Click() {
     FormResize(false);
     FensterFuerSpaltenVerbreitern();
     DrawGrid1->viewport()->update();
-}
-
-void TForm1::FensterFuerSpaltenVerbreitern() {
-    // Mit größerer Schrift wird die Fragenspalte breiter; damit "Antwort" und "Punkte" nicht
-    // aus dem Fenster geschoben werden, wächst es um das Fehlende, soweit der Bildschirm reicht.
-    const int fehlt = noetigeRahmenbreite_ - Bevel1->width();
-    if (fehlt <= 0) return;
-    int breite = width() + fehlt;
-    if (const QScreen* schirm = screen()) {
-        const int rand = frameGeometry().width() - width();
-        breite = std::min(breite, schirm->availableGeometry().width() - rand);
-    }
-    if (breite <= width()) return;
-    resize(breite, height());
-    AufBildschirmHolen(this);
 }
 
 void TForm1::Ueber1Click() {
@@ -670,40 +462,7 @@ bool TForm1::EinstellungenBearbeiten() {
 void TForm1::EinstellungenSpeichern(bool beimBeenden) {
     FensterplaetzeMerken();
     SchriftFesthalten();
-    int grund = 0;
-    if (::EinstellungenSpeichern(z_.einstellungen, z_.ordner.einstellungsdatei, &grund)) {
-        einstellungsfehlerGemeldet_ = false;
-        return;
-    }
-    // Die alte Datei bleibt ganz. Gemeldet wird ein Fehler einmal, bis das Speichern
-    // wieder gelingt, und immer beim Beenden, bevor das Fenster zugeht.
-    if (einstellungsfehlerGemeldet_ && !beimBeenden) return;
-    if (z_.ordner.schreibgrund != 0) return; // der Datenordner ist schon als solcher gemeldet
-    einstellungsfehlerGemeldet_ = true;
-    ui_.meldungen->Zeige("+++ Die Einstellungen konnten nicht gespeichert werden: " +
-                         z_.ordner.einstellungsdatei + " (" + FehlerInWorten(grund) + ").");
-}
-
-void TForm1::OffeneErgebnisseNachtragen() {
-    // Alle Journale mit offenen Sätzen: das des Benutzers und die, deren Sätze nur noch
-    // im Speicher liegen (der Benutzer wurde inzwischen gewechselt).
-    std::vector<std::string> pfade{z_.Journalpfad()};
-    for (const auto& [pfad, saetze] : z_.offen.imSpeicher)
-        if (pfad != pfade.front()) pfade.push_back(pfad);
-    for (const std::string& pfad : pfade) {
-        const int grund = ErgebnisseNachtragen(pfad, z_.offen);
-        if (grund == 0) continue;
-        auto it = z_.offen.imSpeicher.find(pfad);
-        // Was in der offenen Datei liegt, kommt beim nächsten Start ins Journal; nur was
-        // auch dort keinen Platz fand, ginge mit dem Programm verloren.
-        if (it != z_.offen.imSpeicher.end() && !it->second.empty())
-            ui_.meldungen->Zeige(
-                (it->second.size() == 1
-                     ? std::string("+++ Ein Ergebnis konnte nicht gespeichert werden und geht")
-                     : "+++ " + std::to_string(it->second.size()) +
-                           " Ergebnisse konnten nicht gespeichert werden und gehen") +
-                " beim Beenden verloren: " + pfad + " (" + FehlerInWorten(grund) + ").");
-    }
+    Zeige(lauf_.EinstellungenSpeichern(beimBeenden));
 }
 
 void TForm1::FensterplaetzeMerken() {
@@ -721,137 +480,6 @@ void TForm1::FensterplaetzeAnwenden() {
     AufBildschirmHolen(this);
 }
 
-// ---- Antwortfelder und Gitter
-
-QPoint TForm1::GitterNachFenster(QPoint p) const {
-    return DrawGrid1->viewport()->mapTo(Flaeche, p);
-}
-
-void TForm1::FelderAnlegen(int von, int bis) {
-    QFont feldschrift = DrawGrid1->font();
-    feldschrift.setPointSize(std::max(1, feldschrift.pointSize() - 2));
-    for (int i = std::max(1, von); i <= std::min(bis, MaxFragen); ++i) {
-        if (edit1_[i]) continue;
-        auto abbildung = [this](QPoint p) { return GitterNachFenster(p); };
-        edit1_[i] = new TAntwortEdit(Flaeche, abbildung);
-        edit2_[i] = new TAntwortEdit(Flaeche, abbildung);
-        for (TAntwortEdit* e : {edit1_[i], edit2_[i]}) {
-            e->setFont(feldschrift);
-            e->installEventFilter(this);
-            e->setObjectName(QStringLiteral("edit%1_%2").arg(e == edit1_[i] ? 1 : 2).arg(i));
-        }
-        connect(edit1_[i], &TAntwortEdit::EingabeFertig, this, [this, i] { NaechsteFrage(i, 1); });
-        connect(edit2_[i], &TAntwortEdit::EingabeFertig, this, [this, i] { NaechsteFrage(i, 2); });
-        connect(edit1_[i], &TAntwortEdit::TabVor, this, [this, i] { NaechsteFrage(i, 1); });
-        connect(edit2_[i], &TAntwortEdit::TabVor, this, [this, i] { NaechsteFrage(i, 2); });
-        z_.fragen[i].edit1 = edit1_[i];
-        z_.fragen[i].edit2 = edit2_[i];
-    }
-}
-
-void TForm1::NaechsteFrage(int i, int feld) {
-    if (z_.ausgewertet) return;
-    if (feld == 1 && z_.fragen[i].einganzahl == 2) {
-        edit2_[i]->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    if (i < z_.Anzahl())
-        DrawGrid1->WaehleZelle(1, i + 1);
-    else
-        ButtonFertig->setFocus(Qt::TabFocusReason);
-}
-
-void TForm1::AntwortfelderVerbergen() {
-    // Alle Felder, auch die von Zeilen, die das Blatt nicht mehr hat: sonst bliebe nach dem
-    // Verkleinern ein Feld des alten Blatts mitten im Gitter stehen.
-    for (int i = 1; i <= MaxFragen; ++i) {
-        if (edit1_[i]) edit1_[i]->hide();
-        if (edit2_[i]) edit2_[i]->hide();
-    }
-}
-
-int TForm1::BreitesteFrage() const {
-    if (!blattDa_) return 0;
-    // Jede Frage auf einer messenden Fläche mit der Schrift des Gitters, in einer Zelle am
-    // linken Rand; die echten Felder bleiben dabei, wo sie sind.
-    auto kopie = std::make_unique<TFragen>();
-    EinfachesAntwortfeld feld1, feld2;
-    int breiteste = 0;
-    MitMessleinwand(DrawGrid1, DrawGrid1->font(), [&](QtLeinwand& l) {
-        Zeichenlage lage;
-        for (int i = 1; i <= z_.Anzahl(); ++i) {
-            (*kopie)[1] = z_.fragen[i];
-            (*kopie)[1].edit1 = &feld1;
-            (*kopie)[1].edit2 = &feld2;
-            Ausmass mass(l);
-            ZeichneFrage(mass, lage, Rechteck{0, 0, 100, 100}, *kopie, 1, false);
-            breiteste = std::max(breiteste, mass.Rechts());
-        }
-    });
-    return breiteste;
-}
-
-void TForm1::MindestgroesseSetzen() {
-    // Die untere Zeile muss ganz bleiben: der Balken (2/5 der Breite) endet vor "Fertig!",
-    // und "Fertig!" (in der Mitte) vor "Summe:" mit den Punkten am rechten Rand. "Summe:"
-    // endet immer summeEnde vor dem rechten Rand; ein breiteres rückt nach links.
-    const int fertig = FertigBreite(), summe = SummenBreite();
-    const int summeEnde = SummeVonRechts - SummeMindestbreite;
-    const int breite = std::max({MinBreite, 5 * (fertig + 2 * LueckeVorFertig),
-                                 2 * (summeEnde + summe + fertig / 2 + LueckeNachFertig)});
-    Flaeche->setMinimumSize(breite, MinHoehe);
-}
-
-int TForm1::FertigBreite() const {
-    return std::max(FertigMindestbreite,
-                    ButtonFertig->fontMetrics().horizontalAdvance(ButtonFertig->text()) +
-                        FertigInnenrand);
-}
-
-int TForm1::SummenBreite() const {
-    return std::max(SummeMindestbreite,
-                    StaticTextSumme->fontMetrics().horizontalAdvance(StaticTextSumme->text()) +
-                        SummeInnenrand);
-}
-
-void TForm1::FelderPlatzieren(int i) {
-    const QRect zelle = DrawGrid1->ZellRechteck(1, i);
-    if (zelle.isEmpty()) return;
-    MitMessleinwand(DrawGrid1, DrawGrid1->font(), [&](QtLeinwand& l) {
-        ZeichneFrage(l, z_.lage, AlsRechteck(zelle), z_.fragen, i, false);
-    });
-}
-
-void TForm1::DrawGrid1SelectCell(int spalte, int zeile) {
-    if (z_.ausgewertet) return;
-    AntwortfelderVerbergen();
-    if (spalte != 1 || zeile < 1 || zeile > z_.Anzahl()) return;
-    FelderZeigen(zeile);
-    edit1_[zeile]->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::FelderZeigen(int zeile) {
-    FelderPlatzieren(zeile);
-    // Ein Feld, das rechts aus der Fläche (oder unter Spalte 0) stünde, wird durch
-    // waagrechtes Blättern ganz sichtbar; die Felder kommen danach an ihre neue Stelle.
-    QRect felder(edit1_[zeile]->Left(), edit1_[zeile]->Top(), edit1_[zeile]->Width(),
-                 edit1_[zeile]->Height());
-    if (z_.fragen[zeile].einganzahl == 2)
-        felder |= QRect(edit2_[zeile]->Left(), edit2_[zeile]->Top(), edit2_[zeile]->Width(),
-                        edit2_[zeile]->Height());
-    const int vorher = DrawGrid1->Links();
-    DrawGrid1->BereichZeigen(felder.left(), felder.left() + felder.width());
-    if (DrawGrid1->Links() != vorher) FelderPlatzieren(zeile);
-    edit1_[zeile]->SetzeVisible(true);
-    edit2_[zeile]->SetzeVisible(z_.fragen[zeile].einganzahl == 2);
-    DrawGrid1->viewport()->update();
-}
-
-void TForm1::DrawGrid1TopLeftChanged() {
-    // Die Felder wandern beim Blättern nicht mit; sie verschwinden, bis eine Frage gewählt wird.
-    AntwortfelderVerbergen();
-}
-
 void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {
     if (spalte != 4 || zeile < 1 || zeile > z_.Anzahl()) return;
     if (Loesungsweg1Click(zeile)) return;
@@ -859,12 +487,6 @@ void TForm1::DrawGrid1MouseDown(int spalte, int zeile) {
     if (!f.nachlernen || f.nachlernpdf.empty()) return;
     if (const std::string pfad = FindeNachlernmaterial(z_.ordner, f.nachlernpdf); !pfad.empty())
         ui_.oeffner->Oeffne(pfad);
-}
-
-int TForm1::AktuelleZeile() const {
-    if (const int i = ZeileVonFeld(QApplication::focusWidget()); i > 0) return i;
-    const int zeile = DrawGrid1->Row();
-    return zeile >= 1 && zeile <= z_.Anzahl() && blattDa_ ? zeile : 0;
 }
 
 void TForm1::HinweisAnZeile(int zeile, const QString& text) {
@@ -896,102 +518,6 @@ void TForm1::NachlernmaterialZurFrage() {
 void TForm1::FragetypZeigen() {
     if (const int zeile = AktuelleZeile(); zeile > 0)
         HinweisAnZeile(zeile, DrawGrid1Hinweis(1, zeile));
-}
-
-QString TForm1::DrawGrid1Hinweis(int, int zeile) const {
-    if (zeile < 1 || zeile > z_.Anzahl()) return {};
-    return QString::fromStdString(TypCode(z_.fragen[zeile].fragetyp));
-}
-
-QFont TForm1::Gitterschrift() const {
-    return DrawGrid1->font();
-}
-
-void TForm1::ZeichneZelle(QPainter& p, int spalte, int zeile, const QRect& r) {
-    QtLeinwand l(p);
-    l.SetzeSchriftfarbe(AlsFarbe(schriftfarbe_));
-    l.SetzeStiftfarbe(farben::Schwarz);
-    static const char* const Kopf[] = {"", "Frage", "Antwort", "Punkte", " "};
-    if (zeile == 0) {
-        // Kopfzeile auf dem Grau der festen Zellen.
-        l.SetzePinselfarbe(Farbe{240, 240, 240});
-        if (spalte >= 1) l.TextOut(r.left() + 2, r.top() + 2, Kopf[spalte]);
-        return;
-    }
-    // Vor dem ersten Blatt (der Einstellungsdialog des ersten Starts steht davor) gibt es
-    // noch keine Fragen zu zeigen.
-    if (zeile > z_.Anzahl() || !blattDa_) return;
-    const TFrage& f = z_.fragen[zeile];
-    switch (spalte) {
-    case 0: {
-        l.SetzePinselfarbe(Farbe{240, 240, 240});
-        const std::string nummer = std::to_string(zeile);
-        l.TextOut(r.left() + (r.width() - l.TextBreite(nummer) - 6), r.top() + 2, nummer);
-        break;
-    }
-    case 1:
-        ZeichneFrage(l, z_.lage, AlsRechteck(r), z_.fragen, zeile, false);
-        break;
-    case 2:
-        if (z_.ausgewertet) ZeichneLoesung(l, z_.lage, AlsRechteck(r), f, zeile, false);
-        break;
-    case 3:
-        if (z_.ausgewertet && f.fragetyp != ft_keiner) {
-            l.SetzeStiftfarbe(farben::Schwarz);
-            const std::string punkte = std::to_string(f.punkte2);
-            l.TextOut((r.width() - l.TextBreite(punkte)) / 2 + r.left() + 2, r.top() + 2, punkte);
-        }
-        break;
-    case 4:
-        if (z_.ausgewertet) {
-            const Farbe vorher = l.Pinselfarbe();
-            l.SetzePinselfarbe(f.geschafft     ? farben::Gruen
-                               : f.punkte2 > 0 ? farben::Gelb
-                                               : farben::Rot);
-            l.FillRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
-            l.SetzePinselfarbe(vorher);
-        }
-        break;
-    }
-}
-
-int TForm1::ZeileVonFeld(const QObject* objekt) const {
-    for (int i = 1; i <= z_.Anzahl(); ++i)
-        if (objekt == edit1_[i] || objekt == edit2_[i]) return i;
-    return 0;
-}
-
-bool TForm1::FeldTaste(int i, QEvent* e) {
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (e->type() == QEvent::ShortcutOverride) {
-        // Strg+A gehört dem Menü ("Aufgabenblatt"), nicht dem Markieren im Feld.
-        if (k->matches(QKeySequence::SelectAll)) {
-            e->ignore();
-            return true;
-        }
-        return false;
-    }
-    // Alt mit einem Buchstaben ist ein Kürzel oder nichts, nie ein Zeichen im Feld.
-    if (TipptMitAlt(k)) return true;
-    if (k->modifiers() & ~Qt::KeypadModifier) return false;
-    switch (k->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_PageUp:
-        // In die vorige bzw. nächste Frage, ins erste Feld.
-        if (i > 1) DrawGrid1->WaehleZelle(1, i - 1);
-        return true;
-    case Qt::Key_Down:
-    case Qt::Key_PageDown:
-        if (i < z_.Anzahl()) DrawGrid1->WaehleZelle(1, i + 1);
-        return true;
-    case Qt::Key_Escape:
-        // Zurück ins Gitter, mit dieser Frage als aktueller Zeile.
-        DrawGrid1->SetzeAktuell(1, i);
-        DrawGrid1->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {

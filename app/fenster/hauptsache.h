@@ -8,8 +8,9 @@
 #include <array>
 #include <memory>
 
+#include "ablauf/blattlauf.h"
+#include "ablauf/zustand.h"
 #include "app/fenster/schnittstellen.h"
-#include "app/fenster/zustand.h"
 
 class QAction;
 class QFrame;
@@ -46,11 +47,13 @@ class TForm1 : public QMainWindow {
 
     // Die Menüpunkte.
     void Neu1Click();
+    // "Aufgabenblatt": der Editor der Auswahldateien.
     void Aufgabenzettel1Click();
     void Auswertungen1Click();
     void Drucken1Click();
     void Druckereinrichten1Click();
     void Beenden1Click();
+    // "Benutzer": der Einstellungsdialog, danach ein neues Blatt.
     void Optionen1Click();
     void Schriftgroesse1Click();
     void Ueber1Click();
@@ -64,7 +67,6 @@ class TForm1 : public QMainWindow {
     void ErgebnisseLoeschenFragen();
     // Schreibt die Einstellungsdatei mit den jetzigen Fensterplätzen.
     void EinstellungenSpeichern(bool beimBeenden = false);
-    void OffeneErgebnisseNachtragen();
 
     // Das Gitter.
     void DrawGrid1SelectCell(int spalte, int zeile);
@@ -127,8 +129,8 @@ class TForm1 : public QMainWindow {
     void FensterplaetzeAnwenden();
     void FensterplaetzeMerken();
     bool LadeEinstellungen();
-    // Zeigt die Meldung, wenn sie nicht leer ist und noch nicht gezeigt wurde.
-    void MeldeEinmal(const std::string& meldung);
+    // Zeigt die Meldungen des Laufs, eine nach der anderen.
+    void Zeige(const TMeldungstexte& meldungen);
     std::string SchriftTextVon(const QFont& f) const;
     void SchriftFesthalten();
     int FertigBreite() const;
@@ -139,6 +141,7 @@ class TForm1 : public QMainWindow {
     void HinweisAnZeile(int zeile, const QString& text);
 
     TZustand z_;
+    TBlattlauf lauf_{z_};
     TOberflaeche ui_;
     std::unique_ptr<Meldungen> eigeneMeldungen_;
     std::unique_ptr<Dokumentoeffner> eigenerOeffner_;
@@ -148,8 +151,6 @@ class TForm1 : public QMainWindow {
     QFont gitterschrift_;
     QColor schriftfarbe_{Qt::black};
     bool ersteAnzeige_ = true;
-    bool blattDa_ = false;
-    bool einstellungsfehlerGemeldet_ = false;
     bool imLayout_ = false;          // FormResize läuft gerade
     int noetigeRahmenbreite_ = 0;    // so breit müsste Bevel1 sein, damit alle Spalten passen
     QPointer<QWidget> letzterFokus_; // wo der Fokus vor dem Menü war

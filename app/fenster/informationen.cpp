@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "app/fenster/bildschirm.h"
-#include "app/fenster/zustand.h"
+#include "ablauf/zustand.h"
 #include "daten/einstellungen.h"
 #include "fragen/katalog.h"
 #include "fragen/version.h"

@@ -1,5 +1,6 @@
 // Die Zugänglichkeit des Blatts: Tabellen- und Zellschnittstelle des Gitters, die
-// Lesart einer Frage, die Beschriftung der Felder und die Ansage der Auswertung.
+// Beschriftung der Felder und die Ansage der Auswertung. Was vorgelesen wird, steht in
+// ablauf/zellansicht.h.
 #include "app/fenster/zugang.h"
 
 #include <QAccessible>
@@ -14,158 +15,6 @@
 #include "app/fenster/antwortfeld_qt.h"
 #include "app/fenster/gitter.h"
 #include "fragen/antwortform.h"
-#include "zeichnen/aufzeichnung.h"
-
-namespace {
-
-const char* const Kopftexte[] = {"Nummer", "Frage", "Antwort", "Punkte", "Status"};
-
-// ---- Die Lesart einer Frage
-
-struct Stueck {
-    int links, oben, rechts, unten;
-    std::string text;
-    bool verbraucht = false;
-    int Mitte() const { return (oben + unten) / 2; }
-    int MitteX() const { return (links + rechts) / 2; }
-};
-
-std::string Zusammenziehen(const std::string& s) {
-    std::string z;
-    for (char c : s) {
-        if (c == ' ' && (z.empty() || z.back() == ' ')) continue;
-        z += c;
-    }
-    while (!z.empty() && z.back() == ' ') z.pop_back();
-    return z;
-}
-
-} // namespace
-
-std::string FrageAlsText(const TFrage& frage) {
-    if (frage.fragetyp == ft_keiner) return {};
-    // Die Frage wird auf eine mitschreibende Fläche gezeichnet, mit eigenen Feldern, damit
-    // die Felder des Fensters bleiben, wo sie sind. Was gezeichnet wird, ist, was man sieht.
-    static auto blatt = std::make_unique<TFragen>();
-    EinfachesAntwortfeld e1, e2;
-    e1.visible = e2.visible = true;
-    TFrage& kopie = (*blatt)[1];
-    kopie = frage;
-    kopie.edit1 = &e1;
-    kopie.edit2 = &e2;
-    Aufzeichnung a;
-    Zeichenlage lage;
-    const Rechteck zelle{0, 0, 2000, a.zeichenhoehe * std::max(1, frage.platz.cy) + 8};
-    ZeichneFrage(a, lage, zelle, *blatt, 1, false);
-    kopie.edit1 = kopie.edit2 = nullptr;
-
-    std::vector<Stueck> stuecke;
-    std::vector<Zeichenbefehl> striche;
-    for (const Zeichenbefehl& b : a.befehle) {
-        if (b.art == Zeichenbefehl::text) {
-            if (Zusammenziehen(b.inhalt).empty()) continue;
-            const int breite = a.zeichenbreite * static_cast<int>(b.inhalt.size());
-            stuecke.push_back({b.x1, b.y1, b.x1 + breite, b.y1 + a.zeichenhoehe, b.inhalt});
-        } else if (b.art == Zeichenbefehl::rechteck && b.pinsel == farben::Geldgruen) {
-            stuecke.push_back({b.x1, b.y1, b.x2, b.y2, " Lücke "});
-        } else if (b.art == Zeichenbefehl::linie && b.y1 == b.y2 && b.x2 - b.x1 >= 4) {
-            striche.push_back(b);
-        }
-    }
-    // Ein Bruchstrich mit etwas direkt darüber und darunter wird zu "Zähler/Nenner".
-    for (const Zeichenbefehl& s : striche) {
-        auto finde = [&](bool oben) -> Stueck* {
-            for (Stueck& st : stuecke) {
-                if (st.verbraucht || st.MitteX() < s.x1 - 2 || st.MitteX() > s.x2 + 2) continue;
-                if (oben ? std::abs(st.unten - s.y1) <= 4 : std::abs(st.oben - s.y1) <= 4)
-                    return &st;
-            }
-            return nullptr;
-        };
-        Stueck* zaehler = finde(true);
-        Stueck* nenner = finde(false);
-        if (!zaehler || !nenner || zaehler == nenner) continue;
-        zaehler->verbraucht = nenner->verbraucht = true;
-        stuecke.push_back(
-            {s.x1, s.y1 - a.zeichenhoehe / 2, s.x2, s.y1 + a.zeichenhoehe / 2,
-             " " + Zusammenziehen(zaehler->text) + "/" + Zusammenziehen(nenner->text) + " "});
-    }
-    // Zeilen: was sich in der Höhe überdeckt, steht auf einer Zeile; jede Zeile von links.
-    std::vector<Stueck*> offen;
-    for (Stueck& st : stuecke)
-        if (!st.verbraucht) offen.push_back(&st);
-    std::stable_sort(offen.begin(), offen.end(),
-                     [](const Stueck* x, const Stueck* y) { return x->Mitte() < y->Mitte(); });
-    std::string text;
-    for (std::size_t i = 0; i < offen.size();) {
-        std::size_t j = i + 1;
-        while (j < offen.size() && offen[j]->Mitte() - offen[i]->Mitte() <= a.zeichenhoehe / 2) ++j;
-        std::stable_sort(offen.begin() + i, offen.begin() + j,
-                         [](const Stueck* x, const Stueck* y) { return x->links < y->links; });
-        std::string zeile;
-        for (std::size_t k = i; k < j; ++k) zeile += offen[k]->text;
-        zeile = Zusammenziehen(zeile);
-        if (!zeile.empty()) text += (text.empty() ? "" : "; ") + zeile;
-        i = j;
-    }
-    // Führende Leerzeichen bleiben aus dem ersten Stück übrig.
-    return Zusammenziehen(text.substr(std::min(text.find_first_not_of(' '), text.size())));
-}
-
-namespace {
-
-std::string Status(const TFrage& f) {
-    if (f.geschafft) return "richtig";
-    if (f.punkte2 > 0) return "teilweise richtig";
-    return "falsch";
-}
-
-std::string Punkte(const TFrage& f) {
-    return std::to_string(f.punkte2) + " von " + std::to_string(f.punkte) + " Punkten";
-}
-
-std::string Formen(const TFrage& f) {
-    std::string s = "Antwort 1: " + AntwortHinweis(f.fragetyp, 1);
-    if (f.einganzahl == 2) s += "; Antwort 2: " + AntwortHinweis(f.fragetyp, 2);
-    return s;
-}
-
-} // namespace
-
-QString Vorlesetext(const TZustand& z, int spalte, int zeile, bool beschreibung) {
-    if (spalte < 0 || spalte > 4) return {};
-    if (zeile == 0) return beschreibung ? QString() : QString::fromUtf8(Kopftexte[spalte]);
-    if (zeile < 1 || zeile > z.Anzahl()) return {};
-    const TFrage& f = z.fragen[zeile];
-    if (f.fragetyp == ft_keiner) return spalte == 0 && !beschreibung ? QString::number(zeile) : "";
-    std::string s;
-    switch (spalte) {
-    case 0:
-        s = beschreibung ? "" : std::to_string(zeile);
-        break;
-    case 1:
-        if (!beschreibung)
-            s = FrageAlsText(f);
-        else if (z.ausgewertet)
-            s = "Lösung: " + f.ausgabetext + "; " + Punkte(f) + "; " + Status(f);
-        else
-            s = "Frage " + std::to_string(zeile) + ". " + Formen(f);
-        break;
-    case 2:
-        s = z.ausgewertet && !beschreibung ? f.ausgabetext : "";
-        break;
-    case 3:
-        s = z.ausgewertet && !beschreibung ? Punkte(f) : "";
-        break;
-    case 4:
-        if (beschreibung)
-            s = f.nachlernen ? "Ein Klick öffnet Nachlernmaterial." : "";
-        else
-            s = z.ausgewertet ? Status(f) : "noch nicht ausgewertet";
-        break;
-    }
-    return QString::fromStdString(s);
-}
 
 void FelderBeschriften(TAntwortEdit* feld1, TAntwortEdit* feld2, const TFrage& frage, int i) {
     const std::string text = FrageAlsText(frage);
@@ -191,20 +40,7 @@ void SetzeAnsagenmithoerer(Ansagenmithoerer m) {
 }
 
 void AuswertungAnsagen(QLabel* summe, const TZustand& z, int punkte) {
-    int moeglich = 0, richtig = 0, teilweise = 0;
-    for (int i = 1; i <= z.Anzahl(); ++i) {
-        const TFrage& f = z.fragen[i];
-        moeglich += f.punkte;
-        richtig += f.geschafft ? 1 : 0;
-        teilweise += !f.geschafft && f.punkte2 > 0 ? 1 : 0;
-    }
-    const QString ansage = QStringLiteral("Auswertung: %1 von %2 Punkten; %3 von %4 Fragen "
-                                          "richtig, %5 teilweise.")
-                               .arg(punkte)
-                               .arg(moeglich)
-                               .arg(richtig)
-                               .arg(z.Anzahl())
-                               .arg(teilweise);
+    const QString ansage = QString::fromStdString(Auswertungsansage(z, punkte));
     summe->setAccessibleName(ansage);
     // Ein Alarm wird vom Screenreader sofort vorgelesen, auch ohne Fokus auf der Summe.
     QAccessibleEvent ereignis(summe, QAccessible::Alert);
@@ -343,7 +179,7 @@ class TGitterZugang : public QAccessibleWidget, public QAccessibleTableInterface
     }
     int columnCount() const override { return Gitter()->ColCount(); }
     QString columnDescription(int spalte) const override {
-        return spalte >= 0 && spalte < 5 ? QString::fromUtf8(Kopftexte[spalte]) : QString();
+        return QString::fromStdString(Spaltenname(spalte));
     }
     int selectedColumnCount() const override { return 0; }
     QList<int> selectedColumns() const override { return {}; }
@@ -378,9 +214,10 @@ QList<QAccessibleInterface*> TZellenZugang::rowHeaderCells() const {
                             : QList<QAccessibleInterface*>{};
 }
 
-QAccessibleInterface* GitterFabrik(const QString& klasse, QObject* objekt) {
-    if (klasse == QLatin1String("TDrawGrid") && objekt && objekt->isWidgetType())
-        return new TGitterZugang(static_cast<TDrawGrid*>(objekt));
+QAccessibleInterface* GitterFabrik(const QString&, QObject* objekt) {
+    // Nach dem Typ, nicht nach dem Klassennamen: ein umbenanntes Gitter bliebe sonst still
+    // ohne Screenreader.
+    if (auto* gitter = qobject_cast<TDrawGrid*>(objekt)) return new TGitterZugang(gitter);
     return nullptr;
 }
 

@@ -7,7 +7,8 @@
 #include <QString>
 #include <string>
 
-#include "app/fenster/zustand.h"
+#include "ablauf/zellansicht.h"
+#include "ablauf/zustand.h"
 
 class QLabel;
 class TAntwortEdit;
@@ -15,13 +16,6 @@ class TDrawGrid;
 
 // Meldet Qt, dass TDrawGrid eine eigene Tabellenschnittstelle hat (einmal genügt).
 void ZugangEinrichten();
-
-// Die Frage als Text in Lesereihenfolge: die gezeichneten Texte Zeile für Zeile, Brüche als
-// "Zähler/Nenner", die Antwortfelder als "Lücke", etwa "90 = 9 · Lücke".
-std::string FrageAlsText(const TFrage& frage);
-
-// Was eine Zelle des Gitters vorliest: ihr Name, oder mit beschreibung ihre Beschreibung.
-QString Vorlesetext(const TZustand& z, int spalte, int zeile, bool beschreibung);
 
 // Name, Beschreibung, Hinweis und Tooltip der beiden Felder von Frage i nach ihrem Typ.
 void FelderBeschriften(TAntwortEdit* feld1, TAntwortEdit* feld2, const TFrage& frage, int i);

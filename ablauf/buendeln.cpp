@@ -1,5 +1,5 @@
 // Bündel aufeinanderfolgender Blätter für Linien und Balken des Verlaufs.
-#include "app/fenster/buendeln.h"
+#include "ablauf/buendeln.h"
 
 #include <algorithm>
 

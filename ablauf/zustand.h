@@ -1,6 +1,6 @@
 // Der Zustand des Programms: das Blatt, die Einstellungen, das geladene Journal,
-// Maßstab und Zähler. Es gibt ihn genau einmal; er gehört dem Hauptfenster, und
-// die Routinen bekommen, was sie lesen, als Parameter.
+// Maßstab und Zähler. Es gibt ihn genau einmal; er gehört dem Lauf des Blatts (TBlattlauf)
+// im Hauptfenster, und die Routinen bekommen, was sie lesen, als Parameter. Ohne Qt.
 #pragma once
 
 #include <memory>
@@ -23,6 +23,7 @@ struct TZustand {
     TGewichte gewichte{};
     int sekunden = 0;
     bool ausgewertet = false;
+    bool blattDa = false; // vor dem ersten Blatt gibt es noch keine Fragen zu zeigen
     Zeichenlage lage;
     std::unique_ptr<Zufall> zufall;
 
