@@ -2,20 +2,8 @@
 // fragt und nichts meldet.
 #pragma once
 
-#include <QApplication>
-
 #include "app/fenster/hauptsache.h"
-
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "morvella-bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nie zerstört: beim Programmende räumen sonst statische Objekte von Qt in falscher
-    // Reihenfolge ab (Absturz nach der letzten Messung).
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+#include "tests/qt_testhilfe.h" // App(): die eine Anwendung, wie in den Tests
 
 inline TOberflaeche Stumm() {
     TOberflaeche ui;

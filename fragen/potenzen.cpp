@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fragen/familien.h"
+#include "fragen/typtabelle.h"
 #include "fragen/zahltext.h"
 
 namespace {
@@ -112,26 +113,14 @@ void HalberExponent(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 } // namespace
 
 void ErzeugePotenz(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    switch (typ) {
-    case ft_potenz1v:
-    case ft_potenz1r:
-    case ft_potenz2v:
-    case ft_potenz2r:
-    case ft_potenz3v:
-    case ft_potenz3r:
-    case ft_potenz4v:
-    case ft_potenz4r:
+    switch (TypDaten(typ).variante) {
+    case va_gleicheBasis:
         GleicheBasis(frage, typ, zufall);
         break;
-    case ft_potenz5v:
-    case ft_potenz5r:
-    case ft_potenz6:
-    case ft_potenz7:
+    case va_zehnerpotenz:
         Zehnerpotenz(frage, typ, zufall);
         break;
-    case ft_potenz8a:
-    case ft_potenz8b:
-    case ft_potenz9:
+    case va_halberExponent:
         HalberExponent(frage, typ, zufall);
         break;
     default:

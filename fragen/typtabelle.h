@@ -38,6 +38,24 @@ enum TFamilie : std::uint8_t {
 };
 constexpr int AnzahlFamilien = fa_integral + 1;
 
+// Die Variante eines Typs innerhalb seiner Familie, wo Erzeuger und Zeichnung dieselben
+// Typen zusammen behandeln: der Erzeuger zieht die Zahlen einer Variante auf eine Weise, die
+// Zeichnung setzt sie in eine Form. Typen anderer Familien haben keine (va_keine).
+enum TVariante : std::uint8_t {
+    va_keine,
+    // Wurzeln
+    va_einfacheWurzel,  // Quadrat- und Kubikwurzel einer Zahl und zurück
+    va_teilweiseWurzel, // teilweises Wurzelziehen
+    va_dezimalWurzel,   // Wurzeln aus Dezimalzahlen und ihre Quadrate
+    va_bruchWurzel,     // Wurzeln aus Brüchen und Quadrate von Brüchen
+    va_rundeWurzel,     // Wurzeln aus großen runden Zahlen und ihre Quadrate
+    va_wurzelSumme,     // Summen und Differenzen gleichartiger Wurzeln
+    // Potenzen
+    va_gleicheBasis,   // Potenzgesetze bei gleicher Basis
+    va_zehnerpotenz,   // Zehnerpotenzen
+    va_halberExponent, // halbzahlige Hochzahlen
+};
+
 struct TTypDaten {
     std::string_view code; // Kürzel wie "add1v"
     TFamilie familie;
@@ -45,11 +63,12 @@ struct TTypDaten {
     std::int32_t cy;         // platz.cy: Höhe in Textzeilen
     std::uint8_t einganzahl; // 1 oder 2 Antwortfelder
     TFrageWahl loesfolge;
+    TVariante variante;
 };
 
 inline constexpr std::array<TTypDaten, AnzahlTypen> Typtabelle = {{
-#define MORVELLA_TYP_ZEILE(kuerzel, familie, punkte, cy, felder, folge)                            \
-    {#kuerzel, fa_##familie, punkte, cy, felder, fw_##folge},
+#define MORVELLA_TYP_ZEILE(kuerzel, familie, punkte, cy, felder, folge, variante)                  \
+    {#kuerzel, fa_##familie, punkte, cy, felder, fw_##folge, va_##variante},
     MORVELLA_FRAGETYPEN(MORVELLA_TYP_ZEILE)
 #undef MORVELLA_TYP_ZEILE
 }};
@@ -73,7 +92,8 @@ constexpr TTypbereich FamilienBereich(TFamilie familie) {
 
 namespace typtabelle_pruefung {
 // Die Familien folgen in der Tabelle lückenlos aufeinander; zwei Antwortfelder haben
-// immer eine Zuordnung, eines nie; Punkte passen in TFrageWert 0..10.
+// immer eine Zuordnung, eines nie; Punkte passen in TFrageWert 0..10. Jeder Typ der Wurzeln
+// und Potenzen hat eine Variante seiner Familie, jeder andere keine.
 constexpr bool Stimmig() {
     int familie = 0;
     for (int t = 0; t < AnzahlTypen; ++t) {
@@ -83,6 +103,9 @@ constexpr bool Stimmig() {
         if ((d.einganzahl == 2) != (d.loesfolge != fw_keine)) return false;
         if (d.einganzahl != 1 && d.einganzahl != 2) return false;
         if (d.punkte > 10 || d.cy < 1) return false;
+        const bool wurzel = d.variante >= va_einfacheWurzel && d.variante <= va_wurzelSumme;
+        const bool potenz = d.variante >= va_gleicheBasis && d.variante <= va_halberExponent;
+        if (wurzel != (d.familie == fa_wurzel) || potenz != (d.familie == fa_potenz)) return false;
     }
     return Typtabelle[0].familie == 0 && familie == AnzahlFamilien - 1;
 }

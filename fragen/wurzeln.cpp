@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fragen/familien.h"
+#include "fragen/typtabelle.h"
 #include "fragen/zahltext.h"
 
 namespace {
@@ -194,38 +195,23 @@ void WurzelSumme(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
 } // namespace
 
 void ErzeugeWurzel(TFrage& frage, TFrageTyp typ, Zufall& zufall) {
-    switch (typ) {
-    case ft_wurzel1v:
-    case ft_wurzel1r:
-    case ft_wurzel2v:
-    case ft_wurzel2r:
+    switch (TypDaten(typ).variante) {
+    case va_einfacheWurzel:
         EinfacheWurzel(frage, typ, zufall);
         break;
-    case ft_wurzel3v:
-    case ft_wurzel3r:
+    case va_teilweiseWurzel:
         TeilweiseWurzel(frage, typ, zufall);
         break;
-    case ft_wurzel4v:
-    case ft_wurzel4r:
+    case va_dezimalWurzel:
         DezimalWurzel(frage, typ, zufall);
         break;
-    case ft_wurzel5v:
-    case ft_wurzel5v2:
-    case ft_wurzel5v3:
-    case ft_wurzel5r:
-    case ft_wurzel5r2:
-    case ft_wurzel5r3:
-    case ft_wurzel5r4:
+    case va_bruchWurzel:
         BruchWurzel(frage, typ, zufall);
         break;
-    case ft_wurzel6v:
-    case ft_wurzel6r:
+    case va_rundeWurzel:
         RundeWurzel(frage, typ, zufall);
         break;
-    case ft_wurzel7s:
-    case ft_wurzel7s2:
-    case ft_wurzel7d:
-    case ft_wurzel7d2:
+    case va_wurzelSumme:
         WurzelSumme(frage, typ, zufall);
         break;
     default:

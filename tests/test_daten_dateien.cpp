@@ -122,3 +122,38 @@ TEST(Dateien, GelesenWirdImmerGueltigesUtf8) {
     EXPECT_EQ(e.schule, "Sch\xC3\x83\xC2\xBCle \xC3\x83");
     EXPECT_EQ(e.betrieb.spezname, "\xC3\xA4.auswahl");
 }
+
+TEST(Dateien, NameAusDateinameKehrtSichereNamenUm) {
+    // Hin und zurück: jeder Name, den ein Benutzer tippen kann, kommt aus seinem Dateinamen
+    // wieder heraus, auch mit Umlauten, Leerzeichen und allem, was als %XX geschützt wird.
+    const std::string namen[] = {
+        "Anna",
+        "Anna Maria ",
+        "J\xC3\xB6rg Wei\xC3\x9F",    // Jörg Weiß
+        "\xC5\x81ukasz \xC3\x84rger", // Łukasz Ärger
+        "../x",
+        "a/b\\c",
+        "a%2Fb",
+        "100%",
+        "%",
+        ".versteckt",
+        "..",
+        ".",
+        "",
+    };
+    for (const std::string& name : namen)
+        EXPECT_EQ(NameAusDateiname(SichererDateiname(name)), name) << SichererDateiname(name);
+
+    // Was nicht zurückgeht: Steuerzeichen fallen weg, ein %XX, das kein gültiges UTF-8
+    // ergäbe oder unvollständig ist, bleibt stehen, wie es ist.
+    const std::pair<std::string, std::string> dateien[] = {
+        {SichererDateiname("a\nb"), "ab"},
+        {SichererDateiname(std::string("a\0b", 3)), "ab"},
+        {"%C3", "%C3"},
+        {"a%4", "a%4"},
+        {"a%zz", "a%zz"},
+        {"ab%41", "abA"},
+        {"m%c3%bcller", "m\xC3\xBCller"},
+    };
+    for (const auto& [datei, name] : dateien) EXPECT_EQ(NameAusDateiname(datei), name) << datei;
+}

@@ -3,7 +3,6 @@
 // ein im Druckdialog gewählter Drucker dient allen späteren Drucken.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
@@ -15,19 +14,9 @@
 
 #include "app/fenster/druckmenue.h"
 #include "fragen/antwortfeld.h"
+#include "qt_testhilfe.h"
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_gui_druckmenue";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Mit Absicht nie zerstört: ein statisches Objekt stürzt beim Programmende in
-    // den Aufräumroutinen von Qt ab, wenn der Druckdialog benutzt wurde.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 int PdfSeiten(const QString& pdf) {
     FILE* rohr = popen(("pdfinfo '" + pdf.toStdString() + "' 2>/dev/null").c_str(), "r");

@@ -28,18 +28,8 @@
 #include "daten/datenordner.h"
 #include "daten/einstellungen.h"
 #include "fragen/zahltext.h"
+#include "qt_testhilfe.h"
 #include "tabellen_testhilfe.h"
-
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_gui";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Nie zerstört: beim Programmende räumen sonst statische Objekte von Qt in falscher
-    // Reihenfolge ab (Absturz nach dem letzten Test).
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Wählt einen Eintrag einer Auswahlliste, wie es der Benutzer mit der Maus tut.
 inline void Waehle(QComboBox* box, int index) {

@@ -3,24 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
 
 #include "app/zeichnen_qt/schriftgroesse.h"
+#include "qt_testhilfe.h"
 #include "werkzeug_lauf.h"
 
 namespace {
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_qt_bild";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // Höhe von "9g" in der Gitterschrift bei 96 dpi, wie Gitter und Befehl sie messen.
 int Hoehe9g() {

@@ -4,7 +4,6 @@
 // Werkzeugbefehl drucke.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,22 +30,12 @@
 #include "fragen/loesungsweg.h"
 #include "fragen/zahltext.h"
 #include "fragen/zufall.h"
+#include "qt_testhilfe.h"
 #include "werkzeug_lauf.h"
 #include "zeichnen/aufzeichnung.h"
 #include "zeichnen/zeichnen.h"
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_qt_drucken";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Mit Absicht nie zerstört: ein statisches Objekt stürzt beim Programmende in
-    // den Aufräumroutinen von Qt ab, wenn der Druckdialog benutzt wurde.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 std::string Shell(const std::string& befehl) {
     std::string aus;

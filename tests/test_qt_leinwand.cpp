@@ -3,24 +3,15 @@
 // mit ihrem grünen Feldhintergrund.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
 
 #include "app/zeichnen_qt/qtleinwand.h"
+#include "qt_testhilfe.h"
 #include "zeichnen/zeichnen.h"
 
 namespace {
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_qt_leinwand";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 struct Bild {
     QImage bild{300, 120, QImage::Format_RGB32};

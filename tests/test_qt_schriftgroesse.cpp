@@ -2,22 +2,8 @@
 // gemeinsam benutzen, und die Entwurfsschrift des Gitters.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include "app/zeichnen_qt/schriftgroesse.h"
-
-namespace {
-
-// QFont braucht eine Anwendung.
-void App() {
-    static int argc = 1;
-    static char name[] = "test_qt_schriftgroesse";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
-
-} // namespace
+#include "qt_testhilfe.h"
 
 TEST(Schriftgroesse, PixelInPunkten) {
     App();

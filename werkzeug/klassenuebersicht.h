@@ -2,6 +2,10 @@
 // je Schüler die Gewichte (dieselben Zahlen wie der Befehl gewichte), daraus eine
 // Tabelle je Thema oder Typ und die zehn Typen, die der Klasse am schlechtesten
 // gelingen; als HTML oder CSV. Ohne Qt: das PDF macht werkzeug/qt/klasse_pdf.cpp.
+//
+// Je Aufgabe eine Datei: klasse_lesen.cpp (Journale prüfen und lesen), klasse_rechnen.cpp
+// (Spalten, Zellen, schwächste Typen), klasse_html.cpp, klasse_csv.cpp und klasse_texte.cpp
+// (Zahlen, Tage und Ränder, wie HTML und CSV sie schreiben).
 #pragma once
 
 #include <array>
@@ -73,6 +77,9 @@ std::string KlassenCsv(const TKlasse& klasse, const TKlassenwahl& wahl);
 
 // Hilfen, auch für die Tests.
 std::string Dezimalkomma(double wert, int stellen);
+// Ohne Leerzeichen und Tabulatoren am Rand (so vergleicht --klasse, so bleibt ein CSV-Feld
+// ohne Anführungszeichen).
+std::string Getrimmt(const std::string& s);
 std::string HtmlText(const std::string& text);
 // Ein Textfeld nach RFC 4180; ein führendes = + - @ (oder Tab, CR) bekommt ein ' davor,
 // damit eine Tabellenkalkulation den Namen nicht als Formel ausführt.

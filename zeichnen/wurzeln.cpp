@@ -5,6 +5,7 @@
 // Die Typen 107, 109, 113 und 122 ("{n}² = " und ein Feld) zeichnet das Standardlayout.
 #include <algorithm>
 
+#include "fragen/typtabelle.h"
 #include "zeichnen/rahmen.h"
 
 namespace {
@@ -259,57 +260,40 @@ void HalbeHochzahl(FrageZeichnung& z) {
 } // namespace
 
 void ZeichneWurzelLayout(FrageZeichnung& z) {
-    switch (z.frage.fragetyp) {
-    case ft_wurzel1v:
-    case ft_wurzel2v:
-    case ft_wurzel4v:
-    case ft_wurzel6v:
+    // Die Quadrate 107, 109, 113 und 122 (und jeden Typ einer anderen Familie) schickt die
+    // Verteilertabelle gar nicht hierher; kommen sie doch, stehen sie wie dort in einer Zeile.
+    if (LayoutVon(z.frage.fragetyp) != ZeichneWurzelLayout) {
+        ZeichneStandardLayout(z);
+        return;
+    }
+    switch (TypDaten(z.frage.fragetyp).variante) {
+    case va_einfacheWurzel:
+    case va_dezimalWurzel:
+    case va_rundeWurzel:
         WurzelGleichFeld(z);
         break;
-    case ft_wurzel3v:
-        TeilweiseWurzelVor(z);
+    case va_teilweiseWurzel:
+        if (z.frage.fragetyp == ft_wurzel3v)
+            TeilweiseWurzelVor(z);
+        else
+            TeilweiseWurzelZurueck(z);
         break;
-    case ft_wurzel3r:
-        TeilweiseWurzelZurueck(z);
-        break;
-    case ft_wurzel5v:
-    case ft_wurzel5v2:
-    case ft_wurzel5v3:
-    case ft_wurzel5r:
-    case ft_wurzel5r2:
-    case ft_wurzel5r3:
-    case ft_wurzel5r4:
+    case va_bruchWurzel:
         BruchGleichFelder(z);
         break;
-    case ft_wurzel7s:
-    case ft_wurzel7s2:
-    case ft_wurzel7d:
-    case ft_wurzel7d2:
+    case va_wurzelSumme:
         WurzelSumme(z);
         break;
-    case ft_potenz1v:
-    case ft_potenz1r:
-    case ft_potenz2v:
-    case ft_potenz2r:
-    case ft_potenz3v:
-    case ft_potenz3r:
-    case ft_potenz4v:
-    case ft_potenz4r:
+    case va_gleicheBasis:
         Potenzregel(z);
         break;
-    case ft_potenz5v:
-    case ft_potenz5r:
-    case ft_potenz6:
-    case ft_potenz7:
+    case va_zehnerpotenz:
         Zehnerpotenz(z);
         break;
-    case ft_potenz8a:
-    case ft_potenz8b:
-    case ft_potenz9:
+    case va_halberExponent:
         HalbeHochzahl(z);
         break;
     default:
-        // 107, 109, 113, 122 schickt die Verteilertabelle gar nicht hierher.
         ZeichneStandardLayout(z);
         break;
     }

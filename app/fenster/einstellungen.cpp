@@ -18,6 +18,7 @@
 
 #include "daten/dateien.h"
 #include "daten/journal.h"
+#include "daten/textkodierung.h"
 #include "fragen/lehrplan.h"
 #include "fragen/text.h"
 
@@ -143,30 +144,6 @@ void ListeBreitGenug(QComboBox* c) {
     const int rand =
         2 * c->view()->frameWidth() + c->view()->verticalScrollBar()->sizeHint().width();
     c->view()->setMinimumWidth(breite + rand + 16);
-}
-
-// Der Name eines Benutzers aus dem Namen seiner Journaldatei: was dort als %XX steht,
-// wird wieder zum Zeichen (die Umschreibung schützt nur den Ordner, sie gehört nicht
-// zum Namen). Was sich nicht zurückverwandeln lässt, bleibt, wie es ist.
-std::string NameAusDateiname(const std::string& datei) {
-    auto hex = [](char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    std::string name;
-    for (std::size_t i = 0; i < datei.size(); ++i) {
-        if (datei[i] == '%' && i + 2 < datei.size() && hex(datei[i + 1]) >= 0 &&
-            hex(datei[i + 2]) >= 0) {
-            name += static_cast<char>(hex(datei[i + 1]) * 16 + hex(datei[i + 2]));
-            i += 2;
-        } else {
-            name += datei[i];
-        }
-    }
-    // Ein Steuerzeichen im Dateinamen (%00) wird nie Teil eines Namens.
-    return EntferneSteuerzeichen(IstGueltigesUtf8(name) ? name : datei);
 }
 
 // Ein getippter Text, der genau einem Eintrag gleicht, zählt wie dessen Wahl.

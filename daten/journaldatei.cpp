@@ -1,9 +1,9 @@
-// Das Ergebnisjournal: Sätze fester Größe, little-endian, Texte als Kurzstrings
-// (Längenbyte und Zeichen). Neue Sätze werden angehängt statt die ganze Datei neu
-// zu schreiben, ganz oder gar nicht; ein unfertiger Satz am Ende (Absturz beim
-// Anhängen) wird beim Lesen übergangen und vor dem nächsten Anhängen abgeschnitten.
-// Jeder Satz geht durch eine Prüfung, bevor er irgendwo zählt.
-#include "daten/journal.h"
+// Die Journaldatei: Neue Sätze werden angehängt statt die ganze Datei neu zu schreiben,
+// ganz oder gar nicht; ein unfertiger Satz am Ende (Absturz beim Anhängen) wird beim
+// Lesen übergangen und vor dem nächsten Anhängen abgeschnitten. Sätze, die nicht zu
+// schreiben waren, warten als offene Sätze auf den nächsten Versuch. Jeder Satz geht
+// durch die Prüfung (ergebnissatz.h), bevor er irgendwo zählt.
+#include "daten/journaldatei.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,79 +12,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "daten/dateien.h"
+#include "daten/tagesnummern.h"
 #include "fragen/text.h"
 
+using namespace satzlage;
+
 namespace {
-
-// Die Lage der Felder im Satz.
-constexpr std::size_t OffBenutzer = 4, OffKlasse = 105, OffSchule = 206, OffArt = 307,
-                      OffStufe = 308, OffDatum = 437, OffUhrzeit = 440, OffTypen = 447,
-                      OffErfolg = 600, OffVorhanden = 2216, OffPunkte = 2420, OffDauer = 2424,
-                      OffMaxzeit = 2428;
-constexpr std::size_t TextFeld = 101, SpeznameFeld = 129;
-// Die Übungsart eines Satzes, dessen Anhängen noch nicht fertig ist.
-constexpr unsigned char UnfertigeArt = 0xFF;
-
-void SchreibeU32(unsigned char* p, std::uint32_t w) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(w >> (8 * i));
-}
-std::uint32_t LiesU32(const unsigned char* p) {
-    std::uint32_t w = 0;
-    for (int i = 0; i < 4; ++i) w |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-    return w;
-}
-void SchreibeDouble(unsigned char* p, double d) {
-    std::uint64_t w;
-    std::memcpy(&w, &d, 8);
-    for (int i = 0; i < 8; ++i) p[i] = static_cast<unsigned char>(w >> (8 * i));
-}
-// Die Tagesnummer in drei Bytes, little-endian; was nicht hineinpasst, bleibt unbekannt (0).
-void SchreibeDatum(unsigned char* p, std::int32_t datum) {
-    const std::uint32_t w = datum > 0 && datum < (1 << 24) ? static_cast<std::uint32_t>(datum) : 0;
-    for (int i = 0; i < 3; ++i) p[i] = static_cast<unsigned char>(w >> (8 * i));
-}
-std::int32_t LiesDatum(const unsigned char* p) {
-    return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
-}
-double LiesDouble(const unsigned char* p) {
-    std::uint64_t w = 0;
-    for (int i = 0; i < 8; ++i) w |= static_cast<std::uint64_t>(p[i]) << (8 * i);
-    double d;
-    std::memcpy(&d, &w, 8);
-    return d;
-}
-
-// Ein Kurzstring: Längenbyte, dann die Bytes der Datei-Kodierung (dateien.h), auf
-// das Feld gekürzt, ohne ein UTF-8-Zeichen zu zerteilen.
-void SchreibeKurzstring(unsigned char* p, std::size_t feld, const std::string& text) {
-    // Jedes Zeichen braucht mindestens ein Byte: mehr Zeichen als Platz passen nie.
-    std::string t = SchneideZeichen(text, feld - 1);
-    std::string bytes = Utf8NachDateitext(t);
-    if (bytes.size() > feld - 1) {
-        // Kürzen am UTF-8-Text, dann neu kodieren: so bleibt jedes Zeichen ganz.
-        while (bytes.size() > feld - 1) {
-            t = SchneideBytes(t, t.size() - 1);
-            bytes = Utf8NachDateitext(t);
-        }
-    }
-    p[0] = static_cast<unsigned char>(bytes.size());
-    std::memcpy(p + 1, bytes.data(), bytes.size());
-}
-
-std::string LiesKurzstring(const unsigned char* p, std::size_t feld) {
-    std::size_t n = p[0];
-    if (n > feld - 1) n = feld - 1;
-    // Wie eine Textdatei, nur ohne BOM-Regel: ein Kurzstring ist keine Datei.
-    std::string_view bytes(reinterpret_cast<const char*>(p + 1), n);
-    return IstGueltigesUtf8(bytes) ? std::string(bytes) : Cp1252NachUtf8(bytes);
-}
 
 // Wahr, wenn die Datei so lang ist wie die Liste und ihr letzter Satz dem letzten
 // der Liste gleicht (eine leere Liste passt zu einer fehlenden oder leeren Datei).
@@ -155,127 +92,6 @@ std::string JournalPfad(const std::string& datenordner, const std::string& benut
     return datenordner + "/" + JournalDateiname(benutzer);
 }
 
-std::string ErgebnisAlsBytes(const TErgebnis& e) {
-    std::string satz(ErgebnisGroesse, '\0');
-    auto* p = reinterpret_cast<unsigned char*>(satz.data());
-    SchreibeKurzstring(p + OffBenutzer, TextFeld, e.benutzer);
-    SchreibeKurzstring(p + OffKlasse, TextFeld, e.klasse);
-    SchreibeKurzstring(p + OffSchule, TextFeld, e.schule);
-    p[OffArt] = static_cast<unsigned char>(e.betrieb.art);
-    switch (e.betrieb.art) {
-    case tm_spezial:
-        SchreibeKurzstring(p + OffStufe, SpeznameFeld, e.betrieb.spezname);
-        break;
-    case tm_basis:
-        p[OffStufe] = static_cast<unsigned char>(e.betrieb.thema);
-        break;
-    default:
-        p[OffStufe] = static_cast<unsigned char>(e.betrieb.jahrgang);
-        break;
-    }
-    SchreibeDatum(p + OffDatum, e.datum);
-    SchreibeDouble(p + OffUhrzeit, e.uhrzeit);
-    for (int k = 1; k <= MaxFragen; ++k) p[OffTypen + k] = e.typen[k];
-    for (int t = 0; t < 202; ++t) {
-        SchreibeDouble(p + OffErfolg + 8 * t, e.erfolg[t]);
-        p[OffVorhanden + t] = e.vorhanden[t];
-    }
-    SchreibeU32(p + OffPunkte, static_cast<std::uint32_t>(e.punktsumme));
-    SchreibeU32(p + OffDauer, static_cast<std::uint32_t>(e.dauer));
-    SchreibeU32(p + OffMaxzeit, static_cast<std::uint32_t>(e.maxzeit));
-    return satz;
-}
-
-TErgebnis ErgebnisAusBytes(const unsigned char* p) {
-    TErgebnis e;
-    e.benutzer = EntferneSteuerzeichen(LiesKurzstring(p + OffBenutzer, TextFeld));
-    e.klasse = EntferneSteuerzeichen(LiesKurzstring(p + OffKlasse, TextFeld));
-    e.schule = EntferneSteuerzeichen(LiesKurzstring(p + OffSchule, TextFeld));
-    // Eine unbekannte Art (fremde oder beschädigte Datei) lesen wir als Jahrgang.
-    unsigned char art = p[OffArt];
-    e.betrieb.art = art == 1 ? tm_basis : art == 2 ? tm_spezial : tm_jahrgang;
-    if (e.betrieb.art == tm_spezial)
-        e.betrieb.spezname = LiesKurzstring(p + OffStufe, SpeznameFeld);
-    else if (e.betrieb.art == tm_basis)
-        e.betrieb.thema = p[OffStufe];
-    else
-        e.betrieb.jahrgang = p[OffStufe];
-    e.datum = LiesDatum(p + OffDatum);
-    e.uhrzeit = LiesDouble(p + OffUhrzeit);
-    for (int k = 1; k <= MaxFragen; ++k) e.typen[k] = p[OffTypen + k];
-    for (int t = 0; t < 202; ++t) {
-        e.erfolg[t] = LiesDouble(p + OffErfolg + 8 * t);
-        e.vorhanden[t] = p[OffVorhanden + t];
-    }
-    e.punktsumme = static_cast<std::int32_t>(LiesU32(p + OffPunkte));
-    e.dauer = static_cast<std::int32_t>(LiesU32(p + OffDauer));
-    e.maxzeit = static_cast<std::int32_t>(LiesU32(p + OffMaxzeit));
-    return e;
-}
-
-void TJournal::Aufnehmen(const unsigned char* p) {
-    if (punkte_.empty())
-        ersterBenutzer_ = EntferneSteuerzeichen(LiesKurzstring(p + OffBenutzer, TextFeld));
-    punkte_.push_back(static_cast<std::int32_t>(LiesU32(p + OffPunkte)));
-    dauer_.push_back(static_cast<std::int32_t>(LiesU32(p + OffDauer)));
-    datum_.push_back(LiesDatum(p + OffDatum));
-    // Typen ohne Eintrag haben den Anteil 0: sie trügen zu keinem Gewicht etwas bei
-    // und zeigen in der Tabelle eine leere Zelle. ft_keiner zählt nirgends.
-    for (int t = 0; t < AnzahlTypen; ++t) {
-        const bool vorhanden = p[OffVorhanden + t] != 0;
-        // Die meisten Felder sind ganz 0; das sieht man den Bytes an, in jeder Byte-Ordnung.
-        std::uint64_t bits;
-        std::memcpy(&bits, p + OffErfolg + 8 * t, 8);
-        if (!vorhanden && bits == 0) continue;
-        const double erfolg = LiesDouble(p + OffErfolg + 8 * t);
-        if (vorhanden || erfolg != 0)
-            eintraege_.push_back({erfolg, static_cast<std::uint8_t>(t), vorhanden});
-    }
-    beginn_.push_back(static_cast<std::uint32_t>(eintraege_.size()));
-    letzter_.assign(reinterpret_cast<const char*>(p), ErgebnisGroesse);
-}
-
-TErgebnisliste ErgebnisseAusBytes(std::string_view bytes) {
-    TErgebnisliste liste;
-    std::size_t n = bytes.size() / ErgebnisGroesse;
-    liste.reserve(n);
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (std::size_t i = 0; i < n; ++i) liste.push_back(ErgebnisAusBytes(p + i * ErgebnisGroesse));
-    return liste;
-}
-
-std::string SatzFehler(const unsigned char* p) {
-    for (std::size_t off : {OffBenutzer, OffKlasse, OffSchule})
-        if (p[off] > TextFeld - 1) return "Textlänge " + std::to_string(p[off]) + " über 100";
-    if (p[OffArt] > tm_spezial) return "unbekannte Übungsart " + std::to_string(p[OffArt]);
-    if (p[OffArt] == tm_spezial && p[OffStufe] > SpeznameFeld - 1)
-        return "Auswahlname mit " + std::to_string(p[OffStufe]) + " Zeichen";
-    const double uhrzeit = LiesDouble(p + OffUhrzeit);
-    if (!std::isfinite(uhrzeit) || uhrzeit < 0 || uhrzeit > 1) return "Uhrzeit außerhalb 0..1";
-    bool irgendeiner = false;
-    for (int t = 0; t < 202; ++t) {
-        const unsigned char v = p[OffVorhanden + t];
-        if (v > 1) return "Vorkommen von Typ " + std::to_string(t) + " nicht 0 oder 1";
-        const double erfolg = LiesDouble(p + OffErfolg + 8 * t);
-        if (!std::isfinite(erfolg) || erfolg < 0 || erfolg > 1)
-            return "Erfolg von Typ " + std::to_string(t) + " außerhalb 0..1";
-        irgendeiner = irgendeiner || v != 0;
-    }
-    // Jedes ausgewertete Blatt hat mindestens eine Frage; ein Satz aus lauter Nullen (etwa
-    // eine leere Datei eines anderen Programms) bestünde sonst alle Prüfungen.
-    if (!irgendeiner) return "kein Typ auf dem Blatt";
-    for (int k = 1; k <= MaxFragen; ++k)
-        if (p[OffTypen + k] > ft_keiner) return "Typnummer " + std::to_string(p[OffTypen + k]);
-    return "";
-}
-
-bool SatzUnfertig(const unsigned char* p) {
-    if (p[OffArt] == UnfertigeArt) return true;
-    for (int t = 0; t < 202; ++t)
-        if (p[OffVorhanden + t] != 0) return false;
-    return true;
-}
-
 std::string LeseproblemText(const TLeseproblem& p) {
     if (p.satz == 0) return p.datei + ": " + p.grund;
     return p.datei + ", Satz " + std::to_string(p.satz) + ": " + p.grund;
@@ -293,34 +109,6 @@ std::string NeueLeseprobleme(const TLeseprobleme& probleme, std::set<std::string
     return std::string(neu == 1 ? "+++ Nicht gezählt (die Datei bleibt, wie sie ist): "
                                 : "+++ Nicht gezählt (die Dateien bleiben, wie sie sind):\n") +
            liste;
-}
-
-TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
-                       const TEinstellungen& einst, double uhrzeit, std::int32_t datum) {
-    TErgebnis e;
-    e.datum = datum;
-    e.dauer = sekunden;
-    e.benutzer = einst.benutzer;
-    e.klasse = einst.klasse;
-    e.schule = einst.schule;
-    e.betrieb = einst.betrieb;
-    e.uhrzeit = uhrzeit;
-    e.punktsumme = punktsumme;
-    e.maxzeit = einst.maximalezeit;
-    int n = anzahlfragen < 0 ? 0 : anzahlfragen > MaxFragen ? MaxFragen : anzahlfragen;
-    std::array<int, 202> anzahl{};
-    for (int k = 1; k <= n; ++k) {
-        int t = fragen[k].fragetyp <= ft_keiner ? fragen[k].fragetyp : ft_keiner;
-        ++anzahl[t];
-        e.typen[k] = static_cast<std::uint8_t>(t);
-        if (fragen[k].geschafft) e.erfolg[t] += 1;
-    }
-    for (int t = 0; t < 202; ++t)
-        if (anzahl[t] > 0) {
-            e.vorhanden[t] = 1;
-            e.erfolg[t] /= anzahl[t];
-        }
-    return e;
 }
 
 namespace {
@@ -643,91 +431,6 @@ int ErgebnisAnhaengen(const std::string& pfad, TJournal& liste, TOffeneErgebniss
     return grund;
 }
 
-namespace {
-
-// Der Faktor des Satzes j (1..k) unter k Sätzen: der jüngste zählt 1, zehn Blätter
-// zurück e^-1. Alle Gewichte rechnen mit genau diesem Ausdruck.
-double Zerfall(std::size_t k, std::size_t j) {
-    return std::exp(-static_cast<double>(k - j) / 10.0);
-}
-
-// Was ein Eintrag zum Gewicht beiträgt. Nicht endliche Anteile kommen nur aus beschädigten
-// Dateien; sie würden alle Gewichte unbrauchbar machen und zählen daher nicht.
-double Erfolgswert(const TTypErfolg& e) {
-    return std::isfinite(e.erfolg) ? e.erfolg : 0.0;
-}
-double Vorkommenswert(const TTypErfolg& e) {
-    return e.vorhanden ? 1.0 : 0.0;
-}
-
-template <typename Wert> TGewichte Zerfallssumme(const TJournal& liste, std::size_t k, Wert wert) {
-    TGewichte g{};
-    k = std::min(k, liste.Anzahl());
-    for (std::size_t j = 1; j <= k; ++j) {
-        const double faktor = Zerfall(k, j);
-        if (faktor == 0) continue; // sehr alte Sätze tragen genau nichts bei
-        // Je Typ werden die Beiträge in derselben Reihenfolge addiert wie über alle
-        // 202 Felder; die weggelassenen Anteile 0 änderten keine Summe: dieselben Zahlen.
-        for (const TTypErfolg& e : liste.Typen(j - 1)) {
-            const double w = wert(e);
-            if (w != 0) g[e.typ] += faktor * w;
-        }
-    }
-    return g;
-}
-
-} // namespace
-
-TGewichte BerechneGewichte(const TJournal& liste) {
-    return Zerfallssumme(liste, liste.Anzahl(), Erfolgswert);
-}
-
-TGewichte BerechneGewichte(const TJournal& liste, std::size_t k) {
-    return Zerfallssumme(liste, k, Erfolgswert);
-}
-
-TGewichte BerechneVorkommen(const TJournal& liste, std::size_t k) {
-    return Zerfallssumme(liste, k, Vorkommenswert);
-}
-
-std::vector<TVerlaufspunkt> GewichtsVerlauf(const TJournal& liste,
-                                            const std::array<bool, AnzahlTypen>& typen) {
-    const std::size_t n = liste.Anzahl();
-    // Je Typ die Sätze (1-basiert), in denen er einen Eintrag hat, mit beiden Werten.
-    struct Eintrag {
-        std::size_t j;
-        double erfolg, vorkommen;
-    };
-    std::vector<std::vector<Eintrag>> je(AnzahlTypen);
-    for (std::size_t j = 1; j <= n; ++j)
-        for (const TTypErfolg& e : liste.Typen(j - 1))
-            if (typen[e.typ]) je[e.typ].push_back({j, Erfolgswert(e), Vorkommenswert(e)});
-    // Die Faktoren einmal; Zerfall(k, j) hängt nur von k - j ab.
-    std::vector<double> faktor(n);
-    for (std::size_t d = 0; d < n; ++d) faktor[d] = Zerfall(d, 0);
-
-    std::vector<TVerlaufspunkt> verlauf(n);
-    std::vector<double> gewicht(n), vorkommen(n);
-    for (int t = 0; t < AnzahlTypen; ++t) {
-        if (!typen[t] || je[t].empty()) continue;
-        // Das Gewicht des Typs nach jedem Satz k, in der Reihenfolge der Sätze aufaddiert wie
-        // in BerechneGewichte(liste, k); erst danach kommt es zur Summe über die Typen.
-        for (std::size_t k = je[t].front().j; k <= n; ++k) {
-            double g = 0, v = 0;
-            for (const Eintrag& e : je[t]) {
-                if (e.j > k) break;
-                const double f = faktor[k - e.j];
-                if (f == 0) continue;
-                if (e.erfolg != 0) g += f * e.erfolg;
-                if (e.vorkommen != 0) v += f * e.vorkommen;
-            }
-            verlauf[k - 1].gewicht += g;
-            verlauf[k - 1].vorkommen += v;
-        }
-    }
-    return verlauf;
-}
-
 int JournalLoeschen(const std::string& datenordner, const std::string& benutzer,
                     TOffeneErgebnisse* offen) {
     const std::string pfad = JournalPfad(datenordner, benutzer);
@@ -737,59 +440,4 @@ int JournalLoeschen(const std::string& datenordner, const std::string& benutzer,
     LoescheDatei(OffenPfad(pfad));
     if (offen) offen->imSpeicher.erase(pfad);
     return 0;
-}
-
-double Tageszeit() {
-    std::time_t jetzt = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&jetzt, &tm);
-    return (tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) / 86400.0;
-}
-
-namespace {
-// Tage vom 1.3.0000 (proleptisch gregorianisch) bis zum Tag; 30.12.1899 ist Nummer 0.
-constexpr std::int64_t TageSeitNull(std::int64_t j, std::int64_t m, std::int64_t d) {
-    j -= m <= 2;
-    const std::int64_t era = (j >= 0 ? j : j - 399) / 400;
-    const std::int64_t yoe = j - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe;
-}
-// constexpr: so gilt der Nullpunkt schon für statische Initialisierungen anderer Dateien.
-constexpr std::int64_t Nullpunkt = TageSeitNull(1899, 12, 30);
-} // namespace
-
-std::int32_t TagesnummerVon(int jahr, int monat, int tag) {
-    return static_cast<std::int32_t>(TageSeitNull(jahr, monat, tag) - Nullpunkt);
-}
-
-bool TagAusNummer(std::int32_t nummer, int& jahr, int& monat, int& tag) {
-    if (nummer <= 0 || nummer > TagesnummerVon(9999, 12, 31)) return false;
-    // Umkehrung von TageSeitNull.
-    const std::int64_t z = nummer + Nullpunkt;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    tag = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    monat = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    jahr = static_cast<int>(yoe + era * 400 + (monat <= 2));
-    return true;
-}
-
-std::string TagesnummerText(std::int32_t nummer) {
-    int j, m, d;
-    if (!TagAusNummer(nummer, j, m, d)) return {};
-    char s[16];
-    std::snprintf(s, sizeof s, "%02d.%02d.%04d", d, m, j);
-    return s;
-}
-
-std::int32_t HeutigeTagesnummer() {
-    std::time_t jetzt = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&jetzt, &tm);
-    return TagesnummerVon(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
