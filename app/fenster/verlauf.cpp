@@ -112,6 +112,193 @@ QString BlattBeschriftung(const TJournal& journal, std::size_t j) {
     return text;
 }
 
+namespace {
+
+// Die Maße einer Zeichnung, wie die Schritte unten sie teilen: Schrift, Strich, die ganze
+// Fläche und die Zeichenfläche z, in der Blätter (x) und Anteile (y) liegen.
+struct Diagramm {
+    QPainter& p;
+    const QFontMetricsF& fm;
+    double f;      // Schrifthöhe; alle Abstände sind Vielfache davon
+    double strich; // Strichbreite
+    double markenradius;
+    QRectF flaeche;             // die ganze Fläche
+    QRectF z;                   // die Zeichenfläche
+    double links, rechts, oben; // Platz für die Skalen links und rechts, Oberkante von z
+    std::size_t n;              // Blätter
+    double skala;               // oberes Ende der Punkteskala
+    bool mitDatum;              // eine Zeile mit den Tagen unter den Nummern
+
+    double Blattbreite() const { return z.width() / static_cast<double>(n); }
+    double XBlatt(double j) const { return z.left() + (j + 0.5) * Blattbreite(); }
+    double YAnteil(double w) const { return z.bottom() - w * z.height(); }
+};
+
+// Die Legende über der Zeichnung: je Thema Linienstück mit Marke und Name, dann die Balken;
+// umbrochen, wenn die Zeile voll ist. Gibt die Oberkante dessen zurück, was darunter kommt.
+double MaleLegende(QPainter& p, const QFontMetricsF& fm, const QRectF& flaeche, double oben,
+                   const std::vector<QString>& themen, std::size_t jeBalken, double strich,
+                   double markenradius) {
+    const double f = fm.height();
+    struct Eintrag {
+        QString text;
+        int stil; // Index des Themas unter den gewählten, -1 = Balken
+    };
+    std::vector<Eintrag> eintraege;
+    for (std::size_t i = 0; i < themen.size(); ++i)
+        eintraege.push_back({themen[i], static_cast<int>(i)});
+    eintraege.push_back({jeBalken > 1
+                             ? QStringLiteral("Punkte (Mittel aus je %1 Blättern)").arg(jeBalken)
+                             : QStringLiteral("Punkte je Blatt"),
+                         -1});
+    const double probe = 2.4 * f, luecke = 1.2 * f;
+    double x = flaeche.left(), zeile = oben;
+    for (const Eintrag& e : eintraege) {
+        const double breite = probe + 0.4 * f + fm.horizontalAdvance(e.text);
+        if (x > flaeche.left() && x + breite > flaeche.right()) {
+            x = flaeche.left();
+            zeile += 1.3 * f;
+        }
+        const double mitte = zeile + 0.65 * f;
+        if (e.stil < 0) {
+            p.fillRect(QRectF(x + 0.6 * f, zeile + 0.15 * f, probe - 1.2 * f, f), Balkenfarbe);
+        } else {
+            const QColor farbe = Reihum(Farben, e.stil);
+            p.setPen(QPen(farbe, strich, Reihum(Striche, e.stil), Qt::FlatCap));
+            p.drawLine(QPointF(x, mitte), QPointF(x + probe, mitte));
+            p.setPen(QPen(farbe, strich));
+            p.setBrush(Qt::white);
+            MaleMarke(p, Reihum(Marken, e.stil), QPointF(x + probe / 2, mitte), markenradius);
+            p.setBrush(Qt::NoBrush);
+        }
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x + probe + 0.4 * f, zeile, breite, 1.3 * f),
+                   Qt::AlignLeft | Qt::AlignVCenter, e.text);
+        x += breite + luecke;
+    }
+    return zeile + 1.3 * f + 0.4 * f;
+}
+
+// Die Balken der Punkte, je Bündel von Blättern einer; die Höhe nach der Punkteskala.
+void MaleBalken(const Diagramm& d, const std::vector<TBalken>& balken) {
+    const QRectF& z = d.z;
+    for (const TBalken& b : balken) {
+        const double von = z.left() + static_cast<double>(b.erstes) * d.Blattbreite();
+        const double breite = static_cast<double>(b.letztes - b.erstes + 1) * d.Blattbreite();
+        const double rand = breite > 4 * d.strich ? breite * 0.15 : 0;
+        const double hoehe = std::clamp(b.punkte / d.skala, 0.0, 1.0) * z.height();
+        d.p.fillRect(QRectF(von + rand, z.bottom() - hoehe, breite - 2 * rand, hoehe), Balkenfarbe);
+    }
+}
+
+// Gitter und Skalen: 0, 25, 50, 75, 100 %; die Punkte bei 0, der Hälfte und dem Ende; der
+// Rahmen und die Namen der beiden Skalen.
+void MaleAchsen(const Diagramm& d) {
+    QPainter& p = d.p;
+    const QRectF& z = d.z;
+    const double f = d.f;
+    p.setPen(QPen(QColor(120, 120, 120), d.strich / 2, Qt::DotLine));
+    for (int k = 1; k < 4; ++k)
+        p.drawLine(QPointF(z.left(), d.YAnteil(k / 4.0)), QPointF(z.right(), d.YAnteil(k / 4.0)));
+    p.setPen(QPen(Qt::black, d.strich / 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(z);
+    for (int k = 0; k <= 4; ++k) {
+        // Die Null steht über der Achse, damit sie nicht in die Blattbeschriftung ragt.
+        const double y = k == 0 ? d.YAnteil(0) - f : d.YAnteil(k / 4.0) - f / 2;
+        const Qt::Alignment hoehe = k == 0 ? Qt::AlignBottom : Qt::AlignVCenter;
+        p.drawText(QRectF(d.flaeche.left(), y, d.links - 0.3 * f, f), Qt::AlignRight | hoehe,
+                   QStringLiteral("%1 %").arg(25 * k));
+        if (k % 2 == 0)
+            p.drawText(QRectF(z.right() + 0.3 * f, y, d.rechts, f), Qt::AlignLeft | hoehe,
+                       QString::number(d.skala * k / 4));
+    }
+    p.drawText(QRectF(d.flaeche.left(), d.oben - 1.7 * f, d.links + z.width() / 2, f),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Erfolg"));
+    p.drawText(QRectF(z.center().x(), d.oben - 1.7 * f, d.flaeche.right() - z.center().x(), f),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Punkte"));
+}
+
+// Blattnummern und Tage unter der Achse, so dicht, wie sie nebeneinander passen: erstes und
+// letztes Blatt und die runden Nummern dazwischen; eine Kerbe bei jeder runden Nummer, auch
+// der, die dem letzten Blatt weichen musste.
+void MaleBlattachse(const Diagramm& d, const TJournal& journal) {
+    QPainter& p = d.p;
+    const QRectF& z = d.z;
+    const double f = d.f;
+    const double etikett =
+        std::max(d.fm.horizontalAdvance(QString::number(d.n)),
+                 d.mitDatum ? d.fm.horizontalAdvance(QStringLiteral("31.12.2026")) : 0.0) +
+        0.8 * f;
+    p.drawText(QRectF(d.flaeche.left(), z.bottom() + 0.3 * f, d.links - 0.3 * f, f),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Blatt"));
+    if (d.mitDatum)
+        p.drawText(QRectF(d.flaeche.left(), z.bottom() + 1.3 * f, d.links - 0.3 * f, f),
+                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Datum"));
+    auto kerbe = [&](std::size_t j) {
+        p.drawLine(QPointF(d.XBlatt(j), z.bottom()), QPointF(d.XBlatt(j), z.bottom() + 0.25 * f));
+    };
+    // Am Rand rückt die Beschriftung nach innen, statt unter "Datum" oder über die Fläche
+    // hinaus zu geraten.
+    auto anfang = [&](std::size_t j) {
+        const double mitte = d.XBlatt(static_cast<double>(j)) - etikett / 2;
+        return std::max(z.left(), std::min(mitte, d.flaeche.right() - etikett));
+    };
+    auto beschrifte = [&](std::size_t j) {
+        const double mitte = d.XBlatt(static_cast<double>(j)) - etikett / 2;
+        const double von = anfang(j);
+        const Qt::Alignment buendig = von > mitte   ? Qt::AlignLeft
+                                      : von < mitte ? Qt::AlignRight
+                                                    : Qt::AlignHCenter;
+        p.drawText(QRectF(von, z.bottom() + 0.3 * f, etikett, 2 * f), buendig | Qt::AlignTop,
+                   BlattBeschriftung(journal, j));
+    };
+    const TAchsenbeschriftung achse = BeschrifteteBlaetter(d.n, anfang, etikett - 0.4 * f);
+    for (std::size_t nummer = achse.schritt; nummer <= d.n; nummer += achse.schritt)
+        kerbe(nummer - 1);
+    for (std::size_t j : achse.blaetter) {
+        kerbe(j);
+        beschrifte(j);
+    }
+}
+
+// Die Linien der gewählten Themen, darauf Marken: höchstens eine je zwei Schrifthöhen, damit
+// sie lesbar bleiben. linien[i] gehört zum i-ten gewählten Thema (Farbe, Strich, Marke).
+void MaleLinien(const Diagramm& d, const std::vector<std::vector<TVerlaufsbild::Punkt>>& linien) {
+    QPainter& p = d.p;
+    const double r = d.markenradius, s = d.strich;
+    p.setClipRect(d.z.adjusted(-r - s, -r - s, r + s, r + s));
+    for (std::size_t i = 0; i < linien.size(); ++i) {
+        const std::vector<TVerlaufsbild::Punkt>& linie = linien[i];
+        if (linie.empty()) continue;
+        const QColor farbe = Reihum(Farben, i);
+        QPainterPath pfad;
+        for (std::size_t k = 0; k < linie.size(); ++k) {
+            const QPointF q(d.XBlatt(static_cast<double>(linie[k].blatt)),
+                            d.YAnteil(linie[k].wert));
+            if (k == 0)
+                pfad.moveTo(q);
+            else
+                pfad.lineTo(q);
+        }
+        p.setPen(QPen(farbe, s * 1.5, Reihum(Striche, i), Qt::FlatCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(pfad);
+        p.setPen(QPen(farbe, s));
+        p.setBrush(Qt::white);
+        const double abstand = 2 * d.f;
+        double letzte = -1e300;
+        for (const TVerlaufsbild::Punkt& q : linie) {
+            const double xq = d.XBlatt(static_cast<double>(q.blatt));
+            if (xq - letzte < abstand) continue;
+            MaleMarke(p, Reihum(Marken, i), QPointF(xq, d.YAnteil(q.wert)), r);
+            letzte = xq;
+        }
+    }
+}
+
+} // namespace
+
 TVerlaufsbild::TVerlaufsbild(QWidget* eltern) : QWidget(eltern) {
     setMinimumSize(200, 150);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -254,47 +441,11 @@ void TVerlaufsbild::Male(QPainter& p, const QRectF& flaeche, int schrift, const 
     const double strich = std::max(1.0, f / 8);
     const double markenradius = f / 4;
 
-    // Die Legende: je Thema Linienstück mit Marke und Name, dann die Balken; umbrochen.
-    struct Eintrag {
-        QString text;
-        int stil; // Index des Themas unter den gewählten, -1 = Balken
-    };
-    std::vector<Eintrag> eintraege;
-    for (std::size_t i = 0; i < gewaehlt_.size(); ++i)
-        eintraege.push_back(
-            {QString::fromStdString(themen_[gewaehlt_[i]].name), static_cast<int>(i)});
+    std::vector<QString> namen;
+    for (int i : gewaehlt_) namen.push_back(QString::fromStdString(themen_[i].name));
     const std::size_t jeBalken =
         balken.empty() ? 1 : balken.front().letztes - balken.front().erstes + 1;
-    eintraege.push_back({jeBalken > 1
-                             ? QStringLiteral("Punkte (Mittel aus je %1 Blättern)").arg(jeBalken)
-                             : QStringLiteral("Punkte je Blatt"),
-                         -1});
-    const double probe = 2.4 * f, luecke = 1.2 * f;
-    double x = flaeche.left(), zeile = oben;
-    for (const Eintrag& e : eintraege) {
-        const double breite = probe + 0.4 * f + fm.horizontalAdvance(e.text);
-        if (x > flaeche.left() && x + breite > flaeche.right()) {
-            x = flaeche.left();
-            zeile += 1.3 * f;
-        }
-        const double mitte = zeile + 0.65 * f;
-        if (e.stil < 0) {
-            p.fillRect(QRectF(x + 0.6 * f, zeile + 0.15 * f, probe - 1.2 * f, f), Balkenfarbe);
-        } else {
-            const QColor farbe = Reihum(Farben, e.stil);
-            p.setPen(QPen(farbe, strich, Reihum(Striche, e.stil), Qt::FlatCap));
-            p.drawLine(QPointF(x, mitte), QPointF(x + probe, mitte));
-            p.setPen(QPen(farbe, strich));
-            p.setBrush(Qt::white);
-            MaleMarke(p, Reihum(Marken, e.stil), QPointF(x + probe / 2, mitte), markenradius);
-            p.setBrush(Qt::NoBrush);
-        }
-        p.setPen(Qt::black);
-        p.drawText(QRectF(x + probe + 0.4 * f, zeile, breite, 1.3 * f),
-                   Qt::AlignLeft | Qt::AlignVCenter, e.text);
-        x += breite + luecke;
-    }
-    oben = zeile + 1.3 * f + 0.4 * f;
+    oben = MaleLegende(p, fm, flaeche, oben, namen, jeBalken, strich, markenradius);
 
     // Die Zeichenfläche: links die Prozente, rechts die Punkte, unten Nummer und Tag.
     bool mitDatum = false;
@@ -311,108 +462,16 @@ void TVerlaufsbild::Male(QPainter& p, const QRectF& flaeche, int schrift, const 
         p.restore();
         return;
     }
-    const double blattbreite = z.width() / static_cast<double>(n);
-    auto xBlatt = [&](double j) { return z.left() + (j + 0.5) * blattbreite; };
-    auto yAnteil = [&](double w) { return z.bottom() - w * z.height(); };
+    const Diagramm d{p,     fm,     f,    strich, markenradius, flaeche, z,
+                     links, rechts, oben, n,      skala,        mitDatum};
 
+    std::vector<std::vector<Punkt>> linien;
+    for (int i : gewaehlt_) linien.push_back(Linie(i));
     // Balken zuerst, damit die Linien darüber liegen.
-    for (const TBalken& b : balken) {
-        const double von = z.left() + static_cast<double>(b.erstes) * blattbreite;
-        const double breite = static_cast<double>(b.letztes - b.erstes + 1) * blattbreite;
-        const double rand = breite > 4 * strich ? breite * 0.15 : 0;
-        const double hoehe = std::clamp(b.punkte / skala, 0.0, 1.0) * z.height();
-        p.fillRect(QRectF(von + rand, z.bottom() - hoehe, breite - 2 * rand, hoehe), Balkenfarbe);
-    }
-
-    // Gitter und Skalen: 0, 25, 50, 75, 100 %; die Punkte bei 0, der Hälfte und dem Ende.
-    p.setPen(QPen(QColor(120, 120, 120), strich / 2, Qt::DotLine));
-    for (int k = 1; k < 4; ++k)
-        p.drawLine(QPointF(z.left(), yAnteil(k / 4.0)), QPointF(z.right(), yAnteil(k / 4.0)));
-    p.setPen(QPen(Qt::black, strich / 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(z);
-    for (int k = 0; k <= 4; ++k) {
-        // Die Null steht über der Achse, damit sie nicht in die Blattbeschriftung ragt.
-        const double y = k == 0 ? yAnteil(0) - f : yAnteil(k / 4.0) - f / 2;
-        const Qt::Alignment hoehe = k == 0 ? Qt::AlignBottom : Qt::AlignVCenter;
-        p.drawText(QRectF(flaeche.left(), y, links - 0.3 * f, f), Qt::AlignRight | hoehe,
-                   QStringLiteral("%1 %").arg(25 * k));
-        if (k % 2 == 0)
-            p.drawText(QRectF(z.right() + 0.3 * f, y, rechts, f), Qt::AlignLeft | hoehe,
-                       QString::number(skala * k / 4));
-    }
-    p.drawText(QRectF(flaeche.left(), oben - 1.7 * f, links + z.width() / 2, f),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Erfolg"));
-    p.drawText(QRectF(z.center().x(), oben - 1.7 * f, flaeche.right() - z.center().x(), f),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Punkte"));
-
-    // Blattnummern und Tage unter der Achse, so dicht, wie sie nebeneinander passen.
-    const double etikett =
-        std::max(fm.horizontalAdvance(QString::number(n)),
-                 mitDatum ? fm.horizontalAdvance(QStringLiteral("31.12.2026")) : 0.0) +
-        0.8 * f;
-    p.drawText(QRectF(flaeche.left(), z.bottom() + 0.3 * f, links - 0.3 * f, f),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Blatt"));
-    if (mitDatum)
-        p.drawText(QRectF(flaeche.left(), z.bottom() + 1.3 * f, links - 0.3 * f, f),
-                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Datum"));
-    auto kerbe = [&](std::size_t j) {
-        p.drawLine(QPointF(xBlatt(j), z.bottom()), QPointF(xBlatt(j), z.bottom() + 0.25 * f));
-    };
-    // Am Rand rückt die Beschriftung nach innen, statt unter "Datum" oder über die Fläche
-    // hinaus zu geraten.
-    auto anfang = [&](std::size_t j) {
-        const double mitte = xBlatt(static_cast<double>(j)) - etikett / 2;
-        return std::max(z.left(), std::min(mitte, flaeche.right() - etikett));
-    };
-    auto beschrifte = [&](std::size_t j) {
-        const double mitte = xBlatt(static_cast<double>(j)) - etikett / 2;
-        const double von = anfang(j);
-        const Qt::Alignment buendig = von > mitte   ? Qt::AlignLeft
-                                      : von < mitte ? Qt::AlignRight
-                                                    : Qt::AlignHCenter;
-        p.drawText(QRectF(von, z.bottom() + 0.3 * f, etikett, 2 * f), buendig | Qt::AlignTop,
-                   BlattBeschriftung(*journal_, j));
-    };
-    // Erstes und letztes Blatt und die runden Nummern dazwischen; eine Kerbe bei jeder runden
-    // Nummer, auch der, die dem letzten Blatt weichen musste.
-    const TAchsenbeschriftung achse = BeschrifteteBlaetter(n, anfang, etikett - 0.4 * f);
-    for (std::size_t nummer = achse.schritt; nummer <= n; nummer += achse.schritt)
-        kerbe(nummer - 1);
-    for (std::size_t j : achse.blaetter) {
-        kerbe(j);
-        beschrifte(j);
-    }
-
-    // Die Linien, darauf Marken: höchstens eine je zwei Schrifthöhen, damit sie lesbar bleiben.
-    p.setClipRect(z.adjusted(-markenradius - strich, -markenradius - strich, markenradius + strich,
-                             markenradius + strich));
-    for (std::size_t i = 0; i < gewaehlt_.size(); ++i) {
-        const std::vector<Punkt> linie = Linie(gewaehlt_[i]);
-        if (linie.empty()) continue;
-        const QColor farbe = Reihum(Farben, i);
-        QPainterPath pfad;
-        for (std::size_t k = 0; k < linie.size(); ++k) {
-            const QPointF q(xBlatt(static_cast<double>(linie[k].blatt)), yAnteil(linie[k].wert));
-            if (k == 0)
-                pfad.moveTo(q);
-            else
-                pfad.lineTo(q);
-        }
-        p.setPen(QPen(farbe, strich * 1.5, Reihum(Striche, i), Qt::FlatCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(pfad);
-        p.setPen(QPen(farbe, strich));
-        p.setBrush(Qt::white);
-        const double abstand = 2 * f;
-        double letzte = -1e300;
-        for (const Punkt& q : linie) {
-            const double xq = xBlatt(static_cast<double>(q.blatt));
-            if (xq - letzte < abstand) continue;
-            MaleMarke(p, Reihum(Marken, i), QPointF(xq, yAnteil(q.wert)), markenradius);
-            letzte = xq;
-        }
-    }
+    MaleBalken(d, balken);
+    MaleAchsen(d);
+    MaleBlattachse(d, *journal_);
+    MaleLinien(d, linien);
     p.restore();
 }
 
