@@ -250,12 +250,8 @@ TEST(Integrale, FeldDerUnterenGrenzeNebenDemHaken) {
     // 197 und 199 mit gesuchter unterer Grenze: der grüne Rand des Felds berührt den unteren
     // Haken des Integralzeichens nicht, auf dem Bildschirm in der Schrift des Gitters und in
     // 16 Punkt (Zeichen 13 x 26) und beim Druck (Faktoren 6, Zeichen 48 x 96).
-    struct Ansicht {
-        const char* name;
-        int breite, hoehe;
-        bool druck;
-    } ansichten[] = {
-        {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+    using Ansicht = Zeichenansicht;
+    const auto& ansichten = DreiAnsichten;
     for (int typ : {ft_integr1r, ft_integr2r})
         FuerJedeZeile(
             ansichten, [&](const Ansicht& v) { return std::to_string(typ) + " " + v.name; },

@@ -72,12 +72,8 @@ TEST(Dreiecke, ZahlUnterDerGrundseiteBleibtUeberIhrerLinie) {
         {ft_pythagor3, "0,6", "0,8", "1", "0,8", 5},
         {ft_pythagor4, "1,2", "0,25", "1,3", "0,25", 3},
     };
-    struct Ansicht {
-        const char* name;
-        int breite, hoehe;
-        bool druck;
-    } ansichten[] = {
-        {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+    using Ansicht = Zeichenansicht;
+    const auto& ansichten = DreiAnsichten;
     for (const Ansicht& v : ansichten)
         FuerJedeZeile(
             faelle,

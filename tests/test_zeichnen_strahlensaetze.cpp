@@ -111,12 +111,8 @@ TEST(Strahlensaetze, BeiKleinemVerhaeltnisLaeuftKeinStrichDurchDieZahlAmScheitel
         {ft_strahl3, "9", "2", "4"},
         {ft_strahl4, "9", "2", "4"},
     };
-    struct Ansicht {
-        const char* name;
-        int breite, hoehe;
-        bool druck;
-    } ansichten[] = {
-        {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+    using Ansicht = Zeichenansicht;
+    const auto& ansichten = DreiAnsichten;
     for (const Ansicht& v : ansichten)
         FuerJedeZeile(
             faelle,
@@ -144,12 +140,8 @@ TEST(Strahlensaetze, FeldUntenEndetMitDerZeichnung) {
     // Steht "x = " mit dem Feld unten (89, 90, 93, 94 rechts, 95, 96 links), enden der grüne
     // Rand des Felds und "x = " mit der Zeichnung, auch in 16 Punkt (Zeichen 13 x 26) und
     // beim Druck (Faktoren 6, Zeichen 48 x 96); sonst schnitte die nächste Zeile sie ab.
-    struct Ansicht {
-        const char* name;
-        int breite, hoehe;
-        bool druck;
-    } ansichten[] = {
-        {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+    using Ansicht = Zeichenansicht;
+    const auto& ansichten = DreiAnsichten;
     const int typen[] = {ft_strahl3, ft_strahl4, ft_strahl7, ft_strahl8, ft_strahl9, ft_strahl10};
     for (const Ansicht& v : ansichten)
         FuerJedeZeile(

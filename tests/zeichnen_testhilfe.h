@@ -149,6 +149,16 @@ inline Feld TextRechteck(const Aufzeichnung& a, const TextLage& t) {
     return {t.x, t.y, n * a.zeichenbreite, a.zeichenhoehe};
 }
 
+// Drei Ansichten einer Figur: die Schrift des Gitters (Zeichen 8 x 16), 16 Punkt
+// (13 x 26) und der Druck (Faktoren 6, Zeichen 48 x 96).
+struct Zeichenansicht {
+    const char* name;
+    int breite, hoehe;
+    bool druck;
+};
+inline constexpr Zeichenansicht DreiAnsichten[] = {
+    {"Bildschirm", 8, 16, false}, {"16 Punkt", 13, 26, false}, {"Druck", 48, 96, true}};
+
 // Ob die Strecke l das Rechteck r (samt Rand) berührt: l wird an seinen vier Seiten
 // beschnitten; bleibt etwas übrig, berührt sie es.
 inline bool Beruehrt(const Linie& l, const Feld& r) {
