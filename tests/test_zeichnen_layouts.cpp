@@ -249,7 +249,7 @@ TEST(Layouts, LoesungsspalteStapeltNurBrueche) {
     };
     for (const auto& f : faelle) {
         Aufzeichnung a;
-        Zeichenlage lage{3, 3};
+        Zeichenlage lage{3, 3, 0, {}};
         TFrage frage;
         frage.fragetyp = TFrageTyp(f.typ);
         frage.ausgabetext = f.ausgabe;
