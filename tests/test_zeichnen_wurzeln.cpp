@@ -249,7 +249,7 @@ TEST(WurzelLayouts, IndexKleinerUndSchriftZurueck) {
 
 TEST(WurzelLayouts, WurzelGrundformenMitFaktorSechs) {
     // skalx(x + 4) ist nicht skalx(x) + 4: mit Faktor 6 fallen die Unterschiede auf.
-    Zeichenlage sechs{6, 6, 0};
+    Zeichenlage sechs{6, 6, 0, {}};
     Aufzeichnung a;
     ZeichneWurzelFeld(a, sechs, 10, 20, "16");
     // X = 60, Y = 120, w8 = 8, h = 16, r = " 99 " = 32; 6h/10 = 9, 42 w8/10 = 33.
