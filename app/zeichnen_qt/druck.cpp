@@ -108,6 +108,45 @@ void ZeichneFormlegende(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, i
     l.SetzeSchriftgroesse(groesse);
 }
 
+// Eine Zeile aus Text allein (ein Satz, eine Rechnung ohne Bruch), die breiter ist als der
+// Platz, wird an Leerzeichen auf mehrere Zeilen umbrochen, statt über den Rand zu laufen.
+TLoesungsweg Umbrochen(Leinwand& l, const TLoesungsweg& weg, int platz) {
+    TLoesungsweg aus;
+    for (const TWegZeile& z : weg.zeilen) {
+        const bool nurText =
+            std::all_of(z.stuecke.begin(), z.stuecke.end(),
+                        [](const TWegStueck& s) { return s.art == TWegStueck::Text; });
+        if (!nurText || SetzeWegzeile(l, 0, 0, z, false).breite <= platz) {
+            aus.zeilen.push_back(z);
+            continue;
+        }
+        std::string text;
+        for (const TWegStueck& s : z.stuecke) text += s.text;
+        auto zeile = [&z](const std::string& t) {
+            TWegZeile neu = z;
+            neu.stuecke = {TWegStueck{TWegStueck::Text, t, {}, {}, {}}};
+            return neu;
+        };
+        std::string laufend;
+        std::size_t a = 0;
+        while (a < text.size()) {
+            std::size_t e = text.find(' ', a + 1);
+            if (e == std::string::npos) e = text.size();
+            const std::string probe = laufend + text.substr(a, e - a);
+            if (!laufend.empty() && SetzeWegzeile(l, 0, 0, zeile(probe), false).breite > platz) {
+                aus.zeilen.push_back(zeile(laufend));
+                laufend =
+                    text.substr(a + (text[a] == ' ' ? 1 : 0), e - a - (text[a] == ' ' ? 1 : 0));
+            } else {
+                laufend = probe;
+            }
+            a = e;
+        }
+        if (!laufend.empty()) aus.zeilen.push_back(zeile(laufend));
+    }
+    return aus;
+}
+
 // Die Lösungswege nach der Lösungsliste, auf eigenen Seiten: je Frage ihre Nummer und
 // darunter die Schritte, in zwei Spalten, wenn der breiteste Weg in eine passt. Ein Weg
 // wird nie über eine Spalte hinweg getrennt.
@@ -120,9 +159,14 @@ void DruckeLoesungswege(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, i
     std::vector<Block> bloecke;
     int breitester = 0;
     const int kopf = l.TextHoehe("A");
+    const int links = skalx(lage, 50), oben = skaly(lage, 50);
+    const int unten = l.Seitenhoehe() - skaly(lage, 40);
+    const int nutzbreite = l.Seitenbreite() - 2 * links;
+    const int einrueck = l.TextBreite("000) ");
+    const int platz = nutzbreite - einrueck - WegBalkenplatz(l);
     for (int i = 1; i <= anzahl; ++i) {
         if (!HatLoesungsweg(fragen[i].fragetyp)) continue;
-        TLoesungsweg weg = Loesungsweg(fragen[i]);
+        TLoesungsweg weg = Umbrochen(l, Loesungsweg(fragen[i]), platz);
         if (weg.zeilen.empty()) continue;
         for (const TWegZeile& z : weg.zeilen)
             breitester = std::max(breitester, SetzeWegzeile(l, 0, 0, z, false).breite);
@@ -131,10 +175,6 @@ void DruckeLoesungswege(Leinwand& l, Zeichenlage& lage, const TFragen& fragen, i
     }
     if (bloecke.empty()) return;
 
-    const int links = skalx(lage, 50), oben = skaly(lage, 50);
-    const int unten = l.Seitenhoehe() - skaly(lage, 40);
-    const int nutzbreite = l.Seitenbreite() - 2 * links;
-    const int einrueck = l.TextBreite("000) ");
     const int spalten = breitester + einrueck + links / 2 <= nutzbreite / 2 ? 2 : 1;
     const int spaltenbreite = nutzbreite / spalten;
     const int luft = kopf;
