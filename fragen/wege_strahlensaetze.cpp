@@ -6,6 +6,12 @@
 
 namespace {
 
+const std::string umgedreht = "Du hast das Verhältnis umgedreht.";
+const std::string stueck =
+    "Du hast nur das Stück zwischen den Parallelen genommen statt der ganzen Strecke "
+    "vom Scheitel bis zur fernen Parallele.";
+const std::string zweiter = " | 2. Strahlensatz: die Parallelen wie die Strecken vom Scheitel";
+
 // x = (f1 * f2)/n mit dem Bruch, wie er entsteht, und gekürzt, wenn das etwas ändert.
 void Ausrechnen(Wegentwurf& w, long long f1, long long f2, long long n) {
     const Q x = Rat(f1 * f2, n);
@@ -15,18 +21,34 @@ void Ausrechnen(Wegentwurf& w, long long f1, long long f2, long long n) {
     w.Rechnung(zeile);
 }
 
+// Zweiter Strahlensatz: auf dem Strahl nah bis zur nahen Parallele und ganz bis zur fernen;
+// die eine Parallele ist parallele lang, die andere x (die ferne, wenn xFern).
+void ZweiParallelen(Wegentwurf& w, const std::string& strahl, long long nah, long long ganz,
+                    long long parallele, bool xFern) {
+    w.Satz(strahl + " Strahl: " + T(nah) + " vom Scheitel bis zur nahen Parallele, dann " +
+           T(ganz - nah) + " bis zur fernen, zusammen " + T(ganz) + ". Die " +
+           (xFern ? "nahe" : "ferne") + " Parallele ist " + T(parallele) + " lang, die " +
+           (xFern ? "ferne" : "nahe") + " ist x.");
+    if (xFern) {
+        w.Rechnung("x/" + T(parallele) + " = " + T(ganz) + "/" + T(nah) + zweiter);
+        Ausrechnen(w, parallele, ganz, nah);
+        w.Fehler(stueck, 1, Rat(parallele * (ganz - nah), nah));
+        w.Fehler(umgedreht, 1, Rat(parallele * nah, ganz));
+    } else {
+        w.Rechnung("x/" + T(parallele) + " = " + T(nah) + "/" + T(ganz) + zweiter);
+        Ausrechnen(w, parallele, nah, ganz);
+        w.Fehler(stueck, 1, Rat(parallele * nah, ganz - nah));
+        w.Fehler(umgedreht, 1, Rat(parallele * ganz, nah));
+    }
+}
+
 } // namespace
 
 void WegStrahlensatz(const TFrage& f, Wegentwurf& w) {
     const long long a = f.wegzahlen[0], b = f.wegzahlen[1], c = f.wegzahlen[2];
-    const std::string umgedreht = "Du hast das Verhältnis umgedreht.";
-    const std::string stueck =
-        "Du hast nur das Stück zwischen den Parallelen genommen statt der ganzen Strecke "
-        "vom Scheitel bis zur fernen Parallele.";
     const std::string ganz =
         "Du hast die ganze Strecke vom Scheitel genommen statt des Stücks zwischen den "
         "Parallelen.";
-    const std::string zweiter = " | 2. Strahlensatz: die Parallelen wie die Strecken vom Scheitel";
     const std::string erster =
         " | 1. Strahlensatz: die Stücke auf dem einen Strahl wie die auf dem anderen";
 
@@ -38,42 +60,14 @@ void WegStrahlensatz(const TFrage& f, Wegentwurf& w) {
         // Auf einem Strahl c und b - c; a und x an den Parallelen.
         const bool unten = f.fragetyp == ft_strahl1 || f.fragetyp == ft_strahl2;
         const bool xFern = f.fragetyp == ft_strahl1 || f.fragetyp == ft_strahl7;
-        w.Satz(std::string(unten ? "Unterer" : "Oberer") + " Strahl: " + T(c) +
-               " vom Scheitel bis zur nahen Parallele, dann " + T(b - c) +
-               " bis zur fernen, zusammen " + T(b) + ". Die " + (xFern ? "nahe" : "ferne") +
-               " Parallele ist " + T(a) + " lang, die " + (xFern ? "ferne" : "nahe") + " ist x.");
-        if (xFern) {
-            w.Rechnung("x/" + T(a) + " = " + T(b) + "/" + T(c) + zweiter);
-            Ausrechnen(w, a, b, c);
-            w.Fehler(stueck, 1, Rat(a * (b - c), c));
-            w.Fehler(umgedreht, 1, Rat(a * c, b));
-        } else {
-            w.Rechnung("x/" + T(a) + " = " + T(c) + "/" + T(b) + zweiter);
-            Ausrechnen(w, a, c, b);
-            w.Fehler(stueck, 1, Rat(a * c, b - c));
-            w.Fehler(umgedreht, 1, Rat(a * b, c));
-        }
+        ZweiParallelen(w, unten ? "Unterer" : "Oberer", c, b, a, xFern);
         return;
     }
     case ft_strahl3:
     case ft_strahl4: {
         // Scheitel oben rechts: auf dem oberen Strahl b und a - b.
         const bool xFern = f.fragetyp == ft_strahl3;
-        w.Satz("Oberer Strahl: " + T(b) + " vom Scheitel bis zur nahen Parallele, dann " +
-               T(a - b) + " bis zur fernen, zusammen " + T(a) + ". Die " +
-               (xFern ? "nahe" : "ferne") + " Parallele ist " + T(c) + " lang, die " +
-               (xFern ? "ferne" : "nahe") + " ist x.");
-        if (xFern) {
-            w.Rechnung("x/" + T(c) + " = " + T(a) + "/" + T(b) + zweiter);
-            Ausrechnen(w, c, a, b);
-            w.Fehler(stueck, 1, Rat(c * (a - b), b));
-            w.Fehler(umgedreht, 1, Rat(c * b, a));
-        } else {
-            w.Rechnung("x/" + T(c) + " = " + T(b) + "/" + T(a) + zweiter);
-            Ausrechnen(w, c, b, a);
-            w.Fehler(stueck, 1, Rat(c * b, a - b));
-            w.Fehler(umgedreht, 1, Rat(c * a, b));
-        }
+        ZweiParallelen(w, "Oberer", b, a, c, xFern);
         return;
     }
     case ft_strahl5: {
