@@ -11,7 +11,7 @@
 namespace {
 
 // Eine Zahl der Rechenschrift hinter einem Rechenzeichen: negative in Klammern.
-[[maybe_unused]] std::string KD(Q q) {
+std::string KD(Q q) {
     return q.z < 0 ? InKlammern(D(q)) : D(q);
 }
 
