@@ -4,12 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "ablauf/zellansicht.h"
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/hauptsache.h"
@@ -93,8 +97,40 @@ void NeuzeichnenHundertfuenfzig(benchmark::State& state) {
     for (int i = 1; i <= 150; ++i)
         if (!f.DrawGrid1->ZellRechteck(1, i).isEmpty()) ++sichtbar;
     state.counters["sichtbare_zeilen"] = sichtbar;
+    state.counters["je_frage"] = benchmark::Counter(
+        sichtbar, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(NeuzeichnenHundertfuenfzig)->Unit(benchmark::kMillisecond);
+
+// Der Boden des Neuzeichnens: dieselben sichtbaren Zeilen desselben Blatts auf dieselbe
+// Fläche, aber jede nur als ihr Text (wie der Screenreader sie liest) in der Schrift des
+// Gitters, auf weißem Grund. Weniger kann ein Gitter, das Text zeigt, nicht malen.
+void NeuzeichnenAlsText(benchmark::State& state) {
+    App();
+    SetzeDezimaltrenner(',');
+    NimmDatenordner(150);
+    TForm1 f(Stumm());
+    f.show();
+    f.resize(900, 9000);
+    QImage bild(f.DrawGrid1->viewport()->size(), QImage::Format_RGB32);
+    std::vector<std::pair<QRect, QString>> zeilen;
+    for (int i = 1; i <= 150; ++i)
+        if (const QRect r = f.DrawGrid1->ZellRechteck(1, i); !r.isEmpty())
+            zeilen.emplace_back(r, QString::fromStdString(ZellVorlesetext(f.Zustand(), 1, i, false)));
+    for (auto _ : state) {
+        QPainter p(&bild);
+        p.fillRect(bild.rect(), Qt::white);
+        p.setFont(f.DrawGrid1->font());
+        for (const auto& [r, text] : zeilen) p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, text);
+        p.end();
+        benchmark::DoNotOptimize(bild.bits());
+    }
+    state.counters["sichtbare_zeilen"] = static_cast<double>(zeilen.size());
+    state.counters["je_frage"] =
+        benchmark::Counter(static_cast<double>(zeilen.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(NeuzeichnenAlsText)->Unit(benchmark::kMillisecond);
 
 // "Auswerten" mit einem Journal von 10 000 Blättern: die Tabelle wird aus der Datei
 // aufgebaut und einmal ganz gemalt, wie beim Öffnen.

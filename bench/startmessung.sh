@@ -1,40 +1,56 @@
 #!/bin/bash
 # Misst den Start des Trainers als ganzen Prozess: ohne Bildschirm, bis zum ersten Bild
 # des Fensters (MORVELLA_BILDSCHIRMFOTO mit MORVELLA_FOTO_MS=0), dann Ende. Einmal mit
-# leerem Journal, einmal mit einem Journal von BLAETTER Blättern, abwechselnd, je LAEUFE
-# Mal; ausgegeben wird der Median von Wanduhrzeit, Rechenzeit (user + sys) und
-# Spitzenspeicher aus /usr/bin/time -v.
+# leerem Journal, einmal mit einem Journal von BLAETTER Blättern und als Boden ein leeres
+# QMainWindow derselben Größe, das dasselbe tut (bench_leeres_fenster); der Reihe nach im
+# Wechsel, je LAEUFE Mal. Ausgegeben wird der Median von Wanduhrzeit, Rechenzeit
+# (user + sys) und Spitzenspeicher aus /usr/bin/time -v, dazu die Verhältnisse leer/Boden
+# und voll/leer als Median der Verhältnisse je Runde.
 #   bench/startmessung.sh BAUORDNER [LAEUFE] [BLAETTER]
+# FOTOENDUNG=bmp speichert das Bild ohne PNG-Kodierung (Vorgabe png).
 set -euo pipefail
 bau=${1:?Aufruf: $0 BAUORDNER [LAEUFE] [BLAETTER]}
 laeufe=${2:-7}
 blaetter=${3:-10000}
+endung=${FOTOENDUNG:-png}
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 
 "$bau/bin/bench_journal_erzeugen" "$arbeit/leer" 0
 "$bau/bin/bench_journal_erzeugen" "$arbeit/voll" "$blaetter"
 
-median() { sort -n | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
+median() { sort -g | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 
 for ((i = 1; i <= laeufe; i++)); do
-    for art in leer voll; do
+    for art in leer voll boden; do
+        if [ "$art" = boden ]; then
+            befehl=("$bau/bin/bench_leeres_fenster" "$arbeit/$art.$endung")
+        else
+            befehl=("$bau/bin/morvella")
+        fi
+        # Die Wanduhr selbst: /usr/bin/time nennt sie nur auf 10 ms genau.
+        vorher=$EPOCHREALTIME
         AppData="$arbeit/$art" QT_QPA_PLATFORM=offscreen \
-            MORVELLA_BILDSCHIRMFOTO="$arbeit/$art.png" MORVELLA_FOTO_MS=0 \
-            /usr/bin/time -v "$bau/bin/morvella" 2>"$arbeit/zeit" >/dev/null
-        awk -v art="$art" -F': ' '
-            /Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0
-                                       for (k = 1; k <= n; k++) s = s * 60 + t[k] }
+            MORVELLA_BILDSCHIRMFOTO="$arbeit/$art.$endung" MORVELLA_FOTO_MS=0 \
+            /usr/bin/time -v "${befehl[@]}" 2>"$arbeit/zeit" >/dev/null
+        nachher=$EPOCHREALTIME
+        awk -v art="$art" -v runde="$i" -v s="$(awk -v a="${vorher/,/.}" -v b="${nachher/,/.}" 'BEGIN { print b - a }')" -F': ' '
             /User time/ { u = $2 } /System time/ { y = $2 }
             /Maximum resident/ { m = $2 }
-            END { printf "%s %.2f %.2f %d\n", art, s, u + y, m }' "$arbeit/zeit"
+            END { printf "%s %d %.3f %.3f %d\n", art, runde, s, u + y, m }' "$arbeit/zeit"
     done
 done >"$arbeit/werte"
 
-for art in leer voll; do
-    zeit=$(awk -v a="$art" '$1 == a { print $2 }' "$arbeit/werte" | median)
-    cpu=$(awk -v a="$art" '$1 == a { print $3 }' "$arbeit/werte" | median)
-    kib=$(awk -v a="$art" '$1 == a { print $4 }' "$arbeit/werte" | median)
-    printf '%-4s  Zeit %5.2f s  Rechenzeit %5.2f s  Spitzenspeicher %6.1f MiB\n' \
-        "$art" "$zeit" "$cpu" "$(awk -v k="$kib" 'BEGIN { print k / 1024 }')"
+wert() { awk -v a="$1" -v s="$2" '$1 == a { print $s }' "$arbeit/werte" | median; }
+for art in leer voll boden; do
+    printf '%-5s  Zeit %6.3f s  Rechenzeit %6.3f s  Spitzenspeicher %6.1f MiB\n' \
+        "$art" "$(wert "$art" 3)" "$(wert "$art" 4)" \
+        "$(awk -v k="$(wert "$art" 5)" 'BEGIN { print k / 1024 }')"
 done
+# Verhältnis je Runde (a durch b in Spalte s), davon der Median.
+verhaeltnis() {
+    awk -v a="$1" -v b="$2" -v s="$3" '$1 == a { x[$2] = $s } $1 == b { y[$2] = $s }
+        END { for (r in x) if (y[r] > 0) printf "%.3f\n", x[r] / y[r] }' "$arbeit/werte" | median
+}
+printf 'leer/boden  Zeit %s  Speicher %s\n' "$(verhaeltnis leer boden 3)" "$(verhaeltnis leer boden 5)"
+printf 'voll/leer   Zeit %s  Speicher %s\n' "$(verhaeltnis voll leer 3)" "$(verhaeltnis voll leer 5)"
