@@ -116,7 +116,8 @@ void NeuzeichnenAlsText(benchmark::State& state) {
     std::vector<std::pair<QRect, QString>> zeilen;
     for (int i = 1; i <= 150; ++i)
         if (const QRect r = f.DrawGrid1->ZellRechteck(1, i); !r.isEmpty())
-            zeilen.emplace_back(r, QString::fromStdString(ZellVorlesetext(f.Zustand(), 1, i, false)));
+            zeilen.emplace_back(r,
+                                QString::fromStdString(ZellVorlesetext(f.Zustand(), 1, i, false)));
     for (auto _ : state) {
         QPainter p(&bild);
         p.fillRect(bild.rect(), Qt::white);
@@ -126,9 +127,9 @@ void NeuzeichnenAlsText(benchmark::State& state) {
         benchmark::DoNotOptimize(bild.bits());
     }
     state.counters["sichtbare_zeilen"] = static_cast<double>(zeilen.size());
-    state.counters["je_frage"] =
-        benchmark::Counter(static_cast<double>(zeilen.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je_frage"] = benchmark::Counter(static_cast<double>(zeilen.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
 }
 BENCHMARK(NeuzeichnenAlsText)->Unit(benchmark::kMillisecond);
 

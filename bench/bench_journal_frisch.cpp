@@ -22,9 +22,11 @@ namespace {
 std::map<int, std::string> journale;
 
 // Lässt tun in einem Kind laufen; die Zeit von fork bis zum Ende des Kindes, dazu seine
-// Seitenfehler als Zähler.
+// Seitenfehler und seine Rechenzeit (user + sys, in ms) als Zähler. Auf einem Rechner, den
+// andere mitbenutzen, ist die Rechenzeit die ruhigere Zahl.
 template <typename Tun> void ImKind(benchmark::State& state, Tun tun) {
     long fehler = 0;
+    double rechenzeit = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const pid_t kind = fork();
@@ -36,7 +38,12 @@ template <typename Tun> void ImKind(benchmark::State& state, Tun tun) {
         state.SetIterationTime(std::chrono::duration<double>(ende - start).count());
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("Kind scheiterte");
         fehler += nutzung.ru_minflt;
+        for (const timeval& t : {nutzung.ru_utime, nutzung.ru_stime})
+            rechenzeit +=
+                static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
     }
+    state.counters["rechenzeit_ms"] =
+        benchmark::Counter(rechenzeit, benchmark::Counter::kAvgIterations);
     state.counters["seitenfehler"] =
         benchmark::Counter(static_cast<double>(fehler), benchmark::Counter::kAvgIterations);
 }

@@ -3,6 +3,7 @@
 // die knappe Form, in der das geladene Journal seine Sätze hält.
 #include "daten/ergebnissatz.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -15,8 +16,17 @@ namespace {
 void SchreibeU32(unsigned char* p, std::uint32_t w) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(w >> (8 * i));
 }
+// Auf little-endian-Rechnern steht ein Feld schon so im Speicher, wie die Datei es hält: dann
+// ein einziger Ladebefehl statt Byte für Byte (das Laden eines Journals prüft 202 Felder je
+// Satz).
+constexpr bool DateiordnungNativ = std::endian::native == std::endian::little;
+
 std::uint32_t LiesU32(const unsigned char* p) {
     std::uint32_t w = 0;
+    if constexpr (DateiordnungNativ) {
+        std::memcpy(&w, p, 4);
+        return w;
+    }
     for (int i = 0; i < 4; ++i) w |= static_cast<std::uint32_t>(p[i]) << (8 * i);
     return w;
 }
@@ -34,9 +44,13 @@ std::int32_t LiesDatum(const unsigned char* p) {
     return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
 }
 double LiesDouble(const unsigned char* p) {
+    double d;
+    if constexpr (DateiordnungNativ) {
+        std::memcpy(&d, p, 8);
+        return d;
+    }
     std::uint64_t w = 0;
     for (int i = 0; i < 8; ++i) w |= static_cast<std::uint64_t>(p[i]) << (8 * i);
-    double d;
     std::memcpy(&d, &w, 8);
     return d;
 }
@@ -126,7 +140,30 @@ TErgebnis ErgebnisAusBytes(const unsigned char* p) {
     return e;
 }
 
+std::int32_t SatzDatum(const unsigned char* p) {
+    return LiesDatum(p + OffDatum);
+}
+
 void TJournal::Aufnehmen(const unsigned char* p) {
+    AufnehmenOhneBytes(p);
+    MerkeLetztenSatz(p);
+}
+
+void TJournal::MerkeLetztenSatz(const unsigned char* p) {
+    letzter_.assign(reinterpret_cast<const char*>(p), ErgebnisGroesse);
+}
+
+void TJournal::Reservieren(std::size_t saetze) {
+    punkte_.reserve(saetze);
+    dauer_.reserve(saetze);
+    datum_.reserve(saetze);
+    beginn_.reserve(saetze + 1);
+    // Ein Blatt von zehn Fragen hat höchstens zehn Typen; Platz, der nicht beschrieben
+    // wird, kostet keinen Speicher.
+    eintraege_.reserve(saetze * 10);
+}
+
+void TJournal::AufnehmenOhneBytes(const unsigned char* p) {
     if (punkte_.empty())
         ersterBenutzer_ = EntferneSteuerzeichen(LiesKurzstring(p + OffBenutzer, TextFeld));
     punkte_.push_back(static_cast<std::int32_t>(LiesU32(p + OffPunkte)));
@@ -135,6 +172,20 @@ void TJournal::Aufnehmen(const unsigned char* p) {
     // Typen ohne Eintrag haben den Anteil 0: sie trügen zu keinem Gewicht etwas bei
     // und zeigen in der Tabelle eine leere Zelle. ft_keiner zählt nirgends.
     for (int t = 0; t < AnzahlTypen; ++t) {
+        // Acht Typen ohne Vorkommen und ohne Anteil auf einmal übergehen: die meisten sind es.
+        if (t % 8 == 0 && t + 8 <= AnzahlTypen) {
+            std::uint64_t alle;
+            std::memcpy(&alle, p + OffVorhanden + t, 8);
+            for (int k = 0; k < 8; ++k) {
+                std::uint64_t b;
+                std::memcpy(&b, p + OffErfolg + 8 * (t + k), 8);
+                alle |= b;
+            }
+            if (alle == 0) {
+                t += 7;
+                continue;
+            }
+        }
         const bool vorhanden = p[OffVorhanden + t] != 0;
         // Die meisten Felder sind ganz 0; das sieht man den Bytes an, in jeder Byte-Ordnung.
         std::uint64_t bits;
@@ -145,7 +196,6 @@ void TJournal::Aufnehmen(const unsigned char* p) {
             eintraege_.push_back({erfolg, static_cast<std::uint8_t>(t), vorhanden});
     }
     beginn_.push_back(static_cast<std::uint32_t>(eintraege_.size()));
-    letzter_.assign(reinterpret_cast<const char*>(p), ErgebnisGroesse);
 }
 
 TErgebnisliste ErgebnisseAusBytes(std::string_view bytes) {
@@ -157,6 +207,31 @@ TErgebnisliste ErgebnisseAusBytes(std::string_view bytes) {
     return liste;
 }
 
+namespace {
+
+// Der schnelle Weg der Prüfung für den häufigen Fall, dass alles stimmt: Vorkommen 0 oder 1,
+// Erfolg in 0..1 (NaN besteht keinen Vergleich, Unendlich nicht den mit 1), mindestens ein
+// Typ, Typnummern bis ft_keiner. Ohne frühen Ausstieg und Feld für Feld getrennt, damit der
+// Übersetzer jede Schleife am Stück prüfen kann.
+bool TypfelderGut(const unsigned char* p) {
+    unsigned zuGross = 0, irgendeiner = 0, fremd = 0;
+    for (int t = 0; t < 202; ++t) {
+        zuGross |= p[OffVorhanden + t] & 0xFEu;
+        irgendeiner |= p[OffVorhanden + t];
+    }
+    // Gezählt als Gleitkommasumme: so rechnet der Übersetzer zwei Felder auf einmal.
+    double schlecht = 0;
+    for (int t = 0; t < 202; ++t) {
+        const double erfolg = LiesDouble(p + OffErfolg + 8 * t);
+        schlecht += erfolg >= 0 && erfolg <= 1 ? 0.0 : 1.0;
+    }
+    for (int k = 1; k <= MaxFragen; ++k)
+        fremd |= static_cast<unsigned>(p[OffTypen + k] > ft_keiner);
+    return zuGross == 0 && irgendeiner != 0 && schlecht == 0 && fremd == 0;
+}
+
+} // namespace
+
 std::string SatzFehler(const unsigned char* p) {
     for (std::size_t off : {OffBenutzer, OffKlasse, OffSchule})
         if (p[off] > TextFeld - 1) return "Textlänge " + std::to_string(p[off]) + " über 100";
@@ -165,6 +240,7 @@ std::string SatzFehler(const unsigned char* p) {
         return "Auswahlname mit " + std::to_string(p[OffStufe]) + " Zeichen";
     const double uhrzeit = LiesDouble(p + OffUhrzeit);
     if (!std::isfinite(uhrzeit) || uhrzeit < 0 || uhrzeit > 1) return "Uhrzeit außerhalb 0..1";
+    if (TypfelderGut(p)) return "";
     bool irgendeiner = false;
     for (int t = 0; t < 202; ++t) {
         const unsigned char v = p[OffVorhanden + t];

@@ -87,6 +87,12 @@ class TJournal {
 
     // Nimmt den Satz (2432 Bytes) als jüngsten auf.
     void Aufnehmen(const unsigned char* satz);
+    // Wie Aufnehmen, behält die Bytes des Satzes aber nicht: wer ein ganzes Journal lädt,
+    // kopiert nur den letzten (MerkeLetztenSatz), nicht jeden Satz ein zweites Mal.
+    void AufnehmenOhneBytes(const unsigned char* satz);
+    void MerkeLetztenSatz(const unsigned char* satz);
+    // Platz für so viele Sätze, ehe sie kommen: das Laden wächst dann nicht in Schritten.
+    void Reservieren(std::size_t saetze);
 
   private:
     std::vector<std::int32_t> punkte_, dauer_, datum_;
@@ -101,6 +107,8 @@ std::string ErgebnisAlsBytes(const TErgebnis& e);
 
 // Liest einen Satz aus genau 2432 Bytes (Kurzstrings auf ihr Feld begrenzt).
 TErgebnis ErgebnisAusBytes(const unsigned char* satz);
+// Nur der Tag eines Satzes (TErgebnis::datum), ohne den Satz ganz zu lesen.
+std::int32_t SatzDatum(const unsigned char* satz);
 
 // Alle ganzen Sätze aus Dateibytes; ein Rest unter 2432 Byte am Ende fällt weg. Ungeprüft:
 // so, wie die Bytes dastehen (Prüfprogramme, Tests).

@@ -51,7 +51,8 @@ bool ListeGleichDatei(const std::string& pfad, const TJournal& liste) {
 // Journal von Jahren nie mehr Speicher als den Puffer. Ein angebrochener Satz am Ende
 // fällt weg; bei einem Lesefehler zählt, was bis dahin ganz gelesen war. false, wenn
 // besuch aufgehört hat.
-bool SaetzeLesen(int fd, const std::function<bool(const unsigned char*)>& besuch) {
+bool SaetzeLesen(int fd, const std::function<bool(const unsigned char*)>& besuch,
+                 const std::function<void()>& blockEnde = {}) {
     constexpr std::size_t Groesse = 16 * ErgebnisGroesse;
     std::vector<unsigned char> puffer(Groesse);
     std::size_t gefuellt = 0;
@@ -62,7 +63,11 @@ bool SaetzeLesen(int fd, const std::function<bool(const unsigned char*)>& besuch
         gefuellt += static_cast<std::size_t>(n);
         std::size_t i = 0;
         for (; i + ErgebnisGroesse <= gefuellt; i += ErgebnisGroesse)
-            if (!besuch(puffer.data() + i)) return false;
+            if (!besuch(puffer.data() + i)) {
+                if (blockEnde) blockEnde();
+                return false;
+            }
+        if (blockEnde) blockEnde();
         std::memmove(puffer.data(), puffer.data() + i, gefuellt - i);
         gefuellt -= i;
     }
@@ -269,7 +274,7 @@ std::vector<std::string> AlleOffenen(const std::string& pfad, const TOffeneErgeb
 
 void SaetzeDurchgehen(const std::string& pfad, const TOffeneErgebnisse* offen,
                       const std::function<bool(const unsigned char*)>& besuch,
-                      TLeseprobleme* probleme) {
+                      TLeseprobleme* probleme, const std::function<void()>& blockEnde) {
     // Offene Sätze zählen, als stünden sie schon im Journal; was ein abgebrochener
     // Nachtrag schon eingetragen hat, zählt nur einmal.
     const std::vector<std::string> offene = AlleOffenen(pfad, offen, probleme);
@@ -287,39 +292,59 @@ void SaetzeDurchgehen(const std::string& pfad, const TOffeneErgebnisse* offen,
         auto melde = [&](std::size_t n, const std::string& grund) {
             if (probleme) probleme->push_back({pfad, n, grund});
         };
-        const bool weiter = SaetzeLesen(fd, [&](const unsigned char* satz) {
-            ++nr;
-            MerkeEingetragene(satz, offene, eingetragen);
-            if (SatzUnfertig(satz)) {
-                unfertig.push_back(nr);
-                return true;
-            }
-            for (std::size_t u : unfertig) melde(u, "unvollständiger Satz");
-            unfertig.clear();
-            if (std::string f = SatzFehler(satz); !f.empty()) {
-                melde(nr, f);
-                return true;
-            }
-            return besuch(satz);
-        });
+        const bool weiter = SaetzeLesen(
+            fd,
+            [&](const unsigned char* satz) {
+                ++nr;
+                MerkeEingetragene(satz, offene, eingetragen);
+                if (SatzUnfertig(satz)) {
+                    unfertig.push_back(nr);
+                    return true;
+                }
+                for (std::size_t u : unfertig) melde(u, "unvollständiger Satz");
+                unfertig.clear();
+                if (std::string f = SatzFehler(satz); !f.empty()) {
+                    melde(nr, f);
+                    return true;
+                }
+                return besuch(satz);
+            },
+            blockEnde);
         ::close(fd);
         if (!weiter) return;
     }
     for (std::size_t i = 0; i < offene.size(); ++i)
-        if (!eingetragen[i] && !besuch(reinterpret_cast<const unsigned char*>(offene[i].data())))
-            return;
+        if (!eingetragen[i]) {
+            const bool weiter = besuch(reinterpret_cast<const unsigned char*>(offene[i].data()));
+            if (blockEnde) blockEnde();
+            if (!weiter) return;
+        }
 }
 
 TJournal ErgebnisseLaden(const std::string& pfad, const TOffeneErgebnisse* offen,
                          TLeseprobleme* probleme) {
     TJournal journal;
+    // Platz für alle Sätze der Datei; offene kommen selten und wenige dazu. Gelesen wird nur
+    // eine gewöhnliche Datei, und mehr als eine Million Sätze reserviert niemand im Voraus.
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        journal.Reservieren(
+            std::min<std::size_t>(static_cast<std::size_t>(st.st_size) / ErgebnisGroesse, 1000000));
+    // Die Bytes behält das Journal nur vom letzten Satz: kopiert wird der jüngste eines
+    // Blocks, ehe der Puffer neu gefüllt wird, nicht jeder Satz.
+    const unsigned char* juengster = nullptr;
     SaetzeDurchgehen(
         pfad, offen,
-        [&journal](const unsigned char* satz) {
-            journal.Aufnehmen(satz);
+        [&](const unsigned char* satz) {
+            journal.AufnehmenOhneBytes(satz);
+            juengster = satz;
             return true;
         },
-        probleme);
+        probleme,
+        [&] {
+            if (juengster) journal.MerkeLetztenSatz(juengster);
+            juengster = nullptr;
+        });
     return journal;
 }
 

@@ -59,9 +59,12 @@ std::string OffenPfad(const std::string& journalpfad);
 // Nur Sätze, die die Prüfung bestehen, kommen zu besuch; die anderen und Dateien, die nicht
 // zu lesen sind (ein Link, eine Pipe), stehen danach in probleme. Journal und offene Datei
 // werden ohne Warten und ohne einem Link zu folgen geöffnet.
+// blockEnde (wenn gegeben) kommt, bevor der Puffer neu gefüllt wird, nach jedem offenen Satz
+// und am Ende: bis dahin bleiben die Zeiger, die besuch bekam, gültig.
 void SaetzeDurchgehen(const std::string& pfad, const TOffeneErgebnisse* offen,
                       const std::function<bool(const unsigned char*)>& besuch,
-                      TLeseprobleme* probleme = nullptr);
+                      TLeseprobleme* probleme = nullptr,
+                      const std::function<void()>& blockEnde = {});
 
 // Lädt das Journal samt den offenen Sätzen, als wären sie geschrieben; leer, wenn
 // nichts zu lesen ist.

@@ -58,22 +58,36 @@ std::string Sortierschluessel(const std::string& name) {
 // nicht, die guten um sie herum zählen wie im Trainer. Leer, wenn der Schüler zählt; sonst
 // der Grund, die Datei zu überspringen.
 std::string LiesSchueler(const std::string& pfad, const TKlassenwahl& wahl, TSchueler& s,
-                         TLeseprobleme& probleme) {
+                         TLeseprobleme& probleme, long long groesse) {
     TJournal journal;
+    journal.Reservieren(
+        std::min<std::size_t>(static_cast<std::size_t>(groesse) / ErgebnisGroesse, 1000000));
     bool gefunden = false;
+    // Name und Klasse gelten, wie sie zuletzt gespeichert wurden: gelesen wird dafür nur
+    // der jüngste Satz, kopiert der jüngste eines Blocks, ehe der Leser seinen Puffer neu füllt.
+    const unsigned char* juengster = nullptr;
+    std::string letzter;
     SaetzeDurchgehen(
         pfad, nullptr,
         [&](const unsigned char* satz) {
-            const TErgebnis e = ErgebnisAusBytes(satz);
-            // Name und Klasse gelten, wie sie zuletzt gespeichert wurden.
-            s.name = e.benutzer;
-            s.klasse = e.klasse;
+            juengster = satz;
             gefunden = true;
-            if (wahl.seit > 0 && e.datum < wahl.seit) return true;
-            journal.Aufnehmen(satz);
+            if (wahl.seit > 0 && SatzDatum(satz) < wahl.seit) return true;
+            journal.AufnehmenOhneBytes(satz);
             return true;
         },
-        &probleme);
+        &probleme,
+        [&] {
+            if (juengster)
+                letzter.assign(reinterpret_cast<const char*>(juengster), ErgebnisGroesse);
+            juengster = nullptr;
+        });
+    if (gefunden) {
+        const TErgebnis e =
+            ErgebnisAusBytes(reinterpret_cast<const unsigned char*>(letzter.data()));
+        s.name = e.benutzer;
+        s.klasse = e.klasse;
+    }
     // Eine Datei, die sich nicht lesen lässt (ein Link, eine Pipe), nennt ihr Problem selbst.
     for (const TLeseproblem& p : probleme)
         if (p.satz == 0 && p.datei == pfad) return "nicht lesbar: " + p.grund;
@@ -142,7 +156,7 @@ TKlasse LiesKlasse(const std::string& ordner, const TKlassenwahl& wahl) {
         TSchueler s;
         s.datei = n;
         TLeseprobleme probleme;
-        if (grund.empty()) grund = LiesSchueler(pfad, wahl, s, probleme);
+        if (grund.empty()) grund = LiesSchueler(pfad, wahl, s, probleme, groesse);
         // Jeder Satz, der nicht zählt, einmal, mit Datei und Nummer; die Pfade relativ zum
         // Journalordner, wie die übrigen Meldungen.
         for (const TLeseproblem& p : probleme) {

@@ -173,16 +173,24 @@ bool TDrawGrid::ZelleBei(QPoint p, int& spalte, int& zeile) const {
     return spalte >= 0 && zeile >= 0;
 }
 
-void TDrawGrid::paintEvent(QPaintEvent*) {
+void TDrawGrid::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), Qt::white);
     p.setFont(font());
+    // Gemalt wird nur, was freigelegt ist: Zellen, die samt ihren Linien (rechts und unten
+    // ein Pixel) den Bereich nicht berühren, bleiben liegen. Jede Zelle füllt sich selbst,
+    // die Linien decken die Fugen; weiß gefüllt wird nur, was rechts und unter den Zellen
+    // übrig bleibt.
+    const QRect frei = e->rect();
+    int rechts = 0;
     auto maleZeile = [&](int r, int y) {
+        if (y > frei.bottom() || y + zeilen_.groessen[r] + Linie <= frei.top()) return;
         // Spalte 0 zuletzt: sie steht fest über dem, was waagrecht unter ihr durchläuft.
         for (int k = 1; k <= ColCount(); ++k) {
             const int c = k % ColCount();
             const int x = spalten_.Anfang(c) - (c > 0 ? links_ : 0);
             const QRect zelle(x, y, spalten_.groessen[c], zeilen_.groessen[r]);
+            rechts = std::max(rechts, zelle.right() + 2);
+            if (!zelle.adjusted(0, 0, 1, 1).intersects(frei)) continue;
             const bool fest = r == 0 || c == 0;
             p.fillRect(zelle, fest ? Festfarbe : QColor(Qt::white));
             if (DrawCell) {
@@ -210,6 +218,9 @@ void TDrawGrid::paintEvent(QPaintEvent*) {
         maleZeile(r, y);
         y += zeilen_.groessen[r] + Linie;
     }
+    QRegion rest(frei);
+    rest -= QRect(0, 0, rechts, y);
+    for (const QRect& r : rest) p.fillRect(r, Qt::white);
 }
 
 void TDrawGrid::resizeEvent(QResizeEvent* e) {

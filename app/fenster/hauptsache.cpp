@@ -134,15 +134,27 @@ TForm1::TForm1(TOberflaeche oberflaeche, QWidget* eltern)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     druckerwahl_ = std::make_unique<TDruckerwahl>();
-    Form2 = new TForm2(z_, this);
-    Form2->druckerwahl = druckerwahl_.get();
-    Form2->meldungen = ui_.meldungen;
-    Form3 = new TForm3(this);
-    Form4 = new TForm4(this);
-    Form5 = new TForm5(z_, this);
-    Form5->frageStellen = ui_.frageStellen;
-    Form5->meldungen = ui_.meldungen;
-    Wegfenster = new TLoesungswegFenster(this);
+    Form2.SetzeBauplan([this] {
+        auto* d = new TForm2(z_, this);
+        d->druckerwahl = druckerwahl_.get();
+        d->meldungen = ui_.meldungen;
+        PlatzSetzen(d, platzForm2_);
+        return d;
+    });
+    Form3.SetzeBauplan([this] { return new TForm3(this); });
+    Form4.SetzeBauplan([this] {
+        auto* d = new TForm4(this);
+        PlatzSetzen(d, platzForm4_);
+        return d;
+    });
+    Form5.SetzeBauplan([this] {
+        auto* d = new TForm5(z_, this);
+        d->frageStellen = ui_.frageStellen;
+        d->meldungen = ui_.meldungen;
+        PlatzSetzen(d, platzForm5_);
+        return d;
+    });
+    Wegfenster.SetzeBauplan([this] { return new TLoesungswegFenster(this); });
     MenueAnlegen();
     MindestgroesseSetzen();
 
@@ -259,7 +271,7 @@ void TForm1::FormShow() {
     Timer1->stop();
     DrawGrid1->auswahlZeigen = false;
     Loesungsweg1->setEnabled(false);
-    Wegfenster->close();
+    if (Wegfenster.Gebaut()) Wegfenster->close();
     LadeEinstellungen();
     const int anzahl = z_.Anzahl();
     FelderAnlegen(1, anzahl);
@@ -376,14 +388,14 @@ void TForm1::Beenden1Click() {
 
 void TForm1::closeEvent(QCloseEvent* e) {
     // Der Editor fragt nach ungespeicherten Kürzeln; bleibt er offen, bleibt es das Programm.
-    if (!Form5->close()) {
+    if (Form5.Gebaut() && !Form5->close()) {
         e->ignore();
         return;
     }
     Timer1->stop();
     EinstellungenSpeichern(true);
     Zeige(lauf_.OffeneErgebnisseNachtragen());
-    Form4->close();
+    if (Form4.Gebaut()) Form4->close();
     e->accept();
 }
 
@@ -466,6 +478,8 @@ void TForm1::EinstellungenSpeichern(bool beimBeenden) {
 }
 
 void TForm1::FensterplaetzeMerken() {
+    // Ein Dialog, den es noch nicht gibt, wird dafür gebaut: so steht in der Datei genau der
+    // Platz, den er gebaut hätte.
     z_.einstellungen.form1 = PlatzVon(this);
     z_.einstellungen.form2 = PlatzVon(Form2);
     z_.einstellungen.form4 = PlatzVon(Form4);
@@ -474,9 +488,16 @@ void TForm1::FensterplaetzeMerken() {
 
 void TForm1::FensterplaetzeAnwenden() {
     PlatzSetzen(this, z_.einstellungen.form1);
-    PlatzSetzen(Form2, z_.einstellungen.form2);
-    PlatzSetzen(Form4, z_.einstellungen.form4);
-    PlatzSetzen(Form5, z_.einstellungen.form5);
+    // Ein Dialog, den es noch nicht gibt, bekommt seinen Platz bei seinem Bau.
+    const auto setzen = [](const auto& dialog, TFensterplatz& spaeter, const TFensterplatz& p) {
+        if (dialog.Gebaut())
+            PlatzSetzen(dialog.get(), p);
+        else
+            spaeter = p;
+    };
+    setzen(Form2, platzForm2_, z_.einstellungen.form2);
+    setzen(Form4, platzForm4_, z_.einstellungen.form4);
+    setzen(Form5, platzForm5_, z_.einstellungen.form5);
     AufBildschirmHolen(this);
 }
 

@@ -10,6 +10,7 @@
 
 #include "ablauf/blattlauf.h"
 #include "ablauf/zustand.h"
+#include "app/fenster/beibedarf.h"
 #include "app/fenster/schnittstellen.h"
 
 class QAction;
@@ -107,11 +108,12 @@ class TForm1 : public QMainWindow {
     QLabel* StaticTextSumme;
     QLabel* LabelSumme;
     QTimer* Timer1;
-    TForm2* Form2;
-    TForm3* Form3;
-    TForm4* Form4;
-    TForm5* Form5;
-    TLoesungswegFenster* Wegfenster;
+    // Die Dialoge und das Fenster des Lösungswegs entstehen beim ersten Gebrauch.
+    TBeiBedarf<TForm2> Form2;
+    TBeiBedarf<TForm3> Form3;
+    TBeiBedarf<TForm4> Form4;
+    TBeiBedarf<TForm5> Form5;
+    TBeiBedarf<TLoesungswegFenster> Wegfenster;
     QAction *Neu1, *Aufgabenzettel1, *Auswertungen1, *Drucken1, *Druckereinrichten1, *Beenden1,
         *Optionen1, *Schriftgroesse1, *Ueber1, *Nachlernmaterial1, *Fragetyp1, *Loesungsweg1;
 
@@ -154,4 +156,7 @@ class TForm1 : public QMainWindow {
     bool imLayout_ = false;          // FormResize läuft gerade
     int noetigeRahmenbreite_ = 0;    // so breit müsste Bevel1 sein, damit alle Spalten passen
     QPointer<QWidget> letzterFokus_; // wo der Fokus vor dem Menü war
+    // Die Plätze aus den Einstellungen für Dialoge, die noch nicht gebaut sind; sie bekommen
+    // sie bei ihrem Bau.
+    TFensterplatz platzForm2_{}, platzForm4_{}, platzForm5_{};
 };

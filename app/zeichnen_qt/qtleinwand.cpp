@@ -13,8 +13,17 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "app/zeichnen_qt/schriftgroesse.h"
+
+// Was eine Schrift auf einem Gerät misst: Höhe, Oberlänge und die Breite jedes Texts, der
+// schon einmal gemessen wurde. Der Satz misst jeden Text, ehe er ihn setzt, und das Gitter
+// setzt bei jedem Neuzeichnen dieselben Texte: so formt Qt einen Text nur noch zum Malen.
+struct TSchriftmasse {
+    int hoehe = 0, oberlaenge = 0;
+    std::unordered_map<QString, int> breiten;
+};
 
 namespace {
 
@@ -23,6 +32,23 @@ QColor AlsQColor(Farbe f) {
 }
 QString AlsQString(const std::string& s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Je Schrift (QFont::key) und Auflösung des Geräts; die Knoten bleiben an ihrem Platz, ein
+// Zeiger auf ihre Maße gilt also, solange das Programm läuft.
+TSchriftmasse& SchriftmasseVon(const QFont& schrift, QPaintDevice* geraet) {
+    static std::unordered_map<QString, TSchriftmasse> alle;
+    QString schluessel = schrift.key();
+    if (geraet)
+        schluessel += QLatin1Char('|') + QString::number(geraet->logicalDpiX()) + QLatin1Char('|') +
+                      QString::number(geraet->logicalDpiY());
+    auto [eintrag, neu] = alle.try_emplace(std::move(schluessel));
+    if (neu) {
+        const QFontMetrics m(schrift, geraet);
+        eintrag->second.hoehe = m.height();
+        eintrag->second.oberlaenge = m.ascent();
+    }
+    return eintrag->second;
 }
 
 // Richtung eines Punkts von der Mitte aus, in Grad gegen den Uhrzeigersinn (y nach oben).
@@ -37,6 +63,7 @@ QtLeinwand::QtLeinwand(QPainter& painter) : painter_(painter), schrift_(painter.
     // Pixeln wird dafür umgerechnet.
     if (painter_.device()) schrift_ = InPunkten(schrift_, painter_.device()->logicalDpiY());
     punkte_ = schrift_.pointSize();
+    masse_ = nullptr;
     painter_.setFont(schrift_);
     StiftSetzen();
 }
@@ -52,19 +79,34 @@ void QtLeinwand::StiftSetzen() {
     painter_.setPen(stift);
 }
 
+TSchriftmasse& QtLeinwand::Masse() {
+    if (!masse_) masse_ = &SchriftmasseVon(schrift_, painter_.device());
+    return *masse_;
+}
+
+int QtLeinwand::Breite(const QString& text) {
+    TSchriftmasse& m = Masse();
+    if (auto it = m.breiten.find(text); it != m.breiten.end()) return it->second;
+    // Ein Gitter zeigt eine Handvoll Texte; so viele verschiedene sammelt nur ein sehr
+    // langer Lauf, und dann beginnt die Sammlung von vorn.
+    if (m.breiten.size() > 20000) m.breiten.clear();
+    const int breite = QFontMetrics(schrift_, painter_.device()).horizontalAdvance(text);
+    m.breiten.emplace(text, breite);
+    return breite;
+}
+
 void QtLeinwand::TextOut(int x, int y, const std::string& text) {
     const QString t = AlsQString(text);
-    const QFontMetrics m(schrift_, painter_.device());
-    painter_.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), AlsQColor(Pinselfarbe()));
+    const TSchriftmasse& m = Masse();
+    painter_.fillRect(QRect(x, y, Breite(t), m.hoehe), AlsQColor(Pinselfarbe()));
     painter_.setFont(schrift_);
     painter_.setPen(AlsQColor(Schriftfarbe()));
-    painter_.drawText(QPoint(x, y + m.ascent()), t);
+    painter_.drawText(QPoint(x, y + m.oberlaenge), t);
     StiftSetzen();
 }
 
 Textgroesse QtLeinwand::TextGroesse(const std::string& text) {
-    const QFontMetrics m(schrift_, painter_.device());
-    return {m.horizontalAdvance(AlsQString(text)), m.height()};
+    return {Breite(AlsQString(text)), Masse().hoehe};
 }
 
 void QtLeinwand::MoveTo(int x, int y) {
@@ -120,6 +162,7 @@ void QtLeinwand::FillRect(int x1, int y1, int x2, int y2) {
 
 void QtLeinwand::SetzeSchriftname(const std::string& name) {
     schrift_.setFamily(AlsQString(name));
+    masse_ = nullptr;
     painter_.setFont(schrift_);
 }
 
@@ -135,6 +178,7 @@ void QtLeinwand::SetzeSchriftgroesse(int punkte) {
         schrift_.setPointSize(punkte_);
     else
         schrift_.setPointSizeF(punkte_ * schriftmassstab_);
+    masse_ = nullptr;
     painter_.setFont(schrift_);
 }
 
@@ -155,6 +199,7 @@ void QtLeinwand::SetzeSchriftstil(int stil) {
     schrift_.setItalic(stil & ss_kursiv);
     schrift_.setUnderline(stil & ss_unterstrichen);
     schrift_.setStrikeOut(stil & ss_durchgestrichen);
+    masse_ = nullptr;
     painter_.setFont(schrift_);
 }
 

@@ -61,6 +61,9 @@ class QtLeinwand : public LeinwandMitZustand {
 
   private:
     void StiftSetzen();
+    // Höhe, Oberlänge und gemessene Breiten der jetzigen Schrift auf diesem Gerät.
+    struct TSchriftmasse& Masse();
+    int Breite(const QString& text);
 
     QPainter& painter_;
     QFont schrift_;
@@ -68,6 +71,7 @@ class QtLeinwand : public LeinwandMitZustand {
     double schriftmassstab_ = 1.0;
     int schriftstil_ = ss_normal;
     int stiftx_ = 0, stifty_ = 0;
-    int ausschnitte_ = 0;      // offene SetzeAusschnitt, je ein save() des Painters
-    bool verkleinert_ = false; // eine offene Verkleinerung, ein save() des Painters
+    int ausschnitte_ = 0;                   // offene SetzeAusschnitt, je ein save() des Painters
+    bool verkleinert_ = false;              // eine offene Verkleinerung, ein save() des Painters
+    struct TSchriftmasse* masse_ = nullptr; // die Maße von schrift_; nullptr nach jeder Änderung
 };

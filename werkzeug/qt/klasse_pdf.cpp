@@ -14,10 +14,12 @@
 
 namespace {
 
-// Die Breite der breitesten Tabelle, gesetzt auf die Breite breite. Eine Tabelle mit Zahlen
-// ohne Umbruchstelle wird breiter als die Seite; Absätze brechen um und zählen nicht.
-qreal BreitesteTabelle(QTextDocument& doc, qreal breite) {
-    doc.setTextWidth(breite);
+// Setzt das Dokument auf Seiten der Breite breite (mit dem Seitenverhältnis der bedruckbaren
+// Fläche: print() skaliert die Dokumentseite in beiden Richtungen auf sie) und gibt die Breite
+// der breitesten Tabelle zurück. Eine Tabelle mit Zahlen ohne Umbruchstelle wird breiter als
+// die Seite; Absätze brechen um und zählen nicht. Jeder Aufruf setzt das ganze Dokument neu.
+qreal SetzeSeiten(QTextDocument& doc, qreal breite, const QRectF& innen) {
+    doc.setPageSize(QSizeF(breite, breite * innen.height() / innen.width()));
     qreal max = 0;
     for (QTextFrame* rahmen : doc.rootFrame()->childFrames())
         if (qobject_cast<QTextTable*>(rahmen))
@@ -52,18 +54,19 @@ bool KlassenPdf(const std::string& html, std::string& pdf, std::string& fehler) 
         QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         const auto innen = [&layout] { return layout.paintRect(QPageLayout::Inch); };
-        if (BreitesteTabelle(doc, innen().width() * 96) > innen().width() * 96)
+        // Gesetzt wird nur so oft wie nötig: hochkant, und nur wenn eine Tabelle dort nicht
+        // passt, quer, und nur wenn sie auch dort nicht passt, noch einmal auf ihre Breite.
+        qreal tabelle = SetzeSeiten(doc, innen().width() * 96, innen());
+        if (tabelle > innen().width() * 96) {
             layout.setOrientation(QPageLayout::Landscape);
+            tabelle = SetzeSeiten(doc, innen().width() * 96, innen());
+        }
         if (!schreiber.setPageLayout(layout)) {
             fehler = "Seitenformat nicht möglich";
             return false;
         }
         // Ist eine Tabelle auch quer zu breit, wird die ganze Seite verkleinert.
-        const qreal seitenbreite =
-            std::max(innen().width() * 96, BreitesteTabelle(doc, innen().width() * 96) + 2);
-        // Dieselben Seitenverhältnisse wie die bedruckbare Fläche: print() skaliert die
-        // Dokumentseite in beiden Richtungen auf sie.
-        doc.setPageSize(QSizeF(seitenbreite, seitenbreite * innen().height() / innen().width()));
+        if (tabelle + 2 > innen().width() * 96) SetzeSeiten(doc, tabelle + 2, innen());
         doc.print(&schreiber);
     }
     puffer.close();
