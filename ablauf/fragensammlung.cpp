@@ -349,6 +349,7 @@ TFigur FigurVon(const TFrage& frage, TSammlungsmass& mass, bool felderWeglassen)
     fig.hoehe = std::max(1, unten + 2);
     SvgLeinwand s(m, fig.breite, fig.hoehe);
     s.oberlaenge = mass.oberlaenge;
+    s.schriftpixel = mass.schriftpixel;
     s.felderWeglassen = felderWeglassen;
     s.SetzePinselfarbe(farben::Weiss);
     s.FillRect(0, 0, fig.breite, fig.hoehe);

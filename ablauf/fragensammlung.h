@@ -43,6 +43,7 @@ inline constexpr double ZahlToleranz = 0.00999;
 struct TSammlungsmass {
     Leinwand* messen = nullptr;
     std::function<int()> oberlaenge;
+    std::function<double()> schriftpixel; // wie bei SvgLeinwand
 };
 
 // Die Fragen einer Kategorie: ein Typ mit seinen Varianten; thema nennt die Kategorie.

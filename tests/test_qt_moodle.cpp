@@ -57,13 +57,23 @@ struct Eingebettet {
 
 std::vector<Eingebettet> LiesCloze(const std::string& html) {
     std::vector<Eingebettet> aus;
-    static const std::regex lueckeRe(R"(\{([0-9]*):([A-Z_]+):((?:[^}\\]|\\.)*)\})");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), lueckeRe);
-         it != std::sregex_iterator(); ++it) {
+    // {GEWICHT:ART:ANTWORTEN} wie Moodle sie sucht; "\}" und "\#" stehen für sich selbst.
+    for (std::size_t p = html.find('{'); p != std::string::npos; p = html.find('{', p + 1)) {
+        std::size_t q = p + 1;
+        while (q < html.size() && std::isdigit(static_cast<unsigned char>(html[q]))) ++q;
+        if (q >= html.size() || html[q] != ':') continue;
+        std::size_t r = q + 1;
+        while (r < html.size() &&
+               (std::isupper(static_cast<unsigned char>(html[r])) || html[r] == '_'))
+            ++r;
+        if (r >= html.size() || html[r] != ':' || r == q + 1) continue;
+        std::size_t ende = r + 1;
+        while (ende < html.size() && !(html[ende] == '}' && html[ende - 1] != '\\')) ++ende;
+        if (ende >= html.size()) break;
         Eingebettet e;
-        e.gewicht = (*it)[1].str().empty() ? 1 : std::stoi((*it)[1].str());
-        e.art = (*it)[2].str();
-        std::string rest = (*it)[3].str();
+        e.gewicht = q == p + 1 ? 1 : std::stoi(html.substr(p + 1, q - p - 1));
+        e.art = html.substr(q + 1, r - q - 1);
+        std::string rest = html.substr(r + 1, ende - r - 1);
         std::size_t a = 0;
         while (a <= rest.size()) {
             std::size_t b = rest.find('~', a);
@@ -74,9 +84,9 @@ std::vector<Eingebettet> LiesCloze(const std::string& html) {
                 x.prozent = 100;
                 alt = alt.substr(1);
             } else if (!alt.empty() && alt[0] == '%') {
-                const auto q = alt.find('%', 1);
-                x.prozent = std::stoi(alt.substr(1, q - 1));
-                alt = alt.substr(q + 1);
+                const auto zu = alt.find('%', 1);
+                x.prozent = std::stoi(alt.substr(1, zu - 1));
+                alt = alt.substr(zu + 1);
             }
             if (e.art == "NUMERICAL") {
                 const auto d = alt.find(':');
@@ -148,6 +158,8 @@ Sammlung LiesSammlung(const std::string& xml) {
                 s.fragen.push_back(f);
             }
             pfad.pop_back();
+        } else if (r.isCharacters() && !pfad.empty() && pfad.back() == "defaultgrade") {
+            f.defaultgrade = std::stoi(r.text().toString().toStdString());
         } else if (r.isCharacters() && !r.isWhitespace() && pfad.size() >= 3) {
             const std::string text = r.text().toString().toStdString();
             const std::string& feld = pfad[pfad.size() - 2];
@@ -160,8 +172,6 @@ Sammlung LiesSammlung(const std::string& xml) {
                 f.html += text;
             else if (feld == "generalfeedback")
                 f.feedback += text;
-        } else if (r.isCharacters() && pfad.size() == 3 && pfad.back() == "defaultgrade") {
-            f.defaultgrade = std::stoi(r.text().toString().toStdString());
         }
     }
     if (r.hasError()) s.fehler = r.errorString().toStdString();
@@ -201,10 +211,20 @@ TEST(Moodle, JedeLueckeJedesTypsUrteiltWieDerTrainer) {
     // Oben «Morvella», darunter je Typ eine Kategorie mit Thema und Kürzel.
     ASSERT_EQ(s.kategorien.size(), std::size_t(AnzahlTypen) + 1);
     EXPECT_EQ(s.kategorien[0], "$course$/top/Morvella");
-    ASSERT_EQ(s.fragen.size(), std::size_t(AnzahlTypen * n));
+    // Je Typ so viele Fragen, wie ein Blatt dieses Typs verschiedene hergibt (höchstens n).
+    std::vector<std::vector<TFrage>> alle;
+    std::size_t gesamt = 0;
+    for (int t = 0; t < AnzahlTypen; ++t) {
+        UhrZufall zufall(saat);
+        alle.push_back(TypVarianten(t, n, zufall));
+        ASSERT_FALSE(alle.back().empty());
+        gesamt += alle.back().size();
+    }
+    ASSERT_EQ(s.fragen.size(), gesamt);
     std::set<std::string> namen, kategorien(s.kategorien.begin(), s.kategorien.end());
     EXPECT_EQ(kategorien.size(), s.kategorien.size());
 
+    std::size_t naechste = 0;
     for (int t = 0; t < AnzahlTypen; ++t) {
         SCOPED_TRACE(TypCode(t));
         const std::string& kat = s.kategorien[std::size_t(t) + 1];
@@ -213,24 +233,28 @@ TEST(Moodle, JedeLueckeJedesTypsUrteiltWieDerTrainer) {
         // Ein "/" im Namen ist verdoppelt, sonst wäre es eine Unterkategorie.
         const std::string name = kat.substr(std::string("$course$/top/Morvella/").size());
         EXPECT_EQ(std::regex_search(name, std::regex("(^|[^/])/([^/]|$)")), false) << name;
-        UhrZufall zufall(saat);
-        const std::vector<TFrage> varianten = TypVarianten(t, n, zufall);
-        ASSERT_EQ(varianten.size(), std::size_t(n));
-        for (int v = 0; v < n; ++v) {
-            const TFrage& f = varianten[std::size_t(v)];
-            const Frage& q = s.fragen[std::size_t(t * n + v)];
+        const std::vector<TFrage>& varianten = alle[std::size_t(t)];
+        for (std::size_t v = 0; v < varianten.size(); ++v, ++naechste) {
+            const TFrage& f = varianten[v];
+            const Frage& q = s.fragen[naechste];
             SCOPED_TRACE(q.name);
             EXPECT_EQ(q.kategorie, kat);
             EXPECT_TRUE(namen.insert(q.name).second);
             EXPECT_EQ(q.defaultgrade, f.punkte);
             // Die Figur als SVG mit dem Vorlesetext als Alternativtext.
-            std::smatch m;
-            ASSERT_TRUE(std::regex_search(
-                q.html, m,
-                std::regex(
-                    R"re(<img src="data:image/svg\+xml;base64,([A-Za-z0-9+/=]+)" alt="([^"]*)")re")));
-            EXPECT_EQ(OhneEntitaeten(m[2].str()), FrageAlsText(f));
-            const QByteArray svg = QByteArray::fromBase64(QByteArray::fromStdString(m[1].str()));
+            const std::string bild = "<img src=\"data:image/svg+xml;base64,";
+            const auto b = q.html.find(bild);
+            ASSERT_NE(b, std::string::npos);
+            const auto bEnde = q.html.find('"', b + bild.size());
+            const std::string alt = " alt=\"";
+            ASSERT_EQ(q.html.compare(bEnde + 1, alt.size(), alt), 0);
+            const auto aEnde = q.html.find('"', bEnde + 1 + alt.size());
+            EXPECT_EQ(OhneEntitaeten(
+                          q.html.substr(bEnde + 1 + alt.size(), aEnde - bEnde - 1 - alt.size())),
+                      FrageAlsText(f));
+            const QByteArray svg = QByteArray::fromBase64(
+                QByteArray::fromStdString(q.html.substr(b + bild.size(), bEnde - b - bild.size())));
+
             QXmlStreamReader sr(svg);
             while (!sr.atEnd()) sr.readNext();
             EXPECT_FALSE(sr.hasError()) << sr.errorString().toStdString();

@@ -53,6 +53,24 @@ std::vector<Element> LiesSvg(const std::string& svg, std::string& fehler) {
             }
             e.versetzt = versetzt > 0;
             if (e.name == "text") e.text = r.readElementText().toStdString();
+            // Ein Linienzug ist in der Aufzeichnung eine Linie je Strecke.
+            if (e.name == "polyline") {
+                std::istringstream punkte(e.attr["points"]);
+                std::vector<std::pair<int, int>> p;
+                int x, y;
+                char komma;
+                while (punkte >> x >> komma >> y) p.push_back({x, y});
+                for (std::size_t k = 1; k < p.size(); ++k) {
+                    Element l = e;
+                    l.name = "line";
+                    l.attr["x1"] = std::to_string(p[k - 1].first);
+                    l.attr["y1"] = std::to_string(p[k - 1].second);
+                    l.attr["x2"] = std::to_string(p[k].first);
+                    l.attr["y2"] = std::to_string(p[k].second);
+                    aus.push_back(l);
+                }
+                continue;
+            }
             if (e.name != "svg") aus.push_back(e);
         } else if (r.isEndElement() && r.name() == QLatin1String("g")) {
             if (gruppen.back() == "s")
@@ -291,21 +309,31 @@ TEST(Svg, GemaltWieDasPngVonBild) {
         const QImage rs =
             QImage(QString::fromStdString(gemalt)).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(qt.size(), rs.size());
-        // Gezählt wird unter den Pixeln, die eines der beiden Bilder färbt: wie viele davon
-        // deutlich anders sind. Schrift wird von zwei Programmen nie pixelgleich geglättet.
+        // Gezählt wird unter den Pixeln, die eines der beiden Bilder färbt: wie viele davon im
+        // anderen Bild auch einen Pixel ähnlicher Farbe höchstens ein Pixel daneben haben.
+        // Schräge Striche und Schrift werden von zwei Programmen nie pixelgleich gerastert.
+        auto aehnlich = [](QColor a, QColor b) {
+            return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                             std::abs(a.blue() - b.blue())}) <= 96;
+        };
+        auto gefunden = [&](const QImage& in, int x, int y, QColor c) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (in.rect().contains(x + dx, y + dy) &&
+                        aehnlich(in.pixelColor(x + dx, y + dy), c))
+                        return true;
+            return false;
+        };
         int bemalt = 0, anders = 0;
         for (int y = 0; y < qt.height(); ++y)
             for (int x = 0; x < qt.width(); ++x) {
                 const QColor a = qt.pixelColor(x, y), b = rs.pixelColor(x, y);
                 if (a == Qt::white && b == Qt::white) continue;
                 ++bemalt;
-                const int d =
-                    std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                              std::abs(a.blue() - b.blue())});
-                anders += d > 96;
+                anders += !gefunden(rs, x, y, a) || !gefunden(qt, x, y, b);
             }
         ASSERT_GT(bemalt, 0);
-        EXPECT_LT(double(anders) / bemalt, 0.05) << anders << " von " << bemalt;
+        EXPECT_LT(double(anders) / bemalt, 0.02) << anders << " von " << bemalt;
     }
     fs::remove_all(ordner);
 }

@@ -57,6 +57,7 @@ bool SchreibeBlattSvg(TFragen& fragen, int anzahl, int breite, const std::string
         }
         SvgLeinwand l(m, breite, std::max(1, gesamt));
         l.oberlaenge = mass.oberlaenge;
+        l.schriftpixel = mass.schriftpixel;
         l.SetzePinselfarbe(farben::Weiss);
         l.FillRect(0, 0, breite, std::max(1, gesamt));
         Zeichenlage lage;

@@ -115,7 +115,8 @@ void SvgLeinwand::TextOut(int x, int y, const std::string& text) {
     const int stil = messen_.SchriftstilJetzt();
     std::string s = "<text x=\"" + Z(x) + "\" y=\"" + Z(y + ober) + "\" font-family=\"" +
                     XmlText(messen_.Schriftname()) + ", sans-serif\" font-size=\"" +
-                    Zahl(messen_.Schriftgroesse() * pixelJePunkt) + "\"";
+                    Zahl(schriftpixel ? schriftpixel() : messen_.Schriftgroesse() * pixelJePunkt) +
+                    "\"";
     if (stil & ss_fett) s += " font-weight=\"bold\"";
     if (stil & ss_kursiv) s += " font-style=\"italic\"";
     if (stil & (ss_unterstrichen | ss_durchgestrichen)) {

@@ -22,6 +22,9 @@ class SvgLeinwand : public LeinwandMitZustand {
     std::function<int()> oberlaenge;
     // Pixel je Punkt der Schrift: 96 dpi wie der Bildschirm.
     double pixelJePunkt = 96.0 / 72.0;
+    // Die Größe der jetzigen Schrift in Pixeln, wie die messende Fläche sie wirklich setzt
+    // (Qt rundet 10 Punkte bei 96 dpi auf 13 Pixel); ohne Angabe Punkte mal pixelJePunkt.
+    std::function<double()> schriftpixel;
     // Die grünen Rechtecke der Antwortfelder weglassen: dort steht dann ein echtes
     // Eingabefeld (die Lücke der Lernplattform) über dem Bild.
     bool felderWeglassen = false;

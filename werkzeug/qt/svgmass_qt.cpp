@@ -30,5 +30,6 @@ int MitSvgMass(int punkte, const std::function<int(TSammlungsmass&)>& arbeit) {
     TSammlungsmass mass;
     mass.messen = &l;
     mass.oberlaenge = [&p] { return QFontMetrics(p.font(), p.device()).ascent(); };
+    mass.schriftpixel = [&p] { return double(p.fontInfo().pixelSize()); };
     return arbeit(mass);
 }
