@@ -27,6 +27,8 @@ test_pakete=(
   desktop-file-utils # scripts/installation_pruefen.sh
   appstream
   time # /usr/bin/time für bench/startmessung.sh
+  librsvg2-bin   # rsvg-convert: SVG-Bilder der Tests malen
+  libxml2-utils  # xmllint: die Moodle-Sammlung prüfen
 )
 # Das Debian-Paket (scripts/paket.sh und der Test Paket.Debian).
 paket_pakete=(

@@ -67,7 +67,8 @@ TEST(Bild, MeldungenWieDieAnderenBlattbefehle) {
     const std::string png =
         (std::filesystem::temp_directory_path() / "morvella_test_bild_meldung.png").string();
     PruefeBedienfaelle({
-        {"OhnePng", "bild --typ add1v", 2, Werkzeugmeldung("Es fehlt --png DATEI.")},
+        {"OhnePng", "bild --typ add1v", 2,
+         Werkzeugmeldung("Es fehlt --png DATEI oder --svg DATEI.")},
         {"UnbekannterTyp", "bild --typ xyz --png " + png, 2,
          Werkzeugmeldung("Unbekannte Aufgabenart \"xyz\".")},
         {"MehrAlsEinBlatt", "bild --typ add1v --anzahl 151 --png " + png, 2,

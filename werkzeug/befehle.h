@@ -21,6 +21,7 @@ int BefehlFragen(const Argumente& args);
 int BefehlDrucke(const Argumente& args); // nur mit Qt
 int BefehlBild(const Argumente& args);   // nur mit Qt
 int BefehlAufzeichnung(const Argumente& args);
+int BefehlMoodle(const Argumente& args); // Fragensammlung als Moodle-XML
 int BefehlPruefe(const Argumente& args);
 int BefehlGewichte(const Argumente& args);
 int BefehlJournal(const Argumente& args);

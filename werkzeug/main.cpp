@@ -27,13 +27,17 @@ const char* const Gebrauch =
     "  bild (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
     "         [--anzahl N] [--seed S] [--antworten] [--breite PIXEL] [--zoom N]\n"
     "         [--schrift PUNKTE]\n"
-    "         --png DATEI\n"
-    "                              Fragenspalte des Blatts als PNG\n"
+    "         (--png DATEI | --svg DATEI)\n"
+    "                              Fragenspalte des Blatts als PNG oder SVG (beide geht)\n"
     "  aufzeichnung (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
     "         [--anzahl N] [--seed S] [--einzeln] [--dezimal ,|.] [--breite B]\n"
     "         [--druck [--seite B,H] [--zeichen B,H]]\n"
     "                              was jede Frage zeichnet, Befehl für Befehl, als\n"
     "                              JSON (Zeichen 8 x 16; Felder an der Stelle des Satzes)\n"
+    "  moodle (--typ KÜRZEL | --jahrgang N | --thema N | --auswahl DATEI)\n"
+    "         [--varianten N] [--seed S] [--dezimal ,|.] --datei DATEI\n"
+    "                              Fragensammlung als Moodle-XML: je Aufgabenart eine\n"
+    "                              Kategorie mit N (20) Lückentextfragen samt Figur (SVG)\n"
     "  pruefe --typ KÜRZEL GEGEBEN ERWARTET   richtig oder falsch\n"
     "  pruefe --typ KÜRZEL --seed S [--nummer N] ANTWORT [ANTWORT2]\n"
     "                              die N-te Frage von fragen --einzeln --seed S\n"
@@ -75,6 +79,7 @@ const std::map<std::string, Befehl>& Befehle() {
         {"dauerschreiben", {BefehlDauerschreiben}},
         {"fragen", {BefehlFragen}},
         {"aufzeichnung", {BefehlAufzeichnung}},
+        {"moodle", {BefehlMoodle}},
 #ifdef MORVELLA_MIT_QT
         {"drucke", {BefehlDrucke}},
         {"bild", {BefehlBild}},
