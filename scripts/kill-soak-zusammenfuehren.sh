@@ -46,8 +46,13 @@ datei=$(basename "$alt")
 # Das Ergebnis eines Laufs ohne Abbruch.
 mkdir -p "$arbeit/erwartet/daten312"
 cp "$alt" "$arbeit/erwartet/daten312/"
+beginn=$(date +%s%N)
 "$werkzeug" zusammenfuehren --daten "$arbeit/erwartet" --benutzer "$name" "$mitnahme" >/dev/null ||
     exit 1
+# Die Abbrüche fallen gleichmäßig in die Dauer eines ganzen Laufs (und ein Stück darüber):
+# Start, Lesen, Schreiben, Sync, Umbenennen und Aufräumen kommen alle dran.
+dauer_ms=$((($(date +%s%N) - beginn) / 1000000))
+spanne_ms=$((dauer_ms * 12 / 10 + 1))
 erwartet="$arbeit/erwartet/daten312/$datei"
 if cmp -s "$alt" "$erwartet"; then
     echo "Das Zusammenführen ändert nichts; die Probe prüfte nichts." >&2
@@ -65,7 +70,8 @@ for ((i = 1; i <= n; i++)); do
     "$werkzeug" zusammenfuehren --daten "$ordner" --benutzer "$name" "$mitnahme" \
         >/dev/null 2>"$arbeit/fehler" &
     pid=$!
-    sleep "$(printf '0.%03d' $((RANDOM % 60)))"
+    warte_ms=$(((RANDOM * 32768 + RANDOM) % spanne_ms))
+    sleep "$(printf '%d.%03d' $((warte_ms / 1000)) $((warte_ms % 1000)))"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     temp=$(find "$ordner/daten312" -maxdepth 1 -name ".$datei.*.tmp" | wc -l)
@@ -100,6 +106,6 @@ if [ -n "$ordner" ]; then
             echo richtig || echo falsch), $rest Reste in $ordner/daten312"
     fi
 fi
-echo "($altgleich-mal das alte, $neugleich-mal das zusammengeführte Journal)"
+echo "(ein Lauf $dauer_ms ms; $altgleich-mal das alte, $neugleich-mal das zusammengeführte Journal)"
 echo "$gut passed, $schlecht failed"
 [ "$schlecht" -eq 0 ]
