@@ -255,7 +255,7 @@ TEST(Blattlauf, CodeNurFuerBlaetterDieErOhneGewichteWiederbaut) {
         {"Jahrgang gewichtet", jahrgang, -1, false},
         {"Thema gewichtet", thema, -1, true},
     };
-    FuerJedeZeile(faelle, [](const Fall& f) {
+    FuerJedeZeile(faelle, [&jahrgang](const Fall& f) {
         auto u = NeueUmgebung(99);
         TZustand& z = u->z;
         z.einstellungen.betrieb = f.betrieb;

@@ -43,8 +43,9 @@ void TForm1::ZeigeBlattcode() {
     LabelCode->setToolTip(erklaerung);
     LabelCode->setAccessibleName(LabelCode->text());
     LabelCode->setAccessibleDescription(erklaerung);
-    LabelCode->adjustSize();
-    menuBar()->updateGeometry();
+    // Die Menüleiste legt ihre Ecke nur neu, wenn man sie ihr neu gibt, nicht bei einem neuen
+    // Text.
+    menuBar()->setCornerWidget(LabelCode, Qt::TopRightCorner);
 }
 
 void TForm1::BlattNachCode1Click() {
