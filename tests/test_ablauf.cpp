@@ -307,3 +307,34 @@ TEST(Blattlauf, CodeNurFuerBlaetterDieErOhneGewichteWiederbaut) {
         EXPECT_EQ(w->lauf.CodeAnzeige(), "Code: " + code);
     });
 }
+
+TEST(Blattlauf, CodeEinerAuswahlFindetDieAuswahlMitDenselbenTypen) {
+    // Die Lehrkraft hat "klasse7a", der Schüler dieselben Typen in anderer Reihenfolge unter
+    // anderem Namen (und eine andere Auswahl): das Blatt des Codes entsteht aus seiner Datei.
+    // Fehlt eine passende Auswahl, sagt die Meldung es, und nichts ist vorgemerkt.
+    auto lehrkraft = NeueUmgebung(3);
+    lehrkraft->Auswahl("klasse7a.auswahl", "mult1v\r\nbruchadd1v\r\n% Kommentar\r\nadd2v\r\n");
+    lehrkraft->z.einstellungen.betrieb.art = tm_spezial;
+    lehrkraft->z.einstellungen.betrieb.spezname = "klasse7a.auswahl";
+    lehrkraft->z.einstellungen.anzahlfragen = 9;
+    ASSERT_TRUE(lehrkraft->lauf.NeuesBlatt().gebaut);
+    ASSERT_TRUE(lehrkraft->z.blattcode);
+    const std::string code = BlattcodeText(*lehrkraft->z.blattcode);
+
+    auto schueler = NeueUmgebung(8);
+    schueler->Auswahl("andere.auswahl", "add1v\r\n");
+    TBlattlauf::TCodewahl ohne = schueler->lauf.CodeVormerken(code);
+    EXPECT_FALSE(ohne.angenommen);
+    ASSERT_EQ(ohne.meldungen.size(), 1u);
+    EXPECT_NE(ohne.meldungen[0].find("nennt dieselben Aufgabenarten"), std::string::npos)
+        << ohne.meldungen[0];
+    schueler->Auswahl("meine.auswahl", "add2v\r\nmult1v\r\nbruchadd1v\r\nadd2v\r\n");
+    ASSERT_TRUE(schueler->lauf.CodeVormerken(code).angenommen);
+    schueler->lauf.EinstellungenLesen();
+    EXPECT_EQ(schueler->z.einstellungen.betrieb.spezname, "meine.auswahl");
+    ASSERT_TRUE(schueler->lauf.NeuesBlatt().gebaut);
+    ASSERT_EQ(schueler->z.Anzahl(), 9);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(schueler->z.fragen[i].fragetext1, lehrkraft->z.fragen[i].fragetext1) << i;
+    EXPECT_EQ(schueler->lauf.CodeAnzeige(), "Code: " + code);
+}
