@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
+#include "ablauf/codeblatt.h"
 #include "ablauf/kontext.h"
 #include "daten/dateien.h"
 #include "fragen/antwort.h"
@@ -24,6 +26,10 @@ TBlattlauf::TEinstellungsstart TBlattlauf::EinstellungenLesen() {
     start.gelesen = ::EinstellungenLaden(z_.einstellungen, z_.ordner.einstellungsdatei, &meldung);
     // Eine Einstellungsdatei, die keine ist (eine Pipe, zu groß), einmal nennen.
     Einmal(start.meldungen, meldung);
+    if (vorgemerkt_) {
+        z_.einstellungen.betrieb = vorgemerkterBetrieb_;
+        z_.einstellungen.anzahlfragen = vorgemerkt_->anzahl;
+    }
     return start;
 }
 
@@ -37,14 +43,25 @@ TBlattlauf::TBlattstart TBlattlauf::NeuesBlatt() {
     quelle.spezialordner = z_.ordner.spezialordner;
     quelle.journalpfad = z_.Journalpfad();
     quelle.offen = &z_.offen;
-    quelle.zufall = z_.zufall.get();
+    // Jedes Blatt zieht aus seiner eigenen Saat; so nennt sein Code es ganz.
+    const std::optional<TBlattcode> code = std::exchange(vorgemerkt_, std::nullopt);
+    z_.blattsaat = code ? code->saat : z_.zufall->Random(CodeSaaten);
+    UhrZufall blattzufall(static_cast<std::uint64_t>(z_.blattsaat));
+    quelle.zufall = &blattzufall;
     GesammelteMeldungen erzeuger;
     quelle.meldungen = &erzeuger;
     TKontextmeldungen gelesen;
     TKontext kontext = BlattKontext(quelle, z_.journal, z_.gewichte, gelesen);
     Einmal(start.meldungen, NeueLeseprobleme(gelesen.leseprobleme, z_.gemeldet));
     Einmal(start.meldungen, gelesen.auswahl);
+    // Ein Codeblatt zieht ohne die Gewichte dieses Schülers, wie mit leerem Journal.
+    if (code) OhneGewichte(kontext);
     const bool voll = BaueBlatt(z_.fragen, z_.Anzahl(), kontext) == 0;
+    z_.blattcode = BlattcodeFuer(kontext.betrieb, kontext.auswahl, z_.Anzahl(),
+                                 static_cast<unsigned long long>(z_.blattsaat));
+    if (kontext.betrieb.art == tm_jahrgang &&
+        GewichteSteuern(kontext.gewichte, kontext.ergebnisanzahl))
+        z_.blattcode.reset();
     start.meldungen.insert(start.meldungen.end(), erzeuger.texte.begin(), erzeuger.texte.end());
     if (!voll) {
         start.meldungen.push_back("+++ Es sind nicht genügend Fragen erzeugbar.");
@@ -74,8 +91,9 @@ TBlattlauf::TAuswertung TBlattlauf::Auswerten() {
     TAuswertung a;
     z_.ausgewertet = true;
     a.summe = BewerteBlatt(z_.fragen, z_.Anzahl());
-    const int grund = ErgebnisAnhaengen(z_.Journalpfad(), z_.journal, z_.offen, z_.fragen,
-                                        z_.Anzahl(), a.summe, z_.sekunden, z_.einstellungen);
+    const int grund =
+        ErgebnisAnhaengen(z_.Journalpfad(), z_.journal, z_.offen, z_.fragen, z_.Anzahl(), a.summe,
+                          z_.sekunden, z_.einstellungen, z_.blattcode ? &*z_.blattcode : nullptr);
     // Das nächste Jahrgangsblatt wählt seine Typen schon nach diesem Ergebnis, auch wenn es
     // noch nicht geschrieben ist.
     z_.gewichte = BerechneGewichte(z_.journal);

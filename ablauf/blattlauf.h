@@ -5,10 +5,12 @@
 // Benutzer zu sagen ist; das Fenster zeigt es nur.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ablauf/zustand.h"
+#include "daten/zusammenfuehren.h"
 
 // Meldungen an den Benutzer, in der Reihenfolge, in der das Fenster sie zeigt.
 using TMeldungstexte = std::vector<std::string>;
@@ -79,10 +81,48 @@ class TBlattlauf {
     // Beim Beenden: trägt offene Ergebnisse aller Journale nach und nennt, was verloren geht.
     TMeldungstexte OffeneErgebnisseNachtragen();
 
+    // "Blatt nach Code…": liest den eingetippten Code, sucht zu einem Auswahlcode die
+    // Auswahl mit denselben Typen und prüft, dass sich das Blatt bauen lässt. Gelingt das,
+    // übernimmt das nächste EinstellungenLesen Übungsart und Fragenzahl des Codes (wie der
+    // Einstellungsdialog), und das nächste NeuesBlatt baut genau dieses Blatt; sonst ändert
+    // sich nichts, und meldungen sagt, warum.
+    struct TCodewahl {
+        bool angenommen = false;
+        TMeldungstexte meldungen;
+    };
+    TCodewahl CodeVormerken(const std::string& eingabe);
+
+    // Was das Fenster über den Code des Blatts sagt: «Code: K7Q-4MX-2P», oder dass ein nach
+    // den Ergebnissen gewichtetes Blatt keinen hat. Leer vor dem ersten Blatt.
+    std::string CodeAnzeige() const;
+    // Die Erklärung dazu (Tooltip).
+    std::string CodeErklaerung() const;
+
+    // "Ergebnisse mitnehmen…": die Ergebnisse des Benutzers (samt offenen) mit seinem Namen in
+    // die Datei; die Meldung sagt, wie viele wohin kamen, oder was nicht ging.
+    TMeldungstexte ErgebnisseMitnehmen(const std::string& datei);
+    // Der Dateiname, den der Dialog vorschlägt: «anna.mvergebnisse».
+    std::string MitnahmeVorschlag() const;
+
+    // "Ergebnisse übernehmen…" in zwei Schritten: lesen (ist die Datei abgelehnt, steht der
+    // Grund in daten.fehler; gehört sie einem anderen Schüler, nennt frage ihn, und das
+    // Fenster fragt, bevor es weitergeht), dann zusammenführen. Danach gelten Journal und
+    // Gewichte mit den übernommenen Sätzen.
+    struct TUebernahme {
+        TFremdeErgebnisse daten;
+        std::string frage;
+    };
+    TUebernahme UebernahmeLesen(const std::string& datei) const;
+    TMeldungstexte UebernahmeAusfuehren(const TFremdeErgebnisse& daten);
+
   private:
     // Hängt meldung an, wenn sie nicht leer ist und noch nicht gesagt wurde.
     void Einmal(TMeldungstexte& meldungen, const std::string& meldung);
 
     TZustand& z_;
     bool einstellungsfehlerGemeldet_ = false;
+    // Das Blatt, das der nächste Bau aus einem Code baut, mit seiner Übungsart (bei einer
+    // Auswahl samt der gefundenen Datei).
+    std::optional<TBlattcode> vorgemerkt_;
+    TBetrieb vorgemerkterBetrieb_;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "daten/einstellungen.h"
 #include "daten/journal.h"
 #include "fragen/blatt.h"
+#include "fragen/blattcode.h"
 #include "fragen/zufall.h"
 #include "zeichnen/zeichnen.h"
 
@@ -26,6 +28,11 @@ struct TZustand {
     bool blattDa = false; // vor dem ersten Blatt gibt es noch keine Fragen zu zeigen
     Zeichenlage lage;
     std::unique_ptr<Zufall> zufall;
+    // Jedes Blatt entsteht aus seiner eigenen Saat (aus zufall gezogen); der Code nennt sie.
+    // Keinen Code hat ein Jahrgangsblatt, dessen Typen die Gewichte des Journals gewählt
+    // haben: aus dem Code entstünde ein anderes Blatt.
+    int blattsaat = 0;
+    std::optional<TBlattcode> blattcode;
 
     int Anzahl() const { return einstellungen.anzahlfragen; }
     std::string Journalpfad() const {

@@ -110,6 +110,12 @@ std::string ErgebnisAlsBytes(const TErgebnis& e) {
     SchreibeU32(p + OffPunkte, static_cast<std::uint32_t>(e.punktsumme));
     SchreibeU32(p + OffDauer, static_cast<std::uint32_t>(e.dauer));
     SchreibeU32(p + OffMaxzeit, static_cast<std::uint32_t>(e.maxzeit));
+    if (e.codeanzahl != 0) {
+        p[OffCodeSaat] = static_cast<unsigned char>(e.codesaat & 0xFF);
+        p[OffCodeSaat + 1] = static_cast<unsigned char>(e.codesaat >> 8);
+        p[OffCodeAnzahl] = e.codeanzahl;
+        p[OffCodeAuswahl] = e.codeauswahl;
+    }
     return satz;
 }
 
@@ -137,6 +143,11 @@ TErgebnis ErgebnisAusBytes(const unsigned char* p) {
     e.punktsumme = static_cast<std::int32_t>(LiesU32(p + OffPunkte));
     e.dauer = static_cast<std::int32_t>(LiesU32(p + OffDauer));
     e.maxzeit = static_cast<std::int32_t>(LiesU32(p + OffMaxzeit));
+    e.codeanzahl = p[OffCodeAnzahl];
+    if (e.codeanzahl != 0) {
+        e.codesaat = static_cast<std::uint16_t>(p[OffCodeSaat] | (p[OffCodeSaat + 1] << 8));
+        e.codeauswahl = p[OffCodeAuswahl];
+    }
     return e;
 }
 
@@ -265,9 +276,33 @@ bool SatzUnfertig(const unsigned char* p) {
     return true;
 }
 
+void SetzeSatzcode(TErgebnis& e, const TBlattcode* code) {
+    e.codesaat = code ? static_cast<std::uint16_t>(code->saat) : 0;
+    e.codeanzahl = code ? static_cast<std::uint8_t>(code->anzahl) : 0;
+    e.codeauswahl =
+        code && code->art == tm_spezial ? static_cast<std::uint8_t>(code->pruefsumme & 0xFF) : 0;
+}
+
+bool SatzVonCode(const TErgebnis& e, const TBlattcode& code) {
+    if (e.codeanzahl == 0 || e.codeanzahl != code.anzahl || e.codesaat != code.saat ||
+        e.betrieb.art != code.art)
+        return false;
+    switch (code.art) {
+    case tm_jahrgang:
+        return e.betrieb.jahrgang == code.stufe;
+    case tm_basis:
+        return e.betrieb.thema == code.stufe;
+    case tm_spezial:
+        break;
+    }
+    return e.codeauswahl == (code.pruefsumme & 0xFF);
+}
+
 TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
-                       const TEinstellungen& einst, double uhrzeit, std::int32_t datum) {
+                       const TEinstellungen& einst, double uhrzeit, std::int32_t datum,
+                       const TBlattcode* code) {
     TErgebnis e;
+    SetzeSatzcode(e, code);
     e.datum = datum;
     e.dauer = sekunden;
     e.benutzer = einst.benutzer;

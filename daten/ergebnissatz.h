@@ -13,6 +13,7 @@
 
 #include "daten/einstellungen.h"
 #include "fragen/blatt.h"
+#include "fragen/blattcode.h"
 #include "fragen/erzeugen.h"
 #include "fragen/lehrplan.h"
 
@@ -25,6 +26,10 @@ constexpr std::size_t OffBenutzer = 4, OffKlasse = 105, OffSchule = 206, OffArt 
                       OffStufe = 308, OffDatum = 437, OffUhrzeit = 440, OffTypen = 447,
                       OffErfolg = 600, OffVorhanden = 2216, OffPunkte = 2420, OffDauer = 2424,
                       OffMaxzeit = 2428;
+// Der Blattcode in Füllbytes, die ältere Sätze mit 0 füllen: die Saat in den zwei Bytes nach
+// den Typen, die Anzahl (0 = kein Code) und das untere Byte der Prüfsumme einer Auswahl in
+// den zwei Bytes vor der Punktsumme. Die Übungsart steht schon im Satz.
+constexpr std::size_t OffCodeSaat = 598, OffCodeAnzahl = 2418, OffCodeAuswahl = 2419;
 // Die Feldgrößen der Kurzstrings samt Längenbyte: Benutzer, Klasse, Schule; der Name einer
 // Auswahl steht an der Stelle der Stufe.
 constexpr std::size_t TextFeld = 101, SpeznameFeld = 129;
@@ -51,7 +56,18 @@ struct TErgebnis {
     std::int32_t punktsumme = 0;
     std::int32_t dauer = 0;   // Sekunden bei der Auswertung
     std::int32_t maxzeit = 0; // maximalezeit bei der Auswertung
+    // Der Blattcode des Blatts, soweit der Satz ihn nicht schon trägt (siehe satzlage):
+    // codeanzahl 0 heißt, das Blatt hatte keinen Code (ältere Sätze, gewichtete Blätter).
+    std::uint16_t codesaat = 0;
+    std::uint8_t codeanzahl = 0;
+    std::uint8_t codeauswahl = 0; // unteres Byte der Prüfsumme einer Auswahl
 };
+
+// Trägt den Code in den Satz ein (code fehlt: kein Code).
+void SetzeSatzcode(TErgebnis& e, const TBlattcode* code);
+// Wahr, wenn der Satz zum Blatt des Codes gehört: gleiche Übungsart und Stufe, Anzahl und
+// Saat, bei einer Auswahl dazu das untere Byte der Prüfsumme.
+bool SatzVonCode(const TErgebnis& e, const TBlattcode& code);
 
 // Ganze Sätze, wie sie in der Datei stehen (Schreiben eines ganzen Journals, Prüfen).
 using TErgebnisliste = std::vector<TErgebnis>;
@@ -136,4 +152,5 @@ bool SatzUnfertig(const unsigned char* satz);
 
 // Baut den Satz eines bewerteten Blatts (Fragen 1..anzahlfragen, geschafft gesetzt).
 TErgebnis BaueErgebnis(const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
-                       const TEinstellungen& einstellungen, double uhrzeit, std::int32_t datum = 0);
+                       const TEinstellungen& einstellungen, double uhrzeit, std::int32_t datum = 0,
+                       const TBlattcode* code = nullptr);

@@ -426,9 +426,10 @@ int ErgebnisseNachtragen(const std::string& pfad, TOffeneErgebnisse& offen) {
 
 int ErgebnisAnhaengen(const std::string& pfad, TJournal& liste, TOffeneErgebnisse& offen,
                       const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
-                      const TEinstellungen& einst) {
-    const std::string satz = ErgebnisAlsBytes(BaueErgebnis(
-        fragen, anzahlfragen, punktsumme, sekunden, einst, Tageszeit(), HeutigeTagesnummer()));
+                      const TEinstellungen& einst, const TBlattcode* code) {
+    const std::string satz =
+        ErgebnisAlsBytes(BaueErgebnis(fragen, anzahlfragen, punktsumme, sekunden, einst,
+                                      Tageszeit(), HeutigeTagesnummer(), code));
     // Offene Sätze früherer Blätter kommen zuerst, in ihrer Reihenfolge.
     std::vector<std::string> alle = AlleOffenen(pfad, offen);
     const bool nurDieser = alle.empty();

@@ -99,7 +99,7 @@ bool HaengeErgebnisAn(const std::string& pfad, const TErgebnis& e, int* fehler =
 // wenn nichts geschrieben werden konnte: dann ist der Satz unter den offenen.
 int ErgebnisAnhaengen(const std::string& pfad, TJournal& liste, TOffeneErgebnisse& offen,
                       const TFragen& fragen, int anzahlfragen, int punktsumme, int sekunden,
-                      const TEinstellungen& einstellungen);
+                      const TEinstellungen& einstellungen, const TBlattcode* code = nullptr);
 
 // Trägt die offenen Sätze eines Journals nach; 0, wenn keine mehr offen sind, sonst der
 // errno-Wert (die Sätze bleiben offen).

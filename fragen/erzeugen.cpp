@@ -146,6 +146,10 @@ TFrageTyp ZufallsTyp(const TGewichte* gewichte, int ergebnisanzahl, Zufall& zufa
     return static_cast<TFrageTyp>(tab.typ[r]);
 }
 
+bool GewichteSteuern(const TGewichte* gewichte, int ergebnisanzahl) {
+    return ergebnisanzahl > 0 && gewichte && !TabelleFuer(*gewichte).gleichverteilt;
+}
+
 TFrageTyp ZieheJahrgangsTyp(TKontext& k) {
     // Ein Jahrgang außerhalb 2..13 (nur über eine bearbeitete Einstellungsdatei
     // möglich) hat keine Typen: wir üben dann im nächstgelegenen Jahrgang.

@@ -35,5 +35,9 @@ void SetzeFrageZurueck(TFrage& frage);
 // Die gewichtete Ziehung eines Typs über alle 201 Typen.
 TFrageTyp ZufallsTyp(const TGewichte* gewichte, int ergebnisanzahl, Zufall& zufall);
 
+// Wahr, wenn die Gewichte die Ziehung steuern; sonst zieht ZufallsTyp mit gleichen Chancen,
+// Ziehung für Ziehung genau wie ohne Journal.
+bool GewichteSteuern(const TGewichte* gewichte, int ergebnisanzahl);
+
 // Der Typ einer Jahrgangsfrage: ZufallsTyp, bis ein Typ des Jahrgangs kommt.
 TFrageTyp ZieheJahrgangsTyp(TKontext& kontext);

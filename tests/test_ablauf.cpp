@@ -13,6 +13,7 @@
 #include "ablauf/zellansicht.h"
 #include "daten/dateien.h"
 #include "daten/datenordner.h"
+#include "fragen/antwortfeld.h"
 #include "fragen/katalog.h"
 #include "fragen/version.h"
 #include "tabellen_testhilfe.h"
@@ -224,11 +225,116 @@ TEST(Blattlauf, TrainerUndWerkzeugWaehlenAusDemselbenOrdnerDieselbenFragen) {
         EXPECT_EQ(z.journal.Anzahl(), 3u);
 
         const std::vector<Json> werkzeug = WerkzeugFragen(
-            f.argumente + " --anzahl 12 --seed " + std::to_string(Saat) + " --daten '" +
+            f.argumente + " --anzahl 12 --seed " + std::to_string(z.blattsaat) + " --daten '" +
             z.ordner.initpfad + "' --benutzer '" + z.einstellungen.benutzer + "'");
         ASSERT_EQ(werkzeug.size(), 12u);
         for (int i = 1; i <= 12; ++i)
             EXPECT_EQ(werkzeug[i - 1]["fragetyp"].Text(), TypCode(z.fragen[i].fragetyp))
                 << "Frage " << i;
     });
+}
+
+TEST(Blattlauf, CodeNurFuerBlaetterDieErOhneGewichteWiederbaut) {
+    // Ein Jahrgangsblatt, dessen Typen das Journal wählt, hat keinen Code; ohne Journal, mit
+    // gleichen Gewichten und in den anderen Arten hat jedes Blatt einen, und das Blatt des
+    // Codes (vorgemerkt) ist genau dieses Blatt, auch mit einem Journal, das steuern würde.
+    struct Fall {
+        const char* name;
+        TBetrieb betrieb;
+        int blaetterVorher; // Blätter mit leeren Antworten; -1: eines ganz richtig
+        bool mitCode;
+    };
+    TBetrieb jahrgang;
+    jahrgang.jahrgang = 8;
+    TBetrieb thema;
+    thema.art = tm_basis;
+    thema.thema = 3;
+    const Fall faelle[] = {
+        {"Jahrgang ohne Journal", jahrgang, 0, true},
+        {"Jahrgang mit Journal ohne Erfolg", jahrgang, 2, true},
+        {"Jahrgang gewichtet", jahrgang, -1, false},
+        {"Thema gewichtet", thema, -1, true},
+    };
+    FuerJedeZeile(faelle, [&jahrgang](const Fall& f) {
+        auto u = NeueUmgebung(99);
+        TZustand& z = u->z;
+        z.einstellungen.betrieb = f.betrieb;
+        z.einstellungen.anzahlfragen = 15;
+        const int blaetter = f.blaetterVorher < 0 ? 1 : f.blaetterVorher;
+        for (int b = 0; b < blaetter; ++b) {
+            ASSERT_TRUE(u->lauf.NeuesBlatt().gebaut);
+            // Ein ganz richtiges Blatt gibt Gewichte, die steuern; leere Antworten keine.
+            if (f.blaetterVorher < 0)
+                for (int i = 1; i <= z.Anzahl(); ++i) {
+                    EinfachesAntwortfeld* e1 = new EinfachesAntwortfeld;
+                    EinfachesAntwortfeld* e2 = new EinfachesAntwortfeld;
+                    e1->text = z.fragen[i].antwtext1;
+                    e2->text = z.fragen[i].antwtext2;
+                    z.fragen[i].edit1 = e1;
+                    z.fragen[i].edit2 = e2;
+                }
+            u->lauf.Auswerten();
+            for (int i = 1; i <= z.Anzahl(); ++i) {
+                delete z.fragen[i].edit1;
+                delete z.fragen[i].edit2;
+                z.fragen[i].edit1 = z.fragen[i].edit2 = nullptr;
+            }
+        }
+        ASSERT_TRUE(u->lauf.NeuesBlatt().gebaut);
+        EXPECT_EQ(z.blattcode.has_value(), f.mitCode);
+        EXPECT_EQ(u->lauf.CodeAnzeige().rfind(f.mitCode ? "Code: " : "Ohne Code", 0), 0u);
+        if (!z.blattcode) return;
+        const std::string code = BlattcodeText(*z.blattcode);
+        std::vector<std::string> texte;
+        for (int i = 1; i <= z.Anzahl(); ++i) texte.push_back(z.fragen[i].fragetext1);
+        // Derselbe Code in einem anderen Datenordner mit einem Journal, das steuern würde.
+        auto w = NeueUmgebung(5);
+        w->z.einstellungen.betrieb = jahrgang;
+        TErgebnis stark;
+        stark.benutzer = w->z.einstellungen.benutzer;
+        for (int t = 0; t <= 80; ++t) {
+            stark.typen[t % MaxFragen + 1] = static_cast<std::uint8_t>(t);
+            stark.vorhanden[t] = 1;
+            stark.erfolg[t] = 1;
+        }
+        ASSERT_TRUE(ErgebnisseSpeichern(w->z.Journalpfad(), {stark}));
+        ASSERT_TRUE(GewichteSteuern(&(w->z.gewichte = BerechneGewichte(w->z.LadeJournal())), 1));
+        ASSERT_TRUE(w->lauf.CodeVormerken(code).angenommen);
+        w->lauf.EinstellungenLesen();
+        ASSERT_TRUE(w->lauf.NeuesBlatt().gebaut);
+        ASSERT_EQ(w->z.Anzahl(), 15);
+        for (int i = 1; i <= 15; ++i) EXPECT_EQ(w->z.fragen[i].fragetext1, texte[i - 1]);
+        EXPECT_EQ(w->lauf.CodeAnzeige(), "Code: " + code);
+    });
+}
+
+TEST(Blattlauf, CodeEinerAuswahlFindetDieAuswahlMitDenselbenTypen) {
+    // Die Lehrkraft hat "klasse7a", der Schüler dieselben Typen in anderer Reihenfolge unter
+    // anderem Namen (und eine andere Auswahl): das Blatt des Codes entsteht aus seiner Datei.
+    // Fehlt eine passende Auswahl, sagt die Meldung es, und nichts ist vorgemerkt.
+    auto lehrkraft = NeueUmgebung(3);
+    lehrkraft->Auswahl("klasse7a.auswahl", "mult1v\r\nbruchadd1v\r\n% Kommentar\r\nadd2v\r\n");
+    lehrkraft->z.einstellungen.betrieb.art = tm_spezial;
+    lehrkraft->z.einstellungen.betrieb.spezname = "klasse7a.auswahl";
+    lehrkraft->z.einstellungen.anzahlfragen = 9;
+    ASSERT_TRUE(lehrkraft->lauf.NeuesBlatt().gebaut);
+    ASSERT_TRUE(lehrkraft->z.blattcode);
+    const std::string code = BlattcodeText(*lehrkraft->z.blattcode);
+
+    auto schueler = NeueUmgebung(8);
+    schueler->Auswahl("andere.auswahl", "add1v\r\n");
+    TBlattlauf::TCodewahl ohne = schueler->lauf.CodeVormerken(code);
+    EXPECT_FALSE(ohne.angenommen);
+    ASSERT_EQ(ohne.meldungen.size(), 1u);
+    EXPECT_NE(ohne.meldungen[0].find("nennt dieselben Aufgabenarten"), std::string::npos)
+        << ohne.meldungen[0];
+    schueler->Auswahl("meine.auswahl", "add2v\r\nmult1v\r\nbruchadd1v\r\nadd2v\r\n");
+    ASSERT_TRUE(schueler->lauf.CodeVormerken(code).angenommen);
+    schueler->lauf.EinstellungenLesen();
+    EXPECT_EQ(schueler->z.einstellungen.betrieb.spezname, "meine.auswahl");
+    ASSERT_TRUE(schueler->lauf.NeuesBlatt().gebaut);
+    ASSERT_EQ(schueler->z.Anzahl(), 9);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(schueler->z.fragen[i].fragetext1, lehrkraft->z.fragen[i].fragetext1) << i;
+    EXPECT_EQ(schueler->lauf.CodeAnzeige(), "Code: " + code);
 }

@@ -8,7 +8,8 @@
 
 TEST(WerkzeugBedienung, BlattoptionenMeldenInJedemBlattbefehlGleich) {
     const std::vector<Bedienfall> optionen = {
-        {"OhneWahl", "", 2, Werkzeugmeldung("Es fehlt --typ, --jahrgang, --thema oder --auswahl.")},
+        {"OhneWahl", "", 2,
+         Werkzeugmeldung("Es fehlt --typ, --jahrgang, --thema, --auswahl oder --code.")},
         {"ZweiArten", "--typ add1v --thema 2", 2,
          Werkzeugmeldung("Nur eine von --typ, --jahrgang, --thema und --auswahl ist erlaubt.")},
         {"UnbekannterTyp", "--typ xyz", 2, Werkzeugmeldung("Unbekannte Aufgabenart \"xyz\".")},

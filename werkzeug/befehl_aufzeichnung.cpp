@@ -197,6 +197,8 @@ int BefehlAufzeichnung(const Argumente& args) {
     Blattfelder felder(*fragen, wahl.anzahl, false);
     const std::string kopf = Blattkopf(wahl);
     Zeichenlage lage;
+    if (const std::optional<TBlattcode> code = BlattcodeDerWahl(wahl))
+        lage.blattcode = BlattcodeText(*code);
     // Wie der Drucker: eine Frage, die nicht in ihre Spalte passt, steht verkleinert da.
     BerechneDruckverkleinerung(a, lage, *fragen, wahl.anzahl);
     lage.druckseite = 0;

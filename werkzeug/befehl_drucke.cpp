@@ -32,7 +32,10 @@ int BefehlDrucke(const Argumente& args) {
     // Ohne --antworten druckt der Satz leere Rahmen; mit --antworten stehen die
     // erwarteten Antworten darin, wie ein Lösungsblatt zum Vergleichen.
     Blattfelder felder(*fragen, wahl.anzahl, wahl.antworten);
-    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf, int(punkte), loesungswege))
+    // Der Code steht im Kopf der Fragen und der Lösungen: mit ihm baut jeder das Blatt nach.
+    const std::optional<TBlattcode> code = BlattcodeDerWahl(wahl);
+    if (!SchreibeBlattPdf(*fragen, wahl.anzahl, Blattkopf(wahl), pdf, int(punkte), loesungswege,
+                          code ? BlattcodeText(*code) : std::string()))
         return Fehler("\"" + pdf + "\" lässt sich nicht schreiben.");
     return 0;
 }

@@ -16,12 +16,23 @@ int BefehlCodes(const Argumente& args) {
 
 int BefehlFragen(const Argumente& args) {
     Blattwahl wahl;
-    bool weg = false; // --weg: der Lösungsweg jeder Frage dazu
-    if (int rc = LiesBlattbefehl(args, wahl, {Schalter("--weg", weg)}); rc != 0) return rc;
+    bool weg = false;       // --weg: der Lösungsweg jeder Frage dazu
+    bool zeigeCode = false; // --zeige-code: der Code des Blatts auf stderr
+    if (int rc = LiesBlattbefehl(args, wahl,
+                                 {Schalter("--weg", weg), Schalter("--zeige-code", zeigeCode)});
+        rc != 0)
+        return rc;
     auto json = [weg](const TFrage& f) {
         return weg ? MitLoesungsweg(FrageAlsJson(f), f) : FrageAlsJson(f);
     };
     if (int rc = RichteBlattwahlEin(wahl); rc != 0) return rc;
+    // Ohne Code nichts ausgeben: wer nach dem Code fragt, will ihn zum Blatt haben.
+    std::optional<TBlattcode> code;
+    if (zeigeCode) {
+        std::string grund;
+        code = BlattcodeDerWahl(wahl, &grund);
+        if (!code) return Bedienfehler(grund);
+    }
     Stdoutpuffer aus;
     if (wahl.einzeln) {
         // Fragen ohne Blatt: so viele, wie verlangt, auch gleiche.
@@ -36,5 +47,6 @@ int BefehlFragen(const Argumente& args) {
     auto fragen = std::make_unique<TFragen>();
     if (int rc = BaueBlattAusWahl(wahl, *fragen); rc != 0) return rc;
     for (int i = 1; i <= wahl.anzahl; ++i) aus += json((*fragen)[i]) + "\n";
+    if (code) Meldezeile(BlattcodeText(*code));
     return 0;
 }

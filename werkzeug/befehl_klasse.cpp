@@ -2,6 +2,7 @@
 // die Übersicht einer Klasse für die Lehrkraft aus allen Journalen des Datenordners.
 // Liest nur; in den Datenordner wird nichts geschrieben.
 #include <filesystem>
+#include <optional>
 
 #include "daten/dateien.h"
 #include "daten/datenordner.h"
@@ -25,6 +26,7 @@ int BefehlKlasse(const Argumente& args) {
     std::string daten, ausgabe, art;
     TKlassenwahl wahl;
     bool hilfe = false;
+    std::optional<TBlattcode> code; // --code: wer dieses Blatt gemacht hat
     // Die drei Ausgaben schließen einander aus; art merkt sich, welche gewählt ist.
     const auto ausgabeOption = [&](const std::string& name) -> Option {
         return {name, true, [&, name](const std::string& wert) -> std::string {
@@ -45,6 +47,12 @@ int BefehlKlasse(const Argumente& args) {
                               "\" ist kein Datum; --seit nimmt TT.MM.JJJJ oder JJJJ-MM-TT.";
          }},
         Schalter("--typen", wahl.typen),
+        {"--code", true,
+         [&](const std::string& wert) -> std::string {
+             const TCodelesung l = LiesBlattcode(wert);
+             code = l.code;
+             return l.code ? "" : l.fehler.substr(4);
+         }},
         ausgabeOption("--html"),
         ausgabeOption("--csv"),
         ausgabeOption("--pdf"),
@@ -55,7 +63,11 @@ int BefehlKlasse(const Argumente& args) {
     if (int rc = LiesOptionen(args, optionen); rc != 0) return rc;
     if (hilfe) return Hilfe();
     if (daten.empty()) return Bedienfehler("Es fehlt --daten ORDNER.");
-    if (art.empty()) return Bedienfehler("Es fehlt die Ausgabe: --html, --csv oder --pdf DATEI.");
+    if (code && !art.empty())
+        return Bedienfehler(
+            "Mit --code schreibt klasse Text auf stdout, ohne --html, --csv oder --pdf.");
+    if (art.empty() && !code)
+        return Bedienfehler("Es fehlt die Ausgabe: --html, --csv oder --pdf DATEI.");
 #ifndef MORVELLA_MIT_QT
     if (art == "--pdf") return Bedienfehler("--pdf gibt es nur im Bau mit Qt.");
 #endif
@@ -66,6 +78,7 @@ int BefehlKlasse(const Argumente& args) {
                             JournalOrdnerName + ".");
     // Eine Ausgabe im Journalordner wäre beim nächsten Mal eine fremde Datei, mit dem Namen
     // eines Schülers gar sein überschriebenes Journal.
+    if (code) return KlasseNachCode(ordner, *code, wahl);
     if (LiegtIn(ausgabe, ordner))
         return Bedienfehler("Die Ausgabe darf nicht in den Journalordner.");
 

@@ -27,6 +27,8 @@ int BefehlGewichte(const Argumente& args);
 int BefehlJournal(const Argumente& args);
 int BefehlEinstellungen(const Argumente& args);
 int BefehlKlasse(const Argumente& args); // Übersicht einer Klasse (HTML, CSV, PDF mit Qt)
+int BefehlMitnehmen(const Argumente& args);       // Ergebnisse in eine Datei zum Mitnehmen
+int BefehlZusammenfuehren(const Argumente& args); // Ergebnisse anderer Rechner ins Journal
 
 // Meldet einen Bedienfehler auf stderr, dahinter den Aufruftext des Befehls (klasse hat
 // einen eigenen, die anderen die Liste aller Befehle), und gibt 2 zurück.

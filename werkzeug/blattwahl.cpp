@@ -2,7 +2,9 @@
 #include "werkzeug/blattwahl.h"
 
 #include "ablauf/blattmass.h"
+#include "ablauf/codeblatt.h"
 #include "ablauf/kontext.h"
+#include "daten/auswahldatei.h"
 #include "daten/datenordner.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
@@ -66,6 +68,14 @@ std::vector<Option> Blattoptionen(Blattwahl& w) {
              if (!LiesGanzzahl(wert, 1, 100000000, n))
                  return "Anzahl \"" + wert + "\" ist ungültig.";
              w.anzahl = static_cast<int>(n);
+             w.anzahlGesetzt = true;
+             return "";
+         }},
+        {"--code", true,
+         [&w](const std::string& wert) -> std::string {
+             const TCodelesung l = LiesBlattcode(wert);
+             if (!l.code) return l.fehler.substr(l.fehler.rfind("+++ ", 0) == 0 ? 4 : 0);
+             w.code = l.code;
              return "";
          }},
         {"--seed", true,
@@ -93,12 +103,44 @@ int LiesBlattbefehl(const Argumente& args, Blattwahl& wahl, std::vector<Option> 
 }
 
 int RichteBlattwahlEin(Blattwahl& w) {
-    if (!w.betriebGesetzt)
-        return Bedienfehler("Es fehlt --typ, --jahrgang, --thema oder --auswahl.");
-    w.zufall = w.saat ? std::make_unique<UhrZufall>(*w.saat) : std::make_unique<UhrZufall>();
     // Ohne --daten ist der Datenordner der aktuelle Ordner.
     const std::string daten = w.daten.empty() ? std::string(".") : w.daten;
     if (w.spezialordner.empty()) w.spezialordner = daten + "/" + AuswahlOrdnerName;
+    if (w.code) {
+        // Der Code bestimmt das ganze Blatt; nur die Datei einer Auswahl darf dabei stehen,
+        // gegen die er geprüft wird.
+        const TBlattcode& c = *w.code;
+        if (w.kontext.festerTyp >= 0 ||
+            (w.betriebGesetzt && (w.kontext.betrieb.art != tm_spezial || c.art != tm_spezial)))
+            return Bedienfehler("--code bestimmt die Übungsart; nur bei einem Code einer Auswahl "
+                                "passt --auswahl DATEI dazu.");
+        if (w.anzahlGesetzt || w.saat || w.einzeln)
+            return Bedienfehler("--code bestimmt das ganze Blatt; --anzahl, --seed und "
+                                "--einzeln passen nicht dazu.");
+        TBetrieb b = BetriebVonCode(c);
+        if (c.art == tm_spezial) {
+            if (w.betriebGesetzt) {
+                b.spezname = w.kontext.betrieb.spezname;
+                if (AuswahlPruefsumme(LiesAuswahl(w.spezialordner, b.spezname)) != c.pruefsumme)
+                    return Fehler("Die Auswahl \"" + b.spezname +
+                                  "\" nennt andere Aufgabenarten als das Blatt des Codes " +
+                                  BlattcodeText(c) + ".");
+            } else {
+                b.spezname = AuswahlZumCode(w.spezialordner, c.pruefsumme);
+                if (b.spezname.empty())
+                    return Fehler(KeineAuswahlZumCode(BlattcodeText(c), w.spezialordner).substr(4));
+            }
+        }
+        w.kontext.betrieb = b;
+        w.betriebGesetzt = true;
+        w.anzahl = c.anzahl;
+        w.saat = static_cast<unsigned long long>(c.saat);
+    }
+    if (!w.betriebGesetzt)
+        return Bedienfehler("Es fehlt --typ, --jahrgang, --thema, --auswahl oder --code.");
+    // Ohne --seed eine Saat, die in einen Code passt: so hat auch dieses Blatt einen.
+    if (!w.saat) w.saat = static_cast<unsigned long long>(UhrZufall().Random(CodeSaaten));
+    w.zufall = std::make_unique<UhrZufall>(*w.saat);
     // Der Kontext entsteht wie im Trainer: die Auswahl einmal für alle Fragen des Befehls,
     // die Gewichte aus dem Journal von --benutzer samt seinen offenen Sätzen.
     TBlattquelle quelle;
@@ -113,6 +155,8 @@ int RichteBlattwahlEin(Blattwahl& w) {
     TJournal journal;
     TKontextmeldungen meldungen;
     w.kontext = BlattKontext(quelle, journal, *w.gewichte, meldungen);
+    // Ein Codeblatt zieht ohne die Gewichte des Journals, für jeden Schüler gleich.
+    if (w.code) OhneGewichte(w.kontext);
     if (!meldungen.auswahl.empty()) Meldezeile(meldungen.auswahl);
     MeldeLeseprobleme(meldungen.leseprobleme);
     return 0;
@@ -132,6 +176,25 @@ int BaueBefehlsblatt(Blattwahl& wahl, TFragen& fragen) {
     if (int rc = PruefeBlattgroesse(wahl); rc != 0) return rc;
     if (int rc = RichteBlattwahlEin(wahl); rc != 0) return rc;
     return BaueBlattAusWahl(wahl, fragen);
+}
+
+std::optional<TBlattcode> BlattcodeDerWahl(const Blattwahl& w, std::string* grund) {
+    auto ohne = [grund](const char* warum) -> std::optional<TBlattcode> {
+        if (grund) *grund = warum;
+        return std::nullopt;
+    };
+    if (w.kontext.festerTyp >= 0)
+        return ohne("Ein Blatt einer einzelnen Aufgabenart (--typ) hat keinen Code.");
+    if (w.einzeln) return ohne("Fragen ohne Blatt (--einzeln) haben keinen Code.");
+    if (!w.saat || *w.saat >= static_cast<unsigned long long>(CodeSaaten))
+        return ohne("Ein Code trägt nur die Saaten 0 bis 65535 (--seed).");
+    if (w.kontext.betrieb.art == tm_jahrgang &&
+        GewichteSteuern(w.kontext.gewichte, w.kontext.ergebnisanzahl))
+        return ohne("Die Typen dieses Blatts wählen die Gewichte aus dem Journal von --benutzer; "
+                    "ein Code baut ohne sie ein anderes Blatt.");
+    auto c = BlattcodeFuer(w.kontext.betrieb, w.kontext.auswahl, w.anzahl, *w.saat);
+    if (!c) return ohne("Die Auswahl nennt keine Aufgabenart; ihr Blatt hat keinen Code.");
+    return c;
 }
 
 std::string Blattkopf(const Blattwahl& wahl) {

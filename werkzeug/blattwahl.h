@@ -11,6 +11,7 @@
 
 #include "fragen/antwortfeld.h"
 #include "fragen/blatt.h"
+#include "fragen/blattcode.h"
 #include "fragen/zufall.h"
 #include "werkzeug/befehle.h"
 
@@ -28,7 +29,14 @@ struct Blattwahl {
     std::string spezialordner; // Ordner der Auswahl (--auswahl mit Pfad, sonst im Datenordner)
     std::unique_ptr<Zufall> zufall;
     std::unique_ptr<TGewichte> gewichte; // aus dem Journal von --benutzer
+    bool anzahlGesetzt = false;
+    std::optional<TBlattcode> code; // --code: das Blatt des Codes
 };
+
+// Der Code des eingerichteten Blatts; keiner mit --typ oder --einzeln, mit einer Saat über
+// 65535 und bei einem Jahrgangsblatt, dessen Typen die Gewichte von --benutzer wählen. grund
+// sagt dann, warum.
+std::optional<TBlattcode> BlattcodeDerWahl(const Blattwahl& wahl, std::string* grund = nullptr);
 
 // Liest die Argumente eines Blattbefehls: die Optionen der Blattwahl und die eigenen
 // des Befehls. Setzt vorher den Dezimaltrenner aus der Umgebung (--dezimal geht vor).

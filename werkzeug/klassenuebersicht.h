@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fragen/blattcode.h"
 #include "fragen/erzeugen.h"
 
 struct TKlassenwahl {
@@ -91,3 +92,8 @@ std::string TagAlsText(std::int32_t nummer); // TT.MM.JJJJ; "–" für unbekannt
 // Die Übersicht als PDF (A4, quer, wenn die Tabelle breit ist); nur im Bau mit Qt.
 // false mit dem Grund in fehler.
 bool KlassenPdf(const std::string& html, std::string& pdf, std::string& fehler);
+
+// klasse --code: je Satz eines Journals im Ordner, der zum Blatt des Codes gehört, eine Zeile
+// (Name, Klasse, Tag, Punkte, ganz richtig, Zeit) auf stdout; --klasse wählt wie sonst.
+int KlasseNachCode(const std::string& journalordner, const TBlattcode& code,
+                   const TKlassenwahl& wahl);

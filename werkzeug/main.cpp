@@ -51,7 +51,17 @@ const char* const Gebrauch =
     "  klasse --daten ORDNER [--klasse KLASSE] [--seit DATUM] [--typen]\n"
     "         (--html DATEI | --csv DATEI | --pdf DATEI)\n"
     "                              Übersicht einer Klasse aus allen Journalen\n"
-    "                              (mehr: morvella-werkzeug klasse --hilfe)\n";
+    "                              (mehr: morvella-werkzeug klasse --hilfe)\n"
+    "  klasse --daten ORDNER --code CODE [--klasse KLASSE]\n"
+    "                              wer das Blatt des Codes gemacht hat, und wie\n"
+    "  mitnehmen --daten ORDNER --benutzer NAME --datei DATEI\n"
+    "                              die Ergebnisse in eine Datei zum Mitnehmen\n"
+    "                              (Endung .mvergebnisse)\n"
+    "  zusammenfuehren --daten ORDNER --benutzer NAME [--anderer-name] DATEI...\n"
+    "                              mitgenommene Ergebnisse oder Journale anderer\n"
+    "                              Rechner ins Journal (Vereinigung)\n"
+    "Die Blattbefehle nehmen statt der Übungsart auch --code CODE (das Blatt des\n"
+    "Codes); fragen --zeige-code schreibt den Code des Blatts auf stderr.\n";
 
 // klasse hat mehr zu erklären, als in die Liste oben passt; ihre Bedienfehler zeigen
 // deshalb diesen Text statt der Liste.
@@ -63,7 +73,10 @@ const char* const KlasseGebrauch =
     "  Typen, die der Klasse am wenigsten gelingen.\n"
     "  --klasse KLASSE   nur diese Klasse (wie gespeichert, ohne Leerzeichen am Rand)\n"
     "  --seit DATUM      nur Blätter ab diesem Tag (TT.MM.JJJJ oder JJJJ-MM-TT); Blätter\n"
-    "                    ohne Datum (aus älteren Versionen) zählen dann nicht\n";
+    "                    ohne Datum (aus älteren Versionen) zählen dann nicht\n"
+    "Aufruf: morvella-werkzeug klasse --daten ORDNER --code CODE [--klasse KLASSE]\n"
+    "  Wer das Blatt des Codes gemacht hat: je Blatt Name, Klasse, Tag und Uhrzeit, Punkte,\n"
+    "  ganz richtige Fragen und Zeit, als Text auf stdout.\n";
 
 // Ein Befehl und der Aufruftext, den seine Bedienfehler und Hilfe() zeigen.
 struct Befehl {
@@ -89,6 +102,8 @@ const std::map<std::string, Befehl>& Befehle() {
         {"journal", {BefehlJournal}},
         {"einstellungen", {BefehlEinstellungen}},
         {"klasse", {BefehlKlasse, KlasseGebrauch}},
+        {"mitnehmen", {BefehlMitnehmen}},
+        {"zusammenfuehren", {BefehlZusammenfuehren}},
     };
     return befehle;
 }

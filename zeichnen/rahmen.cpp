@@ -159,6 +159,18 @@ void ZeichneStandardLayout(FrageZeichnung& z) {
     l.TextOut(z.box2.left + z.box2.width, ytext, z.T3);
 }
 
+namespace {
+
+// Der Blattcode rechts in der Kopfzeile einer gedruckten Seite (in deren Schrift), damit
+// ein Blatt auf Papier sagt, aus welchem Code es entstand.
+void DruckeBlattcode(Leinwand& l, const Zeichenlage& lage) {
+    if (lage.blattcode.empty()) return;
+    const std::string text = "Code: " + lage.blattcode;
+    l.TextOut(skalx(lage, DruckseiteBreite - 40) - l.TextBreite(text), skaly(lage, 20), text);
+}
+
+} // namespace
+
 void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, const TFragen& fragen,
                   int i, bool drucken, const std::string& betriebname) {
     if (i < 1 || i > MaxFragen) return;
@@ -189,6 +201,7 @@ void ZeichneFrage(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, cons
             const int groesse = l.Schriftgroesse();
             l.SetzeSchriftgroesse(groesse + 4);
             l.TextOut(z.skalx(z.x0 - 40), z.skaly(20), "Morvella - " + betriebname);
+            DruckeBlattcode(l, lage);
             l.SetzeSchriftgroesse(groesse);
         }
         DruckLage(z, fragen, i);
@@ -318,7 +331,10 @@ void ZeichneLoesung(Leinwand& l, Zeichenlage& lage, const Rechteck& rechteck, co
     const int groesse = l.Schriftgroesse();
     l.SetzeSchriftgroesse(groesse + 4);
     l.SetzePinselfarbe(farben::Weiss);
-    if (i == 1) l.TextOut(skalx(lage, x), skaly(lage, 20), "Lösungen:");
+    if (i == 1) {
+        l.TextOut(skalx(lage, x), skaly(lage, 20), "Lösungen:");
+        DruckeBlattcode(l, lage);
+    }
     l.SetzeSchriftgroesse(groesse);
     const int h = l.TextHoehe("A") / lage.faktory;
     // Fünfzig Zeilen zu h + 4 unter dem Kopf. Ist die Schrift so hoch, dass die letzten

@@ -34,6 +34,9 @@ struct Zeichenlage {
     int faktory = 1;
     int druckseite = 0;
     std::vector<Druckplatz> druckplatz;
+    // Der Blattcode («K7Q-4MX-2P»), den der Druck rechts in den Kopf der ersten Seite und
+    // über die Lösungen setzt; leer: keiner.
+    std::string blattcode;
 
     Druckplatz Platz(int i) const {
         return i >= 0 && i < int(druckplatz.size()) ? druckplatz[std::size_t(i)] : Druckplatz{};

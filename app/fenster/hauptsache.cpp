@@ -211,6 +211,7 @@ void TForm1::MenueAnlegen() {
     Fragetyp1 = punkt(informationen, "&Fragetyp der Frage", QKeySequence(Qt::SHIFT | Qt::Key_F1),
                       [this] { FragetypZeigen(); });
     for (QAction* a : {Nachlernmaterial1, Fragetyp1}) a->setShortcutContext(Qt::WindowShortcut);
+    CodeMenueAnlegen(bearbeiten, einstellungen);
 
     // Nach einem Menü, das ohne Wahl zuging (Escape), geht der Fokus dorthin zurück, woher
     // er kam, statt in der Menüleiste auf die nächste Taste zu warten.
@@ -295,6 +296,7 @@ void TForm1::FormShow() {
     DrawGrid1->SetzeTopRow(1);
     FormResize(true);
     ZeigeRestzeit();
+    ZeigeBlattcode();
     Timer1->start();
     // Mit jedem neuen Blatt kann man gleich lostippen: der Fokus steht im ersten Feld.
     DrawGrid1->setFocus(Qt::OtherFocusReason);
@@ -362,6 +364,7 @@ void TForm1::Auswertungen1Click() {
 
 void TForm1::Drucken1Click() {
     // Der Countdown läuft weiter; gedruckt werden darf auch ein laufendes Blatt.
+    z_.lage.blattcode = z_.blattcode ? BlattcodeText(*z_.blattcode) : std::string();
     const bool gedruckt =
         ::Drucken1Click(this, z_.fragen, z_.Anzahl(), BetriebName(z_.einstellungen.betrieb),
                         DrawGrid1->font(), z_.lage, *druckerwahl_);

@@ -16,6 +16,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -60,6 +61,12 @@ class TForm1 : public QMainWindow {
     void Ueber1Click();
     // Der Lösungsweg von Frage zeile; nur nach der Auswertung.
     bool Loesungsweg1Click(int zeile);
+    // "Blatt nach Code…", "Ergebnisse mitnehmen…" und "Ergebnisse übernehmen…" (codemenue.cpp).
+    void BlattNachCode1Click();
+    void ErgebnisseMitnehmen1Click();
+    void ErgebnisseUebernehmen1Click();
+    // Schreibt den Code des Blatts (oder warum es keinen hat) in die Ecke der Menüleiste.
+    void ZeigeBlattcode();
 
     // Zeigt den Einstellungsdialog und übernimmt ihn; false, wenn er nicht mit "OK" zuging.
     bool EinstellungenBearbeiten();
@@ -116,6 +123,9 @@ class TForm1 : public QMainWindow {
     TBeiBedarf<TLoesungswegFenster> Wegfenster;
     QAction *Neu1, *Aufgabenzettel1, *Auswertungen1, *Drucken1, *Druckereinrichten1, *Beenden1,
         *Optionen1, *Schriftgroesse1, *Ueber1, *Nachlernmaterial1, *Fragetyp1, *Loesungsweg1;
+    QAction *BlattNachCode1 = nullptr, *ErgebnisseMitnehmen1 = nullptr,
+            *ErgebnisseUebernehmen1 = nullptr;
+    QLabel* LabelCode = nullptr; // der Code des Blatts, rechts in der Menüleiste
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -125,6 +135,9 @@ class TForm1 : public QMainWindow {
 
   private:
     void MenueAnlegen();
+    void CodeMenueAnlegen(QMenu* bearbeiten, QMenu* einstellungen);
+    // Der Dateidialog der Ergebnisse; leer bei Abbruch.
+    QString ErgebnisdateiWaehlen(bool speichern, const QString& titel, const QString& vorschlag);
     void FelderAnlegen(int von, int bis);
     void ZeichneZelle(QPainter& p, int spalte, int zeile, const QRect& r);
     void NaechsteFrage(int i, int feld);

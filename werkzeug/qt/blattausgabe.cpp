@@ -120,7 +120,8 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
 }
 
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
-                      const std::string& pdf, int punkte, bool loesungswege) {
+                      const std::string& pdf, int punkte, bool loesungswege,
+                      const std::string& blattcode) {
     OhneBildschirm();
     int argc = 1;
     char* argv[] = {ProgrammName, nullptr};
@@ -137,6 +138,7 @@ bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(temp.fileName());
         Zeichenlage lage;
+        lage.blattcode = blattcode;
         gut = DruckeBlatt(drucker, fragen, anzahl, kopf, Gitterschrift(punkte), lage, loesungswege);
     }
     std::string bytes;

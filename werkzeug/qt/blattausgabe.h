@@ -18,4 +18,5 @@ bool SchreibeBlattbild(TFragen& fragen, int anzahl, int breite, int zoom, const 
 // nicht zu schreiben ist. punkte wie bei SchreibeBlattbild; mit loesungswege
 // folgen der Lösungsseite die Lösungswege.
 bool SchreibeBlattPdf(const TFragen& fragen, int anzahl, const std::string& kopf,
-                      const std::string& pdf, int punkte = 0, bool loesungswege = false);
+                      const std::string& pdf, int punkte = 0, bool loesungswege = false,
+                      const std::string& blattcode = {});
