@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fragen/katalog.h"
+#include "fragen/sprechtext.h"
 #include "werkzeug/blattwahl.h"
 #include "werkzeug/json.h"
 #include "werkzeug/wegjson.h"
@@ -16,10 +17,19 @@ int BefehlCodes(const Argumente& args) {
 
 int BefehlFragen(const Argumente& args) {
     Blattwahl wahl;
-    bool weg = false; // --weg: der Lösungsweg jeder Frage dazu
-    if (int rc = LiesBlattbefehl(args, wahl, {Schalter("--weg", weg)}); rc != 0) return rc;
-    auto json = [weg](const TFrage& f) {
-        return weg ? MitLoesungsweg(FrageAlsJson(f), f) : FrageAlsJson(f);
+    bool weg = false;        // --weg: der Lösungsweg jeder Frage dazu
+    bool sprechtext = false; // --sprechtext: der Satz zum Vorlesen dazu
+    if (int rc = LiesBlattbefehl(args, wahl,
+                                 {Schalter("--weg", weg), Schalter("--sprechtext", sprechtext)});
+        rc != 0)
+        return rc;
+    auto json = [weg, sprechtext](const TFrage& f) {
+        std::string s = weg ? MitLoesungsweg(FrageAlsJson(f), f) : FrageAlsJson(f);
+        if (sprechtext && !s.empty() && s.back() == '}') {
+            s.pop_back();
+            s += ",\"sprechtext\":" + JsonText(Sprechtext(f)) + "}";
+        }
+        return s;
     };
     if (int rc = RichteBlattwahlEin(wahl); rc != 0) return rc;
     Stdoutpuffer aus;

@@ -26,6 +26,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TLoesungswegFenster;
+class TVorleser;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -114,6 +115,9 @@ class TForm1 : public QMainWindow {
     TLoesungswegFenster* Wegfenster;
     QAction *Neu1, *Aufgabenzettel1, *Auswertungen1, *Drucken1, *Druckereinrichten1, *Beenden1,
         *Optionen1, *Schriftgroesse1, *Ueber1, *Nachlernmaterial1, *Fragetyp1, *Loesungsweg1;
+    // "Vorlesen" (Strg+R) und die Sprachausgabe dahinter, erst beim ersten Gebrauch gesucht.
+    QAction* Vorlesen1 = nullptr;
+    TVorleser* Vorleser = nullptr;
 
   protected:
     void showEvent(QShowEvent* e) override;
