@@ -24,6 +24,11 @@ std::string Z(long long n) {
     return SprichZahl(std::to_string(n));
 }
 
+std::string GrossAnfang(std::string s) {
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = char(s[0] - 'a' + 'A');
+    return s;
+}
+
 } // namespace
 
 // ---- Rechtwinklige Dreiecke
@@ -204,9 +209,13 @@ void SprichBaum(Sprechsatz& s) {
     const Baumtext& b = Baumtexte[f.fragetyp - ft_wbaum1];
     s << "Ein Wahrscheinlichkeitsbaum mit zwei Stufen. Von der Wurzel gehen zwei Äste aus, von "
          "jedem Knoten wieder zwei, zu vier Blättern, von oben nach unten Blatt 1 bis 4.";
-    s << std::string("Gegeben sind ") + Baumstellen[b.t1] + " " + SprichZahl(f.fragetext1) + ", " +
-             Baumstellen[b.t2] + " " + SprichZahl(f.fragetext2) + " und " + Baumstellen[b.t3] +
-             " " + SprichZahl(f.fragetext3) + ".";
+    // "an Blatt 1 steht 24 Prozent": mit "steht" dazwischen laufen Blattnummer und Wert beim
+    // Hören nicht zusammen.
+    auto gegeben = [&](Baumstelle st, const std::string& wert) {
+        return std::string(Baumstellen[st]) + " steht " + SprichZahl(wert);
+    };
+    s << GrossAnfang(gegeben(b.t1, f.fragetext1)) + ", " + gegeben(b.t2, f.fragetext2) + " und " +
+             gegeben(b.t3, f.fragetext3) + ".";
     s << s.Luecke(1) + " steht " + (b.feld1AmBlatt ? Baumstellen[blatt1] : Baumstellen[ersterAst]) +
              ", " + s.Luecke(2) + " am Ast zu Blatt 4, beide in Prozent.";
 }

@@ -241,8 +241,9 @@ TSprachstand KeineSprachausgabe() {
 } // namespace
 
 // "Vorlesen" liest dieselben Sätze wie der Screenreader, nach der Auswertung mit der Lösung.
-// Die Sprachausgabe wird erst gesucht, wenn das Menü aufgeht; fehlt sie, ist der Punkt
-// ausgegraut, sein Tooltip nennt die Pakete, und die Taste tut nichts, ohne abzustürzen.
+// Die Sprachausgabe wird erst gesucht, wenn man sie braucht: beim ersten Druck auf die Taste
+// oder wenn das Menü aufgeht. Fehlt sie, ist der Punkt ausgegraut, sein Tooltip nennt die
+// Pakete, und die Taste tut nichts, ohne abzustürzen.
 TEST_F(Zugang, VorlesenOhneSprachausgabe) {
     SetzeSprachsuche(KeineSprachausgabe);
     struct Zurueck {
@@ -255,21 +256,42 @@ TEST_F(Zugang, VorlesenOhneSprachausgabe) {
     EXPECT_EQ(f.Vorlesen1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(Vorlesetext(Z(), 1), "Frage 1. drei Viertel plus ein Halb gleich Lücke.");
 
-    auto* menue = qobject_cast<QMenu*>(f.Vorlesen1->parent());
-    ASSERT_NE(menue, nullptr);
-    emit menue->aboutToShow();
+    KlickeZelle(1, 1);
+    QTest::keyClick(f.Feld1(1), Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(f.Vorleser->Geprueft());
     EXPECT_FALSE(f.Vorlesen1->isEnabled());
     EXPECT_TRUE(f.Vorlesen1->toolTip().contains("speech-dispatcher"))
         << f.Vorlesen1->toolTip().toStdString();
-
-    KlickeZelle(1, 1);
-    QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(f.Feld1(1), Qt::Key_R, Qt::ControlModifier);
     f.Vorleser->Umschalten();
     EXPECT_FALSE(f.Vorleser->Spricht());
+
+    // Ein Menü, das aufgeht, sucht ebenso, einmal.
+    QMenu menue;
+    TVorleser vorleser(&menue, {}, nullptr);
+    EXPECT_FALSE(vorleser.Geprueft());
+    emit menue.aboutToShow();
+    EXPECT_TRUE(vorleser.Geprueft());
+    EXPECT_FALSE(vorleser.Aktion()->isEnabled());
 
     f.Feld1(1)->setText("5/4");
     QTest::mouseClick(f.ButtonFertig, Qt::LeftButton);
     EXPECT_EQ(Vorlesetext(Z(), 1),
               "Frage 1. drei Viertel plus ein Halb gleich Lücke. Lösung: fünf Viertel.");
+}
+
+// Mit der Sprachausgabe des Rechners (MORVELLA_ECHTE_SPRACHE=1, dazu speech-dispatcher mit
+// espeak-ng): Strg+R im Feld spricht die Frage, ein zweiter Druck hält an. Ohne die Variable
+// übersprungen, denn ein Testlauf soll nicht sprechen.
+TEST_F(Zugang, VorlesenMitEchterSprachausgabe) {
+    if (qEnvironmentVariableIsEmpty("MORVELLA_ECHTE_SPRACHE"))
+        GTEST_SKIP() << "nur mit MORVELLA_ECHTE_SPRACHE=1";
+    TForm1& f = StarteMitDreiFragen();
+    f.Vorleser->Pruefen();
+    ASSERT_TRUE(f.Vorlesen1->isEnabled()) << f.Vorlesen1->toolTip().toStdString();
+    KlickeZelle(1, 1);
+    QTest::keyClick(f.Feld1(1), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Vorleser->Spricht(); }, 5000));
+    QTest::keyClick(f.Feld1(1), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Vorleser->Spricht(); }, 5000));
 }

@@ -189,9 +189,9 @@ TEST(Sprechtext, FigurenWerdenBeschrieben) {
          "senkrechten Geraden liegen unter dem Kreuzungspunkt 4, darüber x. x gleich Lücke."},
         {"Baum", Frage(ft_wbaum1, {"30%", "40%", "20%"}),
          "Ein Wahrscheinlichkeitsbaum mit zwei Stufen. Von der Wurzel gehen zwei Äste aus, von "
-         "jedem Knoten wieder zwei, zu vier Blättern, von oben nach unten Blatt 1 bis 4. Gegeben "
-         "sind am oberen Ast der ersten Stufe 30 Prozent, am Ast zu Blatt 1 40 Prozent und an "
-         "Blatt 4 20 Prozent. Lücke 1 steht an Blatt 1, Lücke 2 am Ast zu Blatt 4, beide in "
+         "jedem Knoten wieder zwei, zu vier Blättern, von oben nach unten Blatt 1 bis 4. Am oberen "
+         "Ast der ersten Stufe steht 30 Prozent, am Ast zu Blatt 1 steht 40 Prozent und an Blatt "
+         "4 steht 20 Prozent. Lücke 1 steht an Blatt 1, Lücke 2 am Ast zu Blatt 4, beide in "
          "Prozent."},
         {"Vierfeldertafel", Frage(ft_vierfelder1, {"20%", "45%", "30%"}),
          "Eine Vierfeldertafel mit den Zeilen A und B, den Spalten C und D und einer Zeile und "

@@ -57,7 +57,8 @@ TVorleser::~TVorleser() {
 
 bool TVorleser::Spricht() const {
 #ifdef MORVELLA_VORLESEN
-    return maschine_->sprache && maschine_->sprache->state() == QTextToSpeech::Speaking;
+    return maschine_->sprache && maschine_->sprache->state() == QTextToSpeech::Speaking &&
+           !angehalten_;
 #else
     return false;
 #endif
@@ -123,11 +124,16 @@ void TVorleser::Umschalten() {
 #ifdef MORVELLA_VORLESEN
     QTextToSpeech* sprache = maschine_->sprache.get();
     if (!sprache) return;
-    if (sprache->state() == QTextToSpeech::Speaking) {
+    // Angehalten gilt, sobald angehalten wurde: meldet die Sprachausgabe das Ende nie (etwa
+    // ohne Tonausgabe), spricht der nächste Druck trotzdem wieder.
+    if (Spricht()) {
         sprache->stop();
+        angehalten_ = true;
         return;
     }
     const QString text = text_ ? text_() : QString();
-    if (!text.isEmpty()) sprache->say(text);
+    if (text.isEmpty()) return;
+    angehalten_ = false;
+    sprache->say(text);
 #endif
 }

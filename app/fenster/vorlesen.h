@@ -47,6 +47,7 @@ class TVorleser : public QObject {
     QAction* aktion_ = nullptr;
     std::function<QString()> text_;
     bool geprueft_ = false;
+    bool angehalten_ = false; // nach dem zweiten Druck, bis wieder gesprochen wird
     TSprachstand stand_;
     std::unique_ptr<Maschine> maschine_;
 };
