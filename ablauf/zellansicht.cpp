@@ -8,6 +8,7 @@
 
 #include "fragen/antwortfeld.h"
 #include "fragen/antwortform.h"
+#include "fragen/sprechtext.h"
 #include "zeichnen/aufzeichnung.h"
 #include "zeichnen/zeichnen.h"
 
@@ -113,6 +114,12 @@ std::string Punkte(const TFrage& f) {
     return std::to_string(f.punkte2) + " von " + std::to_string(f.punkte) + " Punkten";
 }
 
+// "Lösung: fünf Viertel." ohne den Schlusspunkt, damit Punkte und Status folgen können.
+std::string OhnePunkt(std::string s) {
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
 std::string Formen(const TFrage& f) {
     std::string s = "Antwort 1: " + AntwortHinweis(f.fragetyp, 1);
     if (f.einganzahl == 2) s += "; Antwort 2: " + AntwortHinweis(f.fragetyp, 2);
@@ -193,13 +200,13 @@ std::string ZellVorlesetext(const TZustand& z, int spalte, int zeile, bool besch
     case sp_nummer:
         return beschreibung ? "" : std::to_string(zeile);
     case sp_frage:
-        if (!beschreibung) return FrageAlsText(f);
+        if (!beschreibung) return Sprechtext(f);
         if (z.ausgewertet)
-            return "Lösung: " + f.ausgabetext + "; " + Punkte(f) + "; " +
+            return OhnePunkt(SprechLoesung(f)) + "; " + Punkte(f) + "; " +
                    BewertungsText(BewertungVon(f));
         return "Frage " + std::to_string(zeile) + ". " + Formen(f);
     case sp_antwort:
-        return z.ausgewertet && !beschreibung ? f.ausgabetext : "";
+        return z.ausgewertet && !beschreibung ? SprichTerm(f.ausgabetext) : "";
     case sp_punkte:
         return z.ausgewertet && !beschreibung ? Punkte(f) : "";
     case sp_ampel:

@@ -40,7 +40,7 @@ TZellinhalt Zellinhalt(const TZustand& z, int spalte, int zeile);
 std::string Spaltenname(int spalte);
 
 // Was der Screenreader in einer Zelle liest: ihr Name, oder mit beschreibung ihre
-// Beschreibung.
+// Beschreibung. Fragen und Lösungen kommen als Sprechtext (fragen/sprechtext.h).
 std::string ZellVorlesetext(const TZustand& z, int spalte, int zeile, bool beschreibung);
 
 // Die Ansage der Auswertung: Punkte und wie viele Fragen richtig und teilweise richtig sind.

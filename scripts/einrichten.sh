@@ -17,6 +17,11 @@ trainer_pakete=(
   libgl1-mesa-dev
   fonts-dejavu-core
   qt6-translations-l10n # Qts eigene Dialoge auf Deutsch
+  qt6-speech-dev # "Vorlesen" über Qt TextToSpeech
+  qt6-speech-speechd-plugin
+  speech-dispatcher
+  speech-dispatcher-espeak-ng # die deutsche Stimme
+  espeak-ng
 )
 test_pakete=(
   libgtest-dev

@@ -1,11 +1,15 @@
 // Das Blatt für Screenreader: Zellen des Gitters, Namen und Beschreibungen der Felder,
 // die Formhinweise und die Ansage der Auswertung, gelesen wie ein Screenreader es tut.
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
 
+#include "ablauf/vorlesetext.h"
+#include "app/fenster/vorlesen.h"
 #include "app/fenster/zugang.h"
 #include "fragen/antwortform.h"
 #include "fragen/katalog.h"
@@ -64,10 +68,12 @@ TEST_F(Zugang, ZellenLesenFrageLoesungPunkteUndStatus) {
     EXPECT_EQ(Zelle(0, 1), "Frage");
     EXPECT_EQ(Zelle(0, 4), "Status");
     EXPECT_EQ(Zelle(1, 0), "1");
-    // Der Bruch gestapelt gezeichnet, vorgelesen als Zähler/Nenner; Felder als Lücke.
-    EXPECT_EQ(Zelle(1, 1), "3/4 + 1/2 = Lücke");
-    EXPECT_EQ(Zelle(2, 1), "x + y = 10 und 5x + y = 30 genau dann, wenn x = Lücke und y = Lücke .");
-    EXPECT_EQ(Zelle(3, 1), "90 = 10 · Lücke");
+    // Vorgelesen wird der Sprechtext: der gestapelte Bruch als "drei Viertel", Zeichen als
+    // Wörter, die Felder als Lücke, bei zwei Feldern nummeriert.
+    EXPECT_EQ(Zelle(1, 1), "drei Viertel plus ein Halb gleich Lücke");
+    EXPECT_EQ(Zelle(2, 1), "x plus y gleich 10 und 5 x plus y gleich 30 genau dann, wenn x gleich "
+                           "Lücke 1 und y gleich Lücke 2.");
+    EXPECT_EQ(Zelle(3, 1), "90 gleich 10 mal Lücke");
     EXPECT_EQ(Zelle(1, 1, QAccessible::Description), "Frage 1. Antwort 1: Bruch, z. B. 3/4");
     EXPECT_EQ(Zelle(2, 1, QAccessible::Description),
               "Frage 2. Antwort 1: ganze Zahl; Antwort 2: ganze Zahl");
@@ -79,10 +85,11 @@ TEST_F(Zugang, ZellenLesenFrageLoesungPunkteUndStatus) {
     f.Feld1(2)->setText("5");
     f.Feld2(2)->setText("7");
     QTest::mouseClick(f.ButtonFertig, Qt::LeftButton);
-    EXPECT_EQ(Zelle(1, 2), "5/4");
+    EXPECT_EQ(Zelle(1, 2), "fünf Viertel");
     EXPECT_EQ(Zelle(1, 3), "4 von 4 Punkten");
     EXPECT_EQ(Zelle(1, 4), "richtig");
-    EXPECT_EQ(Zelle(1, 1, QAccessible::Description), "Lösung: 5/4; 4 von 4 Punkten; richtig");
+    EXPECT_EQ(Zelle(1, 1, QAccessible::Description),
+              "Lösung: fünf Viertel; 4 von 4 Punkten; richtig");
     EXPECT_EQ(Zelle(2, 3), "2 von 4 Punkten");
     EXPECT_EQ(Zelle(2, 4), "teilweise richtig");
     EXPECT_EQ(Zelle(3, 4), "falsch");
@@ -118,7 +125,7 @@ TEST_F(Zugang, FelderNennenFrageUndErwarteteForm) {
         EXPECT_EQ(fall.feld->toolTip(), fall.hinweis);
     });
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f.Feld1(3))->text(QAccessible::Description),
-              "90 = 10 · Lücke. Erwartet: ganze Zahl");
+              "90 gleich 10 mal Lücke. Erwartet: ganze Zahl");
     // Die zweite Box einer Frage mit einem Feld erwartet nichts und sagt nichts.
     EXPECT_EQ(f.Feld2(1)->toolTip(), "");
     // Der graue Hinweis steht ganz da, wo er passt, sonst seine Kurzform; passt auch die
@@ -224,4 +231,67 @@ TEST_F(Zugang, FotoLeererFelderMitHinweisen) {
     if (!ordner.isEmpty()) {
         EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + "/tooltip.png"));
     }
+}
+
+namespace {
+TSprachstand KeineSprachausgabe() {
+    return {false, QStringLiteral("Zum Vorlesen fehlt eine Sprachausgabe. Bitte installieren: "
+                                  "speech-dispatcher und espeak-ng.")};
+}
+} // namespace
+
+// "Vorlesen" liest dieselben Sätze wie der Screenreader, nach der Auswertung mit der Lösung.
+// Die Sprachausgabe wird erst gesucht, wenn man sie braucht: beim ersten Druck auf die Taste
+// oder wenn das Menü aufgeht. Fehlt sie, ist der Punkt ausgegraut, sein Tooltip nennt die
+// Pakete, und die Taste tut nichts, ohne abzustürzen.
+TEST_F(Zugang, VorlesenOhneSprachausgabe) {
+    SetzeSprachsuche(KeineSprachausgabe);
+    struct Zurueck {
+        ~Zurueck() { SetzeSprachsuche(nullptr); }
+    } zurueck;
+    TForm1& f = StarteMitDreiFragen();
+    ASSERT_NE(f.Vorlesen1, nullptr);
+    EXPECT_FALSE(f.Vorleser->Geprueft());
+    EXPECT_TRUE(f.Vorlesen1->isEnabled());
+    EXPECT_EQ(f.Vorlesen1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(Vorlesetext(Z(), 1), "Frage 1. drei Viertel plus ein Halb gleich Lücke.");
+
+    KlickeZelle(1, 1);
+    QTest::keyClick(f.Feld1(1), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(f.Vorleser->Geprueft());
+    EXPECT_FALSE(f.Vorlesen1->isEnabled());
+    EXPECT_TRUE(f.Vorlesen1->toolTip().contains("speech-dispatcher"))
+        << f.Vorlesen1->toolTip().toStdString();
+    QTest::keyClick(f.Feld1(1), Qt::Key_R, Qt::ControlModifier);
+    f.Vorleser->Umschalten();
+    EXPECT_FALSE(f.Vorleser->Spricht());
+
+    // Ein Menü, das aufgeht, sucht ebenso, einmal.
+    QMenu menue;
+    TVorleser vorleser(&menue, {}, nullptr);
+    EXPECT_FALSE(vorleser.Geprueft());
+    emit menue.aboutToShow();
+    EXPECT_TRUE(vorleser.Geprueft());
+    EXPECT_FALSE(vorleser.Aktion()->isEnabled());
+
+    f.Feld1(1)->setText("5/4");
+    QTest::mouseClick(f.ButtonFertig, Qt::LeftButton);
+    EXPECT_EQ(Vorlesetext(Z(), 1),
+              "Frage 1. drei Viertel plus ein Halb gleich Lücke. Lösung: fünf Viertel.");
+}
+
+// Mit der Sprachausgabe des Rechners (MORVELLA_ECHTE_SPRACHE=1, dazu speech-dispatcher mit
+// espeak-ng): Strg+R im Feld spricht die Frage, ein zweiter Druck hält an. Ohne die Variable
+// übersprungen, denn ein Testlauf soll nicht sprechen.
+TEST_F(Zugang, VorlesenMitEchterSprachausgabe) {
+    if (qEnvironmentVariableIsEmpty("MORVELLA_ECHTE_SPRACHE"))
+        GTEST_SKIP() << "nur mit MORVELLA_ECHTE_SPRACHE=1";
+    TForm1& f = StarteMitDreiFragen();
+    f.Vorleser->Pruefen();
+    ASSERT_TRUE(f.Vorlesen1->isEnabled()) << f.Vorlesen1->toolTip().toStdString();
+    KlickeZelle(1, 1);
+    QTest::keyClick(f.Feld1(1), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Vorleser->Spricht(); }, 5000));
+    QTest::keyClick(f.Feld1(1), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Vorleser->Spricht(); }, 5000));
 }

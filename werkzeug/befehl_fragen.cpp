@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fragen/katalog.h"
+#include "fragen/sprechtext.h"
 #include "werkzeug/blattwahl.h"
 #include "werkzeug/json.h"
 #include "werkzeug/wegjson.h"
@@ -16,14 +17,21 @@ int BefehlCodes(const Argumente& args) {
 
 int BefehlFragen(const Argumente& args) {
     Blattwahl wahl;
-    bool weg = false;       // --weg: der Lösungsweg jeder Frage dazu
-    bool zeigeCode = false; // --zeige-code: der Code des Blatts auf stderr
+    bool weg = false;        // --weg: der Lösungsweg jeder Frage dazu
+    bool zeigeCode = false;  // --zeige-code: der Code des Blatts auf stderr
+    bool sprechtext = false; // --sprechtext: der Satz zum Vorlesen dazu
     if (int rc = LiesBlattbefehl(args, wahl,
-                                 {Schalter("--weg", weg), Schalter("--zeige-code", zeigeCode)});
+                                 {Schalter("--weg", weg), Schalter("--zeige-code", zeigeCode),
+                                  Schalter("--sprechtext", sprechtext)});
         rc != 0)
         return rc;
-    auto json = [weg](const TFrage& f) {
-        return weg ? MitLoesungsweg(FrageAlsJson(f), f) : FrageAlsJson(f);
+    auto json = [weg, sprechtext](const TFrage& f) {
+        std::string s = weg ? MitLoesungsweg(FrageAlsJson(f), f) : FrageAlsJson(f);
+        if (sprechtext && !s.empty() && s.back() == '}') {
+            s.pop_back();
+            s += ",\"sprechtext\":" + JsonText(Sprechtext(f)) + "}";
+        }
+        return s;
     };
     if (int rc = RichteBlattwahlEin(wahl); rc != 0) return rc;
     // Ohne Code nichts ausgeben: wer nach dem Code fragt, will ihn zum Blatt haben.

@@ -22,6 +22,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "ablauf/vorlesetext.h"
 #include "ablauf/zellansicht.h"
 #include "app/fenster/antwortfeld_qt.h"
 #include "app/fenster/aufgabenblatt.h"
@@ -36,6 +37,7 @@
 #include "app/fenster/nachlernen.h"
 #include "app/fenster/schrifttext.h"
 #include "app/fenster/tastatur.h"
+#include "app/fenster/vorlesen.h"
 #include "app/fenster/zugang.h"
 #include "app/zeichnen_qt/ausmass.h"
 #include "app/zeichnen_qt/qtleinwand.h"
@@ -187,6 +189,10 @@ void TForm1::MenueAnlegen() {
                           [this] { Auswertungen1Click(); });
     Loesungsweg1 = punkt(bearbeiten, "&Lösungsweg", QKeySequence(Qt::CTRL | Qt::Key_L),
                          [this] { Loesungsweg1Click(DrawGrid1->Row()); });
+    Vorleser = new TVorleser(
+        bearbeiten, [this] { return QString::fromStdString(Vorlesetext(z_, AktuelleZeile())); },
+        this);
+    Vorlesen1 = Vorleser->Aktion();
     bearbeiten->addSeparator();
     Drucken1 = punkt(bearbeiten, "&Drucken", QKeySequence(Qt::CTRL | Qt::Key_P),
                      [this] { Drucken1Click(); });

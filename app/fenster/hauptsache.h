@@ -28,6 +28,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class TLoesungswegFenster;
+class TVorleser;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -126,6 +127,9 @@ class TForm1 : public QMainWindow {
     QAction *BlattNachCode1 = nullptr, *ErgebnisseMitnehmen1 = nullptr,
             *ErgebnisseUebernehmen1 = nullptr;
     QLabel* LabelCode = nullptr; // der Code des Blatts, rechts in der Menüleiste
+    // "Vorlesen" (Strg+R) und die Sprachausgabe dahinter, erst beim ersten Gebrauch gesucht.
+    QAction* Vorlesen1 = nullptr;
+    TVorleser* Vorleser = nullptr;
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -15,9 +15,10 @@
 #include "app/fenster/antwortfeld_qt.h"
 #include "app/fenster/gitter.h"
 #include "fragen/antwortform.h"
+#include "fragen/sprechtext.h"
 
 void FelderBeschriften(TAntwortEdit* feld1, TAntwortEdit* feld2, const TFrage& frage, int i) {
-    const std::string text = FrageAlsText(frage);
+    const std::string text = Sprechtext(frage);
     TAntwortEdit* felder[] = {feld1, feld2};
     for (int n = 1; n <= 2; ++n) {
         TAntwortEdit* e = felder[n - 1];

@@ -1,5 +1,5 @@
 // Das Blatt für Screenreader: das gemalte Gitter bekommt eine Tabelle mit Zellen,
-// deren Text die Frage lesbar wiedergibt (Felder als "Lücke"), nach der Auswertung
+// deren Text die Frage als Sprechtext wiedergibt (fragen/sprechtext.h, Felder als "Lücke"),
 // auch Lösung, Punkte und Status; jedes Antwortfeld nennt Frage und erwartete Form,
 // und die Auswertung wird angesagt.
 #pragma once
