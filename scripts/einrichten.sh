@@ -26,7 +26,8 @@ test_pakete=(
   poppler-utils      # PDF-Seiten der Drucktests nachlesen
   desktop-file-utils # scripts/installation_pruefen.sh
   appstream
-  time # /usr/bin/time für bench/startmessung.sh
+  time # /usr/bin/time für die Messungen
+  python3-minimal # bench/startmessung.sh misst die Rechenzeit mit wait4
 )
 # Das Debian-Paket (scripts/paket.sh und der Test Paket.Debian).
 paket_pakete=(
