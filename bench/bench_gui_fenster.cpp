@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "ablauf/zellansicht.h"
+#include "app/fenster/aufgabenblatt.h"
+#include "app/fenster/einstellungen.h"
 #include "app/fenster/ergebnisse.h"
 #include "app/fenster/gitter.h"
 #include "app/fenster/hauptsache.h"
+#include "app/fenster/informationen.h"
 #include "bench/bench_gui.h"
 #include "bench/bench_journal.h"
 #include "daten/dateien.h"
@@ -150,6 +153,45 @@ void ErgebnistabelleOeffnen(benchmark::State& state) {
     state.counters["spalten"] = f.Form2->StringGrid1->ColCount();
 }
 BENCHMARK(ErgebnistabelleOeffnen)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Das erste Öffnen eines Dialogs, der erst dabei gebaut wird: Bau, Zeigen und erstes Malen
+// von TForm2 (Ergebnisse mit 1 000 Blättern), TForm3 (Einstellungen), TForm4 (Informationen)
+// und TForm5 (Auswahleditor). Das Hauptfenster davor zählt nicht.
+void DialogErstesOeffnen(benchmark::State& state) {
+    App();
+    SetzeDezimaltrenner(',');
+    NimmDatenordner(10, 1000, 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<TForm1>(Stumm());
+        f->show();
+        f->Timer1->stop();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QWidget* w = nullptr;
+        switch (state.range(0)) {
+        case 2:
+            w = f->Form2;
+            break;
+        case 3:
+            w = f->Form3;
+            break;
+        case 4:
+            w = f->Form4;
+            break;
+        default:
+            w = f->Form5;
+            break;
+        }
+        w->show();
+        w->repaint();
+        state.PauseTiming();
+        w->hide();
+        f.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DialogErstesOeffnen)->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,8 +4,9 @@
 # leerem Journal, einmal mit einem Journal von BLAETTER Blättern und als Boden ein leeres
 # QMainWindow derselben Größe, das dasselbe tut (bench_leeres_fenster); der Reihe nach im
 # Wechsel, je LAEUFE Mal. Ausgegeben wird der Median von Wanduhrzeit, Rechenzeit
-# (user + sys) und Spitzenspeicher aus /usr/bin/time -v, dazu die Verhältnisse leer/Boden
-# und voll/leer als Median der Verhältnisse je Runde.
+# (user + sys) und Spitzenspeicher, dazu die Verhältnisse leer/Boden und voll/leer als Median
+# der Verhältnisse je Runde. Auf einem Rechner, den andere mitbenutzen, ist die Rechenzeit die
+# ruhigere Zahl.
 #   bench/startmessung.sh BAUORDNER [LAEUFE] [BLAETTER]
 # FOTOENDUNG=bmp speichert das Bild ohne PNG-Kodierung (Vorgabe png).
 set -euo pipefail
@@ -19,6 +20,21 @@ trap 'rm -rf "$arbeit"' EXIT
 "$bau/bin/bench_journal_erzeugen" "$arbeit/leer" 0
 "$bau/bin/bench_journal_erzeugen" "$arbeit/voll" "$blaetter"
 
+# Ein Lauf: Wanduhr, Rechenzeit (user + sys, auf die Mikrosekunde; /usr/bin/time nennt sie
+# nur auf 10 ms genau) und Spitzenspeicher (KiB) des Kindes aus wait4.
+messer='import os, sys, time
+art, runde, befehl = sys.argv[1], sys.argv[2], sys.argv[3:]
+start = time.perf_counter()
+kind = os.fork()
+if kind == 0:
+    fd = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(fd, 1)
+    os.dup2(fd, 2)
+    os.execv(befehl[0], befehl)
+_, _, nutzung = os.wait4(kind, 0)
+print(art, runde, "%.4f" % (time.perf_counter() - start),
+      "%.4f" % (nutzung.ru_utime + nutzung.ru_stime), nutzung.ru_maxrss)'
+
 median() { sort -g | awk '{ w[NR] = $1 } END { print w[int((NR + 1) / 2)] }'; }
 
 for ((i = 1; i <= laeufe; i++)); do
@@ -28,22 +44,15 @@ for ((i = 1; i <= laeufe; i++)); do
         else
             befehl=("$bau/bin/morvella")
         fi
-        # Die Wanduhr selbst: /usr/bin/time nennt sie nur auf 10 ms genau.
-        vorher=$EPOCHREALTIME
         AppData="$arbeit/$art" QT_QPA_PLATFORM=offscreen \
             MORVELLA_BILDSCHIRMFOTO="$arbeit/$art.$endung" MORVELLA_FOTO_MS=0 \
-            /usr/bin/time -v "${befehl[@]}" 2>"$arbeit/zeit" >/dev/null
-        nachher=$EPOCHREALTIME
-        awk -v art="$art" -v runde="$i" -v s="$(awk -v a="${vorher/,/.}" -v b="${nachher/,/.}" 'BEGIN { print b - a }')" -F': ' '
-            /User time/ { u = $2 } /System time/ { y = $2 }
-            /Maximum resident/ { m = $2 }
-            END { printf "%s %d %.3f %.3f %d\n", art, runde, s, u + y, m }' "$arbeit/zeit"
+            python3 -c "$messer" "$art" "$i" "${befehl[@]}"
     done
 done >"$arbeit/werte"
 
 wert() { awk -v a="$1" -v s="$2" '$1 == a { print $s }' "$arbeit/werte" | median; }
 for art in leer voll boden; do
-    printf '%-5s  Zeit %6.3f s  Rechenzeit %6.3f s  Spitzenspeicher %6.1f MiB\n' \
+    printf '%-5s  Zeit %6.3f s  Rechenzeit %6.4f s  Spitzenspeicher %6.1f MiB\n' \
         "$art" "$(wert "$art" 3)" "$(wert "$art" 4)" \
         "$(awk -v k="$(wert "$art" 5)" 'BEGIN { print k / 1024 }')"
 done
@@ -52,5 +61,7 @@ verhaeltnis() {
     awk -v a="$1" -v b="$2" -v s="$3" '$1 == a { x[$2] = $s } $1 == b { y[$2] = $s }
         END { for (r in x) if (y[r] > 0) printf "%.3f\n", x[r] / y[r] }' "$arbeit/werte" | median
 }
-printf 'leer/boden  Zeit %s  Speicher %s\n' "$(verhaeltnis leer boden 3)" "$(verhaeltnis leer boden 5)"
-printf 'voll/leer   Zeit %s  Speicher %s\n' "$(verhaeltnis voll leer 3)" "$(verhaeltnis voll leer 5)"
+printf 'leer/boden  Zeit %s  Rechenzeit %s  Speicher %s\n' "$(verhaeltnis leer boden 3)" \
+    "$(verhaeltnis leer boden 4)" "$(verhaeltnis leer boden 5)"
+printf 'voll/leer   Zeit %s  Rechenzeit %s  Speicher %s\n' "$(verhaeltnis voll leer 3)" \
+    "$(verhaeltnis voll leer 4)" "$(verhaeltnis voll leer 5)"

@@ -31,9 +31,10 @@ test_pakete=(
   poppler-utils      # PDF-Seiten der Drucktests nachlesen
   desktop-file-utils # scripts/installation_pruefen.sh
   appstream
-  time # /usr/bin/time für bench/startmessung.sh
-  librsvg2-bin   # rsvg-convert: SVG-Bilder der Tests malen
-  libxml2-utils  # xmllint: die Moodle-Sammlung prüfen
+  time            # /usr/bin/time für die Messungen
+  python3-minimal # bench/startmessung.sh misst die Rechenzeit mit wait4
+  librsvg2-bin    # rsvg-convert: SVG-Bilder der Tests malen
+  libxml2-utils   # xmllint: die Moodle-Sammlung prüfen
 )
 # Das Debian-Paket (scripts/paket.sh und der Test Paket.Debian).
 paket_pakete=(

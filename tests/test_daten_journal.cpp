@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -460,4 +461,80 @@ TEST(Journal, AnhaengenIstZweiSchreibenUndZweiSyncs) {
         ++punkte;
     }
     EXPECT_FALSE(fs::exists(OffenPfad(pfad)));
+}
+
+// Das Laden liest in Blöcken von 16 Sätzen und behält die Bytes nur vom jüngsten Satz: der
+// muss es sein, ob er am Anfang, in der Mitte oder am Ende eines Blocks steht, ob kaputte
+// Sätze hinter ihm stehen (dann zählt der davor, auch aus dem vorigen Block) oder ob er aus
+// der offenen Datei kommt.
+TEST(Journal, LadenBehaeltDenJuengstenSatz) {
+    const auto satz = [](int punkte) {
+        TErgebnis e;
+        e.benutzer = "Anna";
+        e.erfolg[3] = e.vorhanden[3] = 1;
+        e.punktsumme = punkte;
+        return ErgebnisAlsBytes(e);
+    };
+    std::string kaputt = satz(0);
+    kaputt[satzlage::OffVorhanden + 3] = 7; // Vorkommen weder 0 noch 1
+    struct Fall {
+        int gute, kaputte, offene, juengster;
+    } faelle[] = {{1, 0, 0, 1},   {16, 0, 0, 16}, {17, 0, 0, 17}, {33, 0, 0, 33},
+                  {16, 1, 0, 16}, {16, 3, 0, 16}, {15, 2, 0, 15}, {17, 0, 2, 1002}};
+    for (const Fall& f : faelle) {
+        TempOrdner ordner;
+        const std::string pfad = JournalPfad(ordner.Daten(), "Anna");
+        std::string bytes;
+        for (int i = 1; i <= f.gute; ++i) bytes += satz(i);
+        for (int i = 0; i < f.kaputte; ++i) bytes += kaputt;
+        ASSERT_TRUE(ErsetzeDateiAtomar(pfad, bytes));
+        std::string offene;
+        for (int i = 1; i <= f.offene; ++i) offene += satz(1000 + i);
+        if (f.offene) ASSERT_TRUE(ErsetzeDateiAtomar(OffenPfad(pfad), offene));
+        const TJournal j = ErgebnisseLaden(pfad);
+        SCOPED_TRACE(testing::Message()
+                     << f.gute << " gute, " << f.kaputte << " kaputte, " << f.offene << " offene");
+        ASSERT_EQ(j.Anzahl(), static_cast<std::size_t>(f.gute + f.offene));
+        EXPECT_EQ(j.LetzterSatz(), satz(f.juengster));
+        EXPECT_EQ(j.Punkte(j.Anzahl() - 1), f.juengster);
+    }
+}
+
+// Die Prüfung eines Satzes nennt jedes verletzte Typfeld mit seinem Grund, auch am Rand der
+// Felder (Typ 0, Typ 201, Frage 150); was gilt, auch -0 und genau 1, besteht.
+TEST(Journal, SatzpruefungTypfelder) {
+    using namespace satzlage;
+    const auto doppel = [](std::string& s, std::size_t stelle, double d) {
+        std::memcpy(s.data() + stelle, &d, 8); // die Rechner hier sind little-endian
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(std::string&)> aendern;
+        std::string grund;
+    } faelle[] = {
+        {"gut", [](std::string&) {}, ""},
+        {"minus null und eins",
+         [&](std::string& s) { doppel(s, OffErfolg, -0.0), doppel(s, OffErfolg + 8 * 201, 1.0); },
+         ""},
+        {"Vorkommen 2", [](std::string& s) { s[OffVorhanden + 201] = 2; },
+         "Vorkommen von Typ 201 nicht 0 oder 1"},
+        {"Erfolg NaN", [&](std::string& s) { doppel(s, OffErfolg, std::nan("")); },
+         "Erfolg von Typ 0 außerhalb 0..1"},
+        {"Erfolg unendlich", [&](std::string& s) { doppel(s, OffErfolg + 8 * 201, INFINITY); },
+         "Erfolg von Typ 201 außerhalb 0..1"},
+        {"Erfolg negativ", [&](std::string& s) { doppel(s, OffErfolg + 8 * 7, -0.5); },
+         "Erfolg von Typ 7 außerhalb 0..1"},
+        {"Erfolg über 1", [&](std::string& s) { doppel(s, OffErfolg + 8 * 7, 1.5); },
+         "Erfolg von Typ 7 außerhalb 0..1"},
+        {"kein Typ", [](std::string& s) { s[OffVorhanden + 3] = 0; }, "kein Typ auf dem Blatt"},
+        {"Typnummer", [](std::string& s) { s[OffTypen + MaxFragen] = static_cast<char>(202); },
+         "Typnummer 202"},
+    };
+    for (const Fall& f : faelle) {
+        TErgebnis e;
+        e.erfolg[3] = e.vorhanden[3] = 1;
+        std::string s = ErgebnisAlsBytes(e);
+        f.aendern(s);
+        EXPECT_EQ(SatzFehler(reinterpret_cast<const unsigned char*>(s.data())), f.grund) << f.name;
+    }
 }

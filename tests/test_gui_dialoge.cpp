@@ -826,3 +826,28 @@ TEST_F(Dialoge, FensterplaetzeWerdenGespeichertUndWiederhergestellt) {
     g.Ueber1Click();
     EXPECT_EQ(g.Form4->pos(), QPoint(10, 10));
 }
+
+// Der Start baut keinen Dialog; jeder entsteht beim ersten Gebrauch an seinem gespeicherten
+// Platz. Wer keinen geöffnet hat, bekommt beim Beenden trotzdem dieselben Plätze gespeichert.
+TEST_F(Dialoge, DialogeEntstehenErstBeimGebrauch) {
+    Einstellungen([](TEinstellungen& e) {
+        e.form2 = {50, 60, 300, 460};
+        e.form4 = {70, 80, 250, 380};
+        e.form5 = {90, 100, 500, 480};
+    });
+    TForm1& f = Starte();
+    EXPECT_FALSE(f.Form2.Gebaut() || f.Form3.Gebaut() || f.Form4.Gebaut() || f.Form5.Gebaut() ||
+                 f.Wegfenster.Gebaut());
+    f.Ueber1Click();
+    EXPECT_TRUE(f.Form4.Gebaut());
+    EXPECT_EQ(f.Form4->size(), QSize(380, 250));
+    EXPECT_FALSE(f.Form2.Gebaut() || f.Form5.Gebaut());
+    f.Form4->close();
+    f.close();
+    const TEinstellungen e = GespeicherteEinstellungen();
+    const auto platz = [](const TFensterplatz& p) {
+        return std::vector<int>{p.top, p.left, p.height, p.width};
+    };
+    EXPECT_EQ(platz(e.form2), (std::vector<int>{50, 60, 300, 460}));
+    EXPECT_EQ(platz(e.form5), (std::vector<int>{90, 100, 500, 480}));
+}
