@@ -64,6 +64,9 @@ bool TVorleser::Spricht() const {
 #endif
 }
 
+// Schnell: ob es überhaupt eine Sprachausgabe gibt, steht in den Angaben ihrer Erweiterungen.
+// Verbunden wird erst beim ersten Vorlesen, denn speech-dispatcher zu starten dauert, auf
+// einem ausgelasteten Rechner viele Sekunden; das Menü soll dabei nicht hängen.
 void TVorleser::Pruefen() {
     if (geprueft_) return;
     geprueft_ = true;
@@ -71,48 +74,61 @@ void TVorleser::Pruefen() {
         stand_ = testsuche();
     } else {
 #ifdef MORVELLA_VORLESEN
-        const QStringList maschinen = QTextToSpeech::availableEngines();
-        if (maschinen.isEmpty()) {
+        maschinen_ = QTextToSpeech::availableEngines();
+        stand_.bereit = !maschinen_.isEmpty();
+        if (!stand_.bereit)
             stand_.grund = QStringLiteral("Zum Vorlesen fehlt eine Sprachausgabe. Bitte "
                                           "installieren: ") +
                            QString::fromUtf8(FehltPakete) + ".";
-        } else {
-            // speech-dispatcher bevorzugt: er bringt die Stimmen von espeak-ng mit.
-            const QString name = maschinen.contains(QStringLiteral("speechd"))
-                                     ? QStringLiteral("speechd")
-                                     : maschinen.first();
-            auto sprache = std::make_unique<QTextToSpeech>(name);
-            if (sprache->state() == QTextToSpeech::Error) {
-                stand_.grund = QStringLiteral("Die Sprachausgabe antwortet nicht (") +
-                               sprache->errorString() +
-                               QStringLiteral("). Bitte speech-dispatcher installieren: ") +
-                               QString::fromUtf8(FehltPakete) + ".";
-            } else {
-                QLocale deutsch(QLocale::C);
-                for (const QLocale& l : sprache->availableLocales()) {
-                    if (l.language() != QLocale::German) continue;
-                    if (deutsch.language() != QLocale::German || l.territory() == QLocale::Germany)
-                        deutsch = l;
-                }
-                if (deutsch.language() != QLocale::German) {
-                    stand_.grund = QStringLiteral("Es gibt keine deutsche Stimme. Bitte "
-                                                  "installieren: ") +
-                                   QString::fromUtf8(FehltPakete) + ".";
-                } else {
-                    sprache->setLocale(deutsch);
-                    maschine_->sprache = std::move(sprache);
-                    stand_.bereit = true;
-                }
-            }
-        }
 #else
         stand_.grund = QStringLiteral("Dieses Morvella wurde ohne Sprachausgabe gebaut (Qt "
                                       "TextToSpeech, Paket qt6-speech-dev).");
 #endif
     }
+    Zeigen();
+}
+
+void TVorleser::Zeigen() {
     aktion_->setEnabled(stand_.bereit);
     aktion_->setToolTip(stand_.bereit ? BereitTipp() : stand_.grund);
     aktion_->setStatusTip(aktion_->toolTip());
+}
+
+bool TVorleser::Verbinden() {
+#ifdef MORVELLA_VORLESEN
+    if (maschine_->sprache) return true;
+    if (maschinen_.isEmpty()) return false;
+    // speech-dispatcher bevorzugt: er bringt die Stimmen von espeak-ng mit.
+    const QString name = maschinen_.contains(QStringLiteral("speechd")) ? QStringLiteral("speechd")
+                                                                        : maschinen_.first();
+    auto sprache = std::make_unique<QTextToSpeech>(name);
+    stand_.bereit = false;
+    if (sprache->state() == QTextToSpeech::Error) {
+        stand_.grund = QStringLiteral("Die Sprachausgabe antwortet nicht (") +
+                       sprache->errorString() +
+                       QStringLiteral("). Bitte speech-dispatcher installieren: ") +
+                       QString::fromUtf8(FehltPakete) + ".";
+    } else {
+        QLocale deutsch(QLocale::C);
+        for (const QLocale& l : sprache->availableLocales()) {
+            if (l.language() != QLocale::German) continue;
+            if (deutsch.language() != QLocale::German || l.territory() == QLocale::Germany)
+                deutsch = l;
+        }
+        if (deutsch.language() != QLocale::German) {
+            stand_.grund = QStringLiteral("Es gibt keine deutsche Stimme. Bitte installieren: ") +
+                           QString::fromUtf8(FehltPakete) + ".";
+        } else {
+            sprache->setLocale(deutsch);
+            maschine_->sprache = std::move(sprache);
+            stand_.bereit = true;
+        }
+    }
+    Zeigen();
+    return stand_.bereit;
+#else
+    return false;
+#endif
 }
 
 void TVorleser::Umschalten() {
@@ -122,8 +138,11 @@ void TVorleser::Umschalten() {
         return;
     }
 #ifdef MORVELLA_VORLESEN
+    if (!Verbinden()) {
+        QApplication::beep();
+        return;
+    }
     QTextToSpeech* sprache = maschine_->sprache.get();
-    if (!sprache) return;
     // Angehalten gilt, sobald angehalten wurde: meldet die Sprachausgabe das Ende nie (etwa
     // ohne Tonausgabe), spricht der nächste Druck trotzdem wieder.
     if (Spricht()) {

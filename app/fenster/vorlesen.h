@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -37,13 +38,20 @@ class TVorleser : public QObject {
     bool Geprueft() const { return geprueft_; }
     bool Spricht() const;
 
-    // Sucht einmal nach einer Sprachausgabe mit deutscher Stimme und stellt den Punkt danach.
+    // Sucht einmal, ob es eine Sprachausgabe gibt, und stellt den Punkt danach; die deutsche
+    // Stimme wird beim ersten Vorlesen gewählt.
     void Pruefen();
     // Liest vor, oder hält an, wenn gerade gelesen wird.
     void Umschalten();
 
   private:
+    // Stellt den Punkt nach stand_: an oder ausgegraut mit dem Grund im Tooltip.
+    void Zeigen();
+    // Verbindet beim ersten Vorlesen mit der Sprachausgabe und wählt die deutsche Stimme.
+    bool Verbinden();
+
     struct Maschine;
+    QStringList maschinen_;
     QAction* aktion_ = nullptr;
     std::function<QString()> text_;
     bool geprueft_ = false;
