@@ -1,8 +1,9 @@
-// Die Fragensammlung für Moodle mit allen 201 Aufgabenarten zu je 20 Varianten: Fragen
-// erzeugen, jede Figur messen und als SVG zeichnen, Vorlesetext, Lücken und XML. Schranke:
-// die ganze Sammlung in unter 10 s (Testbau mit Sanitizern unter 60 s), einmal gemessen mit den
-// festen Zeichenmaßen der Aufzeichnung und, wo Qt da ist, mit der Schrift des Gitters wie im
-// Werkzeug. Nur das Schreiben der Datei fehlt.
+// Die Fragensammlung für Moodle mit allen 201 Aufgabenarten zu je 20 Varianten (so viele,
+// wie jede Art verschiedene hergibt): Fragen erzeugen, jede Figur messen und als SVG zeichnen,
+// Vorlesetext, Lücken und XML; nur das Schreiben der Datei fehlt. Schranke: unter 10 s
+// Rechenzeit, auch im Testbau mit Sanitizern; gemessen mit den festen Zeichenmaßen der
+// Aufzeichnung und, wo Qt da ist, mit der Schrift des Gitters wie im Werkzeug. Gezählt wird
+// die Rechenzeit des Prozesses, weil die Wanduhr auf einer geteilten Maschine nichts sagt.
 #include <benchmark/benchmark.h>
 
 #include "ablauf/fragensammlung.h"
@@ -35,7 +36,10 @@ void BM_Sammlung201x20_FesteMasse(benchmark::State& state) {
         state.counters["MB"] = double(xml.size()) / 1e6;
     }
 }
-BENCHMARK(BM_Sammlung201x20_FesteMasse)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Sammlung201x20_FesteMasse)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 
 #ifdef MORVELLA_MIT_QT
 void BM_Sammlung201x20_Qt(benchmark::State& state) {
@@ -48,7 +52,10 @@ void BM_Sammlung201x20_Qt(benchmark::State& state) {
         });
     }
 }
-BENCHMARK(BM_Sammlung201x20_Qt)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Sammlung201x20_Qt)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 #endif
 
 } // namespace

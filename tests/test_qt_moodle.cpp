@@ -350,8 +350,17 @@ TEST(Moodle, MitSaatGenauDieFragenVonFragen) {
     for (std::size_t i = 0; i < typen.size(); ++i) {
         const auto fragen = WerkzeugFragen("--typ " + TypCode(typen[i]) + " --anzahl 4 --seed 5");
         ASSERT_EQ(fragen.size(), 4u);
+        UhrZufall zufall(5);
+        const std::vector<TFrage> varianten = TypVarianten(typen[i], 4, zufall);
+        ASSERT_EQ(varianten.size(), 4u);
         for (std::size_t v = 0; v < 4; ++v) {
             const Frage& q = s.fragen[i * 4 + v];
+            // Dieselbe Frage wie bei fragen; ihr Vorlesetext ist der Alternativtext der Figur.
+            EXPECT_EQ(varianten[v].fragetext1, fragen[v]["fragetext1"].Text());
+            EXPECT_EQ(varianten[v].fragetext2, fragen[v]["fragetext2"].Text());
+            EXPECT_EQ(varianten[v].antwtext1, fragen[v]["antwtext1"].Text());
+            EXPECT_NE(OhneEntitaeten(q.html).find("alt=\"" + FrageAlsText(varianten[v])),
+                      std::string::npos);
             EXPECT_EQ(q.name, TypCode(typen[i]) + " 0" + std::to_string(v + 1));
             // Der Lösungstext steht im allgemeinen Feedback.
             EXPECT_NE(q.feedback.find(fragen[v]["ausgabetext"].Text()), std::string::npos)
