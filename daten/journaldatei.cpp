@@ -165,6 +165,19 @@ int SchreibeSaetzeDazu(const std::string& pfad, const std::vector<std::string>& 
     if (fd < 0) return errno;
     // Zwei Programme desselben Benutzers sollen sich beim Anhängen nicht ins Wort fallen.
     ::flock(fd, LOCK_EX);
+    // Wer das Journal während des Wartens ersetzt hat (das Zusammenführen, unter derselben
+    // Sperre), hat die alte Datei nur noch als Namenlose hinterlassen: dann in die neue.
+    for (int versuch = 0; versuch < 8; ++versuch) {
+        struct stat offen {};
+        struct stat genannt {};
+        if (::fstat(fd, &offen) != 0 || ::stat(pfad.c_str(), &genannt) != 0 ||
+            (offen.st_dev == genannt.st_dev && offen.st_ino == genannt.st_ino))
+            break;
+        ::close(fd);
+        fd = OeffneGewoehnlicheDatei(pfad, O_RDWR | O_CREAT, 0644);
+        if (fd < 0) return errno;
+        ::flock(fd, LOCK_EX);
+    }
     int grund = 0;
     struct stat st {};
     if (::fstat(fd, &st) != 0) {

@@ -2,6 +2,8 @@
 // Dateien mit der Prüfung jedes Satzes, die Vereinigung und das sichere Ersetzen.
 #include "daten/zusammenfuehren.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -187,6 +189,15 @@ std::string SicherungPfad(const std::string& journalpfad) {
 TZusammenfuehrung FuehreZusammen(const std::string& journalpfad,
                                  const std::vector<std::string>& saetze) {
     TZusammenfuehrung z;
+    // Dieselbe Sperre wie beim Anhängen: solange sie gehalten wird, hängt der Trainer nichts
+    // an, was beim Ersetzen verloren ginge; wer wartet, schreibt danach ins neue Journal.
+    struct Sperre {
+        int fd;
+        ~Sperre() {
+            if (fd >= 0) ::close(fd);
+        }
+    } sperre{OeffneGewoehnlicheDatei(journalpfad, O_RDONLY)};
+    if (sperre.fd >= 0) ::flock(sperre.fd, LOCK_EX);
     std::string alt, grund;
     const Lesestand stand = LiesDateiGeprueft(journalpfad, alt, &grund, MaxErgebnisdatei, false);
     if (stand == Lesestand::unlesbar || stand == Lesestand::zuGross) {

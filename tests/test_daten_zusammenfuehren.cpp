@@ -3,12 +3,19 @@
 // der Code im Satz und ein Zusammenführen, das beim Schreiben scheitert.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "daten/dateien.h"
 #include "daten/journal.h"
+#include "daten/journaldatei.h"
 #include "daten/zusammenfuehren.h"
 #include "tabellen_testhilfe.h"
 
@@ -94,6 +101,33 @@ TEST(Zusammenfuehren, BeideRichtungenGebenDieselbeDateiUndZweimalFuegtNichtsHinz
     EXPECT_EQ(b.neu, 0u);
     EXPECT_EQ(Bytes(o.Pfad("heim")), erwartet);
     EXPECT_FALSE(fs::exists(SicherungPfad(o.Pfad("heim"))));
+}
+
+TEST(Zusammenfuehren, EinAnhaengenWaehrendDesErsetzensLandetImNeuenJournal) {
+    // Der Trainer hängt an, während das Zusammenführen (unter der Sperre) das Journal
+    // ersetzt: der wartende Satz darf nicht in der alten, namenlosen Datei verschwinden.
+    TempOrdner o;
+    const std::string j = o.Pfad("anna");
+    const std::string a = Satz("Anna", 46000, 0.1), c = Satz("Anna", 46001, 0.2);
+    Schreibe(j, a);
+    const int sperre = ::open(j.c_str(), O_RDONLY);
+    ASSERT_GE(sperre, 0);
+    ASSERT_EQ(::flock(sperre, LOCK_EX), 0);
+    TErgebnis b;
+    b.benutzer = "Anna";
+    b.datum = 46002;
+    b.punktsumme = 7;
+    int fehler = -1;
+    std::thread anhaengen([&] { HaengeErgebnisAn(j, b, &fehler); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Schreibe(o.Pfad("neu"), Kette({a, c}));
+    ASSERT_EQ(::rename(o.Pfad("neu").c_str(), j.c_str()), 0);
+    ::close(sperre);
+    anhaengen.join();
+    EXPECT_EQ(fehler, 0);
+    const std::string jetzt = Bytes(j);
+    ASSERT_EQ(jetzt.size(), 3 * ErgebnisGroesse);
+    EXPECT_EQ(jetzt.substr(0, 2 * ErgebnisGroesse), Kette({a, c}));
 }
 
 TEST(Zusammenfuehren, GleicheSaetzeUnterscheidetNurDerBedeutungsloseVerweis) {
