@@ -396,7 +396,7 @@ TEST(Moodle, Bedienfehler) {
     PruefeBedienfaelle({
         {"OhneDatei", "moodle --typ add1v", 2, Werkzeugmeldung("Es fehlt --datei DATEI.")},
         {"OhneArt", "moodle --datei " + d, 2,
-         Werkzeugmeldung("Es fehlt --typ, --jahrgang, --thema oder --auswahl.")},
+         Werkzeugmeldung("Es fehlt --typ, --jahrgang, --thema, --auswahl oder --code.")},
         {"Varianten", "moodle --typ add1v --varianten 0 --datei " + d, 2,
          Werkzeugmeldung("Varianten \"0\" ist ungültig (1 bis 150).")},
         {"Thema", "moodle --thema 26 --datei " + d, 2,
