@@ -14,6 +14,7 @@
 #include "fragen/blatt.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
+#include "fragen/sprechtext.h"
 #include "fragen/text.h"
 #include "fragen/typtabelle.h"
 #include "fragen/zahltext.h"
@@ -430,7 +431,7 @@ std::string MoodleXml(const std::vector<TSammlungstyp>& typen, TSammlungsmass& m
                 "<div style=\"position:relative;width:" + std::to_string(fig.breite) +
                 "px;height:" + std::to_string(fig.hoehe) +
                 "px\"><img src=\"data:image/svg+xml;base64," + Base64(fig.svg) + "\" alt=\"" +
-                HtmlText(FrageAlsText(f)) + "\" width=\"" + std::to_string(fig.breite) +
+                HtmlText(Sprechtext(f)) + "\" width=\"" + std::to_string(fig.breite) +
                 "\" height=\"" + std::to_string(fig.hoehe) + "\" style=\"display:block\">";
             for (std::size_t k = 0; k < luecken.size() && k < fig.felder.size(); ++k)
                 html +=

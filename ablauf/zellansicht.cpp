@@ -1,15 +1,12 @@
-// Was eine Zelle des Blatts zeigt und vorliest, und die Lesart einer Frage.
+// Was eine Zelle des Blatts zeigt und vorliest.
 #include "ablauf/zellansicht.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
-#include "fragen/antwortfeld.h"
 #include "fragen/antwortform.h"
 #include "fragen/sprechtext.h"
-#include "zeichnen/aufzeichnung.h"
 #include "zeichnen/zeichnen.h"
 
 namespace {
@@ -17,98 +14,6 @@ namespace {
 const char* const Kopftexte[] = {"Nummer", "Frage", "Antwort", "Punkte", "Status"};
 // Was das Gitter über die Spalten schreibt; die Nummernspalte bleibt leer.
 const char* const GemalteKopftexte[] = {"", "Frage", "Antwort", "Punkte", " "};
-
-struct Stueck {
-    int links, oben, rechts, unten;
-    std::string text;
-    bool verbraucht = false;
-    int Mitte() const { return (oben + unten) / 2; }
-    int MitteX() const { return (links + rechts) / 2; }
-};
-
-std::string Zusammenziehen(const std::string& s) {
-    std::string z;
-    for (char c : s) {
-        if (c == ' ' && (z.empty() || z.back() == ' ')) continue;
-        z += c;
-    }
-    while (!z.empty() && z.back() == ' ') z.pop_back();
-    return z;
-}
-
-} // namespace
-
-std::string FrageAlsText(const TFrage& frage) {
-    if (frage.fragetyp == ft_keiner) return {};
-    // Die Frage wird auf eine mitschreibende Fläche gezeichnet, mit eigenen Feldern, damit
-    // die Felder des Fensters bleiben, wo sie sind. Was gezeichnet wird, ist, was man sieht.
-    static auto blatt = std::make_unique<TFragen>();
-    EinfachesAntwortfeld e1, e2;
-    e1.visible = e2.visible = true;
-    TFrage& kopie = (*blatt)[1];
-    kopie = frage;
-    kopie.edit1 = &e1;
-    kopie.edit2 = &e2;
-    Aufzeichnung a;
-    Zeichenlage lage;
-    const Rechteck zelle{0, 0, 2000, a.zeichenhoehe * std::max(1, frage.platz.cy) + 8};
-    ZeichneFrage(a, lage, zelle, *blatt, 1, false);
-    kopie.edit1 = kopie.edit2 = nullptr;
-
-    std::vector<Stueck> stuecke;
-    std::vector<Zeichenbefehl> striche;
-    for (const Zeichenbefehl& b : a.befehle) {
-        if (b.art == Zeichenbefehl::text) {
-            if (Zusammenziehen(b.inhalt).empty()) continue;
-            const int breite = a.zeichenbreite * static_cast<int>(b.inhalt.size());
-            stuecke.push_back({b.x1, b.y1, b.x1 + breite, b.y1 + a.zeichenhoehe, b.inhalt});
-        } else if (b.art == Zeichenbefehl::rechteck && b.pinsel == farben::Geldgruen) {
-            stuecke.push_back({b.x1, b.y1, b.x2, b.y2, " Lücke "});
-        } else if (b.art == Zeichenbefehl::linie && b.y1 == b.y2 && b.x2 - b.x1 >= 4) {
-            striche.push_back(b);
-        }
-    }
-    // Ein Bruchstrich mit etwas direkt darüber und darunter wird zu "Zähler/Nenner".
-    for (const Zeichenbefehl& s : striche) {
-        auto finde = [&](bool oben) -> Stueck* {
-            for (Stueck& st : stuecke) {
-                if (st.verbraucht || st.MitteX() < s.x1 - 2 || st.MitteX() > s.x2 + 2) continue;
-                if (oben ? std::abs(st.unten - s.y1) <= 4 : std::abs(st.oben - s.y1) <= 4)
-                    return &st;
-            }
-            return nullptr;
-        };
-        Stueck* zaehler = finde(true);
-        Stueck* nenner = finde(false);
-        if (!zaehler || !nenner || zaehler == nenner) continue;
-        zaehler->verbraucht = nenner->verbraucht = true;
-        stuecke.push_back(
-            {s.x1, s.y1 - a.zeichenhoehe / 2, s.x2, s.y1 + a.zeichenhoehe / 2,
-             " " + Zusammenziehen(zaehler->text) + "/" + Zusammenziehen(nenner->text) + " "});
-    }
-    // Zeilen: was sich in der Höhe überdeckt, steht auf einer Zeile; jede Zeile von links.
-    std::vector<Stueck*> offen;
-    for (Stueck& st : stuecke)
-        if (!st.verbraucht) offen.push_back(&st);
-    std::stable_sort(offen.begin(), offen.end(),
-                     [](const Stueck* x, const Stueck* y) { return x->Mitte() < y->Mitte(); });
-    std::string text;
-    for (std::size_t i = 0; i < offen.size();) {
-        std::size_t j = i + 1;
-        while (j < offen.size() && offen[j]->Mitte() - offen[i]->Mitte() <= a.zeichenhoehe / 2) ++j;
-        std::stable_sort(offen.begin() + i, offen.begin() + j,
-                         [](const Stueck* x, const Stueck* y) { return x->links < y->links; });
-        std::string zeile;
-        for (std::size_t k = i; k < j; ++k) zeile += offen[k]->text;
-        zeile = Zusammenziehen(zeile);
-        if (!zeile.empty()) text += (text.empty() ? "" : "; ") + zeile;
-        i = j;
-    }
-    // Führende Leerzeichen bleiben aus dem ersten Stück übrig.
-    return Zusammenziehen(text.substr(std::min(text.find_first_not_of(' '), text.size())));
-}
-
-namespace {
 
 std::string Punkte(const TFrage& f) {
     return std::to_string(f.punkte2) + " von " + std::to_string(f.punkte) + " Punkten";

@@ -45,7 +45,3 @@ std::string ZellVorlesetext(const TZustand& z, int spalte, int zeile, bool besch
 
 // Die Ansage der Auswertung: Punkte und wie viele Fragen richtig und teilweise richtig sind.
 std::string Auswertungsansage(const TZustand& z, int punkte);
-
-// Die Frage als Text in Lesereihenfolge: die gezeichneten Texte Zeile für Zeile, Brüche als
-// "Zähler/Nenner", die Antwortfelder als "Lücke", etwa "90 = 9 · Lücke".
-std::string FrageAlsText(const TFrage& frage);

@@ -18,6 +18,7 @@
 #include "fragen/antwort.h"
 #include "fragen/katalog.h"
 #include "fragen/lehrplan.h"
+#include "fragen/sprechtext.h"
 #include "fragen/zahltext.h"
 #include "qt_testhilfe.h"
 #include "werkzeug_lauf.h"
@@ -251,7 +252,7 @@ TEST(Moodle, JedeLueckeJedesTypsUrteiltWieDerTrainer) {
             const auto aEnde = q.html.find('"', bEnde + 1 + alt.size());
             EXPECT_EQ(OhneEntitaeten(
                           q.html.substr(bEnde + 1 + alt.size(), aEnde - bEnde - 1 - alt.size())),
-                      FrageAlsText(f));
+                      Sprechtext(f));
             const QByteArray svg = QByteArray::fromBase64(
                 QByteArray::fromStdString(q.html.substr(b + bild.size(), bEnde - b - bild.size())));
 
@@ -359,7 +360,7 @@ TEST(Moodle, MitSaatGenauDieFragenVonFragen) {
             EXPECT_EQ(varianten[v].fragetext1, fragen[v]["fragetext1"].Text());
             EXPECT_EQ(varianten[v].fragetext2, fragen[v]["fragetext2"].Text());
             EXPECT_EQ(varianten[v].antwtext1, fragen[v]["antwtext1"].Text());
-            EXPECT_NE(OhneEntitaeten(q.html).find("alt=\"" + FrageAlsText(varianten[v])),
+            EXPECT_NE(OhneEntitaeten(q.html).find("alt=\"" + Sprechtext(varianten[v])),
                       std::string::npos);
             EXPECT_EQ(q.name, TypCode(typen[i]) + " 0" + std::to_string(v + 1));
             // Der Lösungstext steht im allgemeinen Feedback.
